@@ -1,0 +1,405 @@
+#include "engine/OrvEnergyProjectAnalysis.h"
+
+#include "engine/FlowControlMethods.h"
+
+#include <limits>
+
+namespace dravent {
+
+namespace {
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+}
+
+TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
+    State = 1;
+    for (int i = 0; i < MaxSystems; ++i) {
+        auto Analysis = std::make_unique<TOrvEnergySystemAnalysis>();
+        if (!Analysis->IsAnalysisReady()) {
+            State = 0;
+            return;
+        }
+        bool Ok = false;
+        Analysis->AddObserver(
+            TOrvObserver::Make<TOrvEnergyProjectAnalysis,
+                               &TOrvEnergyProjectAnalysis::SystemChanged>(this),
+            Ok);
+        if (!Ok) {
+            State = 0;
+            return;
+        }
+        Analysis->SetOnChange(
+            [this](TOrvEnergySystemAnalysis& Sender) { AnalysisChanged(Sender); });
+        Analysis->SetPowerUnitSource(this);
+        Systems[i] = std::move(Analysis);
+    }
+    for (int a = 0; a < ApplicationCount; ++a)
+        for (int p = 0; p < PointCount; ++p)
+            Curves[a][CurveKind::AcrossTheLine - 1][p] = 1.0;
+    for (auto& S : Systems)
+        S->ResetSystem();
+    State = 2;
+}
+
+TOrvEnergyProjectAnalysis::~TOrvEnergyProjectAnalysis() {
+    // Systems go first: their change events point back at this object.
+    for (auto& S : Systems)
+        if (S)
+            S->SetOnChange(nullptr);
+    State = 0;
+}
+
+TOrvEnergySystemAnalysis* TOrvEnergyProjectAnalysis::System(int Index) {
+    if (Index < 1 || Index > MaxSystems)
+        return nullptr;
+    return Systems[Index - 1].get();
+}
+
+void TOrvEnergyProjectAnalysis::SetSystemCount(int Count) {
+    if (Count < 0)
+        Count = 0;
+    if (Count > MaxSystems)
+        Count = MaxSystems;
+    if (Count == SystemCount)
+        return;
+    SystemCount = Count;
+    ClearTotals();
+}
+
+double TOrvEnergyProjectAnalysis::GetCurvePoint(int Type, int Kind, int Point) const {
+    if (Type < 1 || Type > ApplicationCount || Kind < 1 || Kind > CurveKindCount || Point < 1 ||
+        Point > PointCount)
+        return 0.0;
+    return Curves[Type - 1][Kind - 1][Point - 1];
+}
+
+void TOrvEnergyProjectAnalysis::SetCurvePoint(int Type, int Kind, double Value, int Point) {
+    if (Type < 1 || Type > ApplicationCount || Kind < 1 || Kind > CurveKindCount || Point < 1 ||
+        Point > PointCount || Kind == CurveKind::Unused)
+        return;
+    double& Slot = Curves[Type - 1][Kind - 1][Point - 1];
+    if (Slot == Value)
+        return;
+    Slot = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int Kind) {
+    Ok = false;
+    if (Target < 1 || Target > ApplicationCount || Source < 1 || Source > ApplicationCount ||
+        Kind < 1 || Kind > CurveKindCount)
+        return;
+    Ok = true;
+    if (Target == Source)
+        return;
+    for (int p = 1; p <= PointCount; ++p)
+        SetCurvePoint(Target, Kind, Curves[Source - 1][Kind - 1][p - 1], p);
+}
+
+void TOrvEnergyProjectAnalysis::ApplyDefaultCurves() {
+    for (int Kind : CurveSettingKinds) {
+        bool Ok = false;
+        TMultEfficiencySettings Record;
+        GetEfficiencySettings(Kind, Ok, Record);
+        if (!Ok)
+            continue;
+        for (int p = 1; p <= PointCount; ++p)
+            SetCurvePoint(Record.SourceType, Record.CurveKind, DefaultCurveValue(Kind, p), p);
+        if (Record.CopyTarget1 != 0)
+            CopyCurve(Ok, Record.CopyTarget1, Record.SourceType, Record.CurveKind);
+        if (Record.CopyTarget2 != 0)
+            CopyCurve(Ok, Record.CopyTarget2, Record.SourceType, Record.CurveKind);
+    }
+}
+
+void TOrvEnergyProjectAnalysis::SetEmissionSource(std::int32_t Value) {
+    if (Value == EmissionSource)
+        return;
+    EmissionSource = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetCoalFactor(double Value) {
+    if (Value == CoalFactor)
+        return;
+    CoalFactor = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetUserFactor(double Value) {
+    if (Value == UserFactor)
+        return;
+    UserFactor = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetGasFactor(double Value) {
+    if (Value == GasFactor)
+        return;
+    GasFactor = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetOilFactor(double Value) {
+    if (Value == OilFactor)
+        return;
+    OilFactor = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetPowerFactor(double Value) {
+    if (!(Value > 0.0) || Value == PowerFactor)
+        return;
+    PowerFactor = Value;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetCumulativePayback(bool Value) {
+    const std::uint8_t V = Value ? 1 : 0;
+    if (V == CumulativePayback)
+        return;
+    CumulativePayback = V;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetPowerInKw(bool Value) {
+    const std::uint8_t V = Value ? 1 : 0;
+    if (V == PowerInKw)
+        return;
+    PowerInKw = V;
+    bool Ok = false;
+    FillAll(Ok);
+}
+
+void TOrvEnergyProjectAnalysis::SetProjectRebate(float Value) {
+    if (!(Value >= 0.0f) || Value == ProjectRebate)
+        return;
+    ProjectRebate = Value;
+    ClearTotals();
+}
+
+void TOrvEnergyProjectAnalysis::SetProjectRebateOneTime(std::uint16_t Value) {
+    if (Value == ProjectRebateOneTime)
+        return;
+    ProjectRebateOneTime = Value;
+    ClearTotals();
+}
+
+void TOrvEnergyProjectAnalysis::FillSystem(bool& Ok, int Index) {
+    Ok = false;
+    if (!IsReady() || !IsValidSystemIndex(Index))
+        return;
+    TOrvEnergySystemAnalysis& S = *Systems[Index - 1];
+    const int A = S.GetApplicationType() + 1;
+    const int K = S.GetFlowControl() + 3;
+    if (A < 1 || A > ApplicationCount || K < 3 || K > CurveKindCount)
+        return;
+    SystemProjectParameters P;
+    P.EmissionSource = EmissionSource;
+    P.UserFactor = UserFactor;
+    P.CoalFactor = CoalFactor;
+    P.GasFactor = GasFactor;
+    P.OilFactor = OilFactor;
+    P.PowerFactor = PowerFactor;
+    P.CumulativePayback = CumulativePayback;
+    P.PowerInKw = PowerInKw;
+    for (int p = 0; p < PointCount; ++p) {
+        P.Curve[0][p] = Curves[A - 1][0][p];
+        P.Curve[1][p] = Curves[A - 1][1][p];
+        P.Curve[2][p] = Curves[A - 1][K - 1][p];
+    }
+    S.SetProjectParameters(Ok, P);
+}
+
+void TOrvEnergyProjectAnalysis::FillAll(bool& Ok) {
+    Ok = false;
+    if (!IsReady() || SystemCount < 1)
+        return;
+    ClearTotals();
+    for (int i = 1; i <= SystemCount; ++i) {
+        FillSystem(Ok, i);
+        if (!Ok)
+            return;
+    }
+}
+
+void TOrvEnergyProjectAnalysis::SystemChanged(TOrvEnergySystem& Sender, std::uint8_t Id) {
+    if (!IsReady() || SystemCount < 1)
+        return;
+    if (Id != InputId::ApplicationType && Id != InputId::FlowControl)
+        return;
+    ClearTotals();
+    for (int i = 1; i <= SystemCount; ++i) {
+        if (Systems[i - 1].get() == &Sender) {
+            bool Ok = false;
+            FillSystem(Ok, i);
+            return;
+        }
+    }
+}
+
+void TOrvEnergyProjectAnalysis::AnalysisChanged(TOrvEnergySystemAnalysis&) {
+    if (ComputedSet != 0)
+        ClearTotals();
+}
+
+double TOrvEnergyProjectAnalysis::RebateShare(int Row) const {
+    const double P = ProjectRebate;
+    if (Row < 1 || Row > RowCount)
+        return 0.0;
+    if (ProjectRebateOneTime == 1)
+        return (Row == 1 || Row == 2 || Row == 7) ? P : 0.0;
+    if (Row == 1)
+        return 0.0;
+    return Row == 7 ? 5.0 * P : P;
+}
+
+void TOrvEnergyProjectAnalysis::Ensure(int BitIndex) {
+    const std::uint16_t B = static_cast<std::uint16_t>(1u << BitIndex);
+    if ((ComputedSet & B) != 0)
+        return;
+    Compute(BitIndex);
+    ComputedSet |= B;
+}
+
+void TOrvEnergyProjectAnalysis::SumMethod(double MethodTotals::*Field,
+                                          double (TOrvEnergySystemAnalysis::*Getter)(int)) {
+    for (int m = 1; m <= MethodCount; ++m)
+        Totals[m - 1].*Field = 0.0;
+    for (int i = 0; i < SystemCount; ++i) {
+        TOrvEnergySystemAnalysis& S = *Systems[i];
+        for (int m = 1; m <= MethodCount; ++m)
+            Totals[m - 1].*Field += (S.*Getter)(m);
+    }
+}
+
+void TOrvEnergyProjectAnalysis::SumColumn(int Col,
+                                          double (TOrvEnergySystemAnalysis::*Getter)(int, int)) {
+    for (auto& T : Totals)
+        for (auto& Row : T.Payback)
+            Row[Col] = 0.0;
+    for (int i = 0; i < SystemCount; ++i) {
+        TOrvEnergySystemAnalysis& S = *Systems[i];
+        for (int m = 1; m <= MethodCount; ++m)
+            for (int j = 1; j <= RowCount; ++j)
+                Totals[m - 1].Payback[j - 1][Col] += (S.*Getter)(m, j);
+    }
+}
+
+void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
+    using A = TOrvEnergySystemAnalysis;
+    switch (BitIndex) {
+    case BitAnnualEnergy:
+        return SumMethod(&MethodTotals::AnnualEnergy, &A::GetTotalAnnualEnergy);
+    case BitEnergySavings:
+        return SumMethod(&MethodTotals::EnergySavings, &A::GetTotalEnergySavings);
+    case BitAnnualSavings:
+        return SumMethod(&MethodTotals::AnnualSavings, &A::GetTotalAnnualSavings);
+    case BitEnergyCostSavings:
+        return SumMethod(&MethodTotals::EnergyCostSavings, &A::GetTotalEnergyCostSavings);
+    case BitAnnualCo2:
+        return SumMethod(&MethodTotals::AnnualCo2, &A::GetTotalAnnualCo2);
+    case BitCo2Savings:
+        return SumMethod(&MethodTotals::Co2Savings, &A::GetTotalCo2Savings);
+    case BitYearEnergyCostSavings:
+        return SumColumn(ColEnergyCostSavings, &A::GetTotalYearEnergyCostSavings);
+    case BitYearDemandSavings:
+        return SumColumn(ColDemandSavings, &A::GetTotalYearDemandSavings);
+    case BitYearDriveCost:
+        return SumColumn(ColDriveCost, &A::GetTotalYearDriveCost);
+    case BitYearInstallCost:
+        return SumColumn(ColInstallCost, &A::GetTotalYearInstallCost);
+    case BitYearInvestment:
+        return SumColumn(ColInvestment, &A::GetTotalYearInvestment);
+    case BitYearIncentives:
+        SumColumn(ColIncentives, &A::GetTotalYearIncentives);
+        for (auto& T : Totals)
+            for (int j = 1; j <= RowCount; ++j)
+                T.Payback[j - 1][ColIncentives] += RebateShare(j);
+        return;
+    case BitYearNetSavings: {
+        SumColumn(ColNetSavings, &A::GetTotalYearNetSavings);
+        for (auto& T : Totals) {
+            double Accumulated = 0.0;
+            for (int j = 1; j <= RowCount; ++j) {
+                double Share = RebateShare(j);
+                if (CumulativePayback != 0 && j >= 2 && j <= 6) {
+                    Accumulated += RebateShare(j);
+                    Share = Accumulated;
+                }
+                T.Payback[j - 1][ColNetSavings] += Share;
+            }
+        }
+        return;
+    }
+    case BitSimplePayback: {
+        Ensure(BitEnergyCostSavings);
+        Ensure(BitYearInvestment);
+        Ensure(BitYearIncentives);
+        bool OneTime = true;
+        for (int i = 0; i < SystemCount; ++i)
+            if (Systems[i]->GetIncentiveOneTime() == 0)
+                OneTime = false;
+        for (auto& T : Totals) {
+            const double Savings = T.EnergyCostSavings;
+            const double Investment = T.Payback[1][ColInvestment];
+            const double Incentives = T.Payback[1][ColIncentives];
+            if (OneTime) {
+                if (Savings <= 0.0) {
+                    T.SimplePayback = Infinity;
+                } else {
+                    const double N = Investment - Incentives;
+                    T.SimplePayback = N <= 0.0 ? 0.0 : N / Savings;
+                }
+            } else {
+                const double D = Incentives + Savings;
+                T.SimplePayback = D <= 0.0 ? Infinity : Investment / D;
+            }
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+double TOrvEnergyProjectAnalysis::MethodResult(int BitIndex, double MethodTotals::*Field,
+                                               int Method) {
+    if (!IsReady() || !ValidMethod(Method))
+        return 0.0;
+    Ensure(BitIndex);
+    return Totals[Method - 1].*Field;
+}
+
+double TOrvEnergyProjectAnalysis::RowResult(int BitIndex, int Col, int Method, int Row) {
+    if (!IsReady() || !ValidMethod(Method) || !ValidRow(Row))
+        return 0.0;
+    Ensure(BitIndex);
+    return Totals[Method - 1].Payback[Row - 1][Col];
+}
+
+// clang-format off
+double TOrvEnergyProjectAnalysis::GetProjectAnnualEnergy(int M) { return MethodResult(BitAnnualEnergy, &MethodTotals::AnnualEnergy, M); }
+double TOrvEnergyProjectAnalysis::GetProjectEnergySavings(int M) { return MethodResult(BitEnergySavings, &MethodTotals::EnergySavings, M); }
+double TOrvEnergyProjectAnalysis::GetProjectAnnualSavings(int M) { return MethodResult(BitAnnualSavings, &MethodTotals::AnnualSavings, M); }
+double TOrvEnergyProjectAnalysis::GetProjectEnergyCostSavings(int M) { return MethodResult(BitEnergyCostSavings, &MethodTotals::EnergyCostSavings, M); }
+double TOrvEnergyProjectAnalysis::GetProjectSimplePayback(int M) { return MethodResult(BitSimplePayback, &MethodTotals::SimplePayback, M); }
+double TOrvEnergyProjectAnalysis::GetProjectAnnualCo2(int M) { return MethodResult(BitAnnualCo2, &MethodTotals::AnnualCo2, M); }
+double TOrvEnergyProjectAnalysis::GetProjectCo2Savings(int M) { return MethodResult(BitCo2Savings, &MethodTotals::Co2Savings, M); }
+double TOrvEnergyProjectAnalysis::GetProjectYearEnergyCostSavings(int M, int R) { return RowResult(BitYearEnergyCostSavings, ColEnergyCostSavings, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearDemandSavings(int M, int R) { return RowResult(BitYearDemandSavings, ColDemandSavings, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearDriveCost(int M, int R) { return RowResult(BitYearDriveCost, ColDriveCost, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearInstallCost(int M, int R) { return RowResult(BitYearInstallCost, ColInstallCost, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearIncentives(int M, int R) { return RowResult(BitYearIncentives, ColIncentives, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearInvestment(int M, int R) { return RowResult(BitYearInvestment, ColInvestment, M, R); }
+double TOrvEnergyProjectAnalysis::GetProjectYearNetSavings(int M, int R) { return RowResult(BitYearNetSavings, ColNetSavings, M, R); }
+// clang-format on
+
+} // namespace dravent

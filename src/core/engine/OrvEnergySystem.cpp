@@ -1,0 +1,383 @@
+#include "engine/OrvEnergySystem.h"
+
+namespace dravent {
+
+namespace {
+constexpr double KwPerHp = 0.746;
+constexpr std::uint16_t DefaultDuty[TOrvEnergySystem::PointCount] = {1,  2,  9,  17, 24,
+                                                                     17, 13, 11, 6,  0};
+} // namespace
+
+TOrvEnergySystem::TOrvEnergySystem() {
+    State = 1;
+    Observers.reserve(4);
+    State = 2;
+}
+
+TOrvEnergySystem::~TOrvEnergySystem() {
+    if (State == 2) {
+        Observers.clear();
+        State = 0;
+    }
+}
+
+void TOrvEnergySystem::AddObserver(TOrvObserver Method, bool& Ok) {
+    Ok = false;
+    if (!IsReady() || Method.Proc == nullptr)
+        return;
+    for (const auto& Entry : Observers) {
+        if (Entry.Proc == Method.Proc && Entry.Object == Method.Object) {
+            Ok = true;
+            return;
+        }
+    }
+    Observers.push_back(Method);
+    Ok = true;
+}
+
+void TOrvEnergySystem::NotifyObservers(std::uint8_t Id) {
+    if (!IsReady())
+        return;
+    // Index loop: an observer may not add observers, but stay safe if it does.
+    for (std::size_t i = 0; i < Observers.size(); ++i) {
+        const TOrvObserver Entry = Observers[i];
+        Entry.Proc(Entry.Object, *this, Id);
+    }
+}
+
+template <class T> void TOrvEnergySystem::SetChanged(T& Field, T Value, std::uint8_t Id) {
+    if (!IsReady() || Field == Value)
+        return;
+    Field = Value;
+    NotifyObservers(Id);
+}
+
+void TOrvEnergySystem::SetSingle(float& Field, float Value, std::uint8_t Id) {
+    if (!IsReady() || !(Value >= 0.0f) || Field == Value)
+        return;
+    Field = Value;
+    NotifyObservers(Id);
+}
+
+void TOrvEnergySystem::SetAcrossTheLine(std::uint8_t Value) {
+    SetChanged(AcrossTheLine, Value, InputId::AcrossTheLine);
+}
+
+void TOrvEnergySystem::SetAlternateRatePoint(int Point, std::uint8_t Value) {
+    if (ValidPoint(Point))
+        SetChanged(AlternateRatePoints[Point - 1], Value, InputId::AlternateRatePoints);
+}
+
+std::uint8_t TOrvEnergySystem::GetAlternateRatePoint(int Point) const {
+    return IsReady() && ValidPoint(Point) ? AlternateRatePoints[Point - 1] : 0;
+}
+
+void TOrvEnergySystem::SetApplicationType(std::int32_t Value) {
+    SetChanged(ApplicationType, Value, InputId::ApplicationType);
+}
+
+void TOrvEnergySystem::SetFlowControl(std::int32_t Value) {
+    SetChanged(FlowControl, Value, InputId::FlowControl);
+}
+
+void TOrvEnergySystem::SetDemandUnit(std::int32_t Value) {
+    SetChanged(DemandUnit, Value, InputId::DemandUnit);
+}
+
+void TOrvEnergySystem::SetIncentiveUnit(std::int32_t Value) {
+    SetChanged(IncentiveUnit, Value, InputId::IncentiveUnit);
+}
+
+void TOrvEnergySystem::SetFlowPercent(int Point, std::uint16_t Value) {
+    if (ValidPoint(Point))
+        SetChanged(FlowPercent[Point - 1], Value, InputId::FlowPercent);
+}
+
+std::uint16_t TOrvEnergySystem::GetFlowPercent(int Point) const {
+    return IsReady() && ValidPoint(Point) ? FlowPercent[Point - 1] : 0;
+}
+
+void TOrvEnergySystem::SetDutyPercent(int Point, std::uint16_t Value) {
+    if (ValidPoint(Point))
+        SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
+}
+
+std::uint16_t TOrvEnergySystem::GetDutyPercent(int Point) const {
+    return IsReady() && ValidPoint(Point) ? DutyPercent[Point - 1] : 0;
+}
+
+void TOrvEnergySystem::SetUnitCount(std::uint16_t Value) {
+    SetChanged(UnitCount, Value, InputId::UnitCount);
+}
+
+void TOrvEnergySystem::SetIncentiveOneTime(std::uint16_t Value) {
+    SetChanged(IncentiveOneTime, Value, InputId::IncentiveOneTime);
+}
+
+void TOrvEnergySystem::SetDaysPerWeek(std::uint16_t Value) {
+    SetChanged(DaysPerWeek, Value, InputId::DaysPerWeek);
+}
+
+void TOrvEnergySystem::SetHoursPerDay(std::uint16_t Value) {
+    SetChanged(HoursPerDay, Value, InputId::HoursPerDay);
+}
+
+void TOrvEnergySystem::SetHoursPerYear(std::uint16_t Value) {
+    SetChanged(HoursPerYear, Value, InputId::HoursPerYear);
+}
+
+void TOrvEnergySystem::SetHoursMode(std::uint16_t Value) {
+    SetChanged(HoursMode, Value, InputId::HoursMode);
+}
+
+void TOrvEnergySystem::SetWeeksPerYear(std::uint16_t Value) {
+    SetChanged(WeeksPerYear, Value, InputId::WeeksPerYear);
+}
+
+void TOrvEnergySystem::SetInstallCost(float Value) {
+    SetSingle(InstallCost, Value, InputId::InstallCost);
+}
+
+void TOrvEnergySystem::SetDriveEfficiency(float Value) {
+    SetSingle(DriveEfficiency, Value, InputId::DriveEfficiency);
+}
+
+void TOrvEnergySystem::SetDrivePrice(float Value) {
+    SetSingle(DrivePrice, Value, InputId::DrivePrice);
+}
+
+void TOrvEnergySystem::SetMotorEfficiency(float Value) {
+    SetSingle(MotorEfficiency, Value, InputId::MotorEfficiency);
+}
+
+void TOrvEnergySystem::SetMotorPowerHp(float Value) {
+    if (!IsReady() || !(Value >= 0.0f) || MotorPowerHp == Value)
+        return;
+    MotorPowerHp = Value;
+    MotorPowerKw = static_cast<float>(static_cast<double>(Value) * KwPerHp);
+    NotifyObservers(InputId::MotorPowerHp);
+}
+
+void TOrvEnergySystem::SetMotorPowerKw(float Value) {
+    if (!IsReady() || !(Value >= 0.0f) || MotorPowerKw == Value)
+        return;
+    MotorPowerKw = Value;
+    MotorPowerHp = static_cast<float>(static_cast<double>(Value) / KwPerHp);
+    NotifyObservers(InputId::MotorPowerKw);
+}
+
+void TOrvEnergySystem::SetMotorPower(float Value) {
+    if (PowerUnit != nullptr && PowerUnit->GetPowerInKw())
+        SetMotorPowerKw(Value);
+    else
+        SetMotorPowerHp(Value);
+}
+
+float TOrvEnergySystem::GetMotorPower() const {
+    if (PowerUnit != nullptr && PowerUnit->GetPowerInKw())
+        return GetMotorPowerKw();
+    return GetMotorPowerHp();
+}
+
+void TOrvEnergySystem::SetAlternateRate(float Value) {
+    SetSingle(AlternateRate, Value, InputId::AlternateRate);
+}
+
+void TOrvEnergySystem::SetDemandCharge(float Value) {
+    SetSingle(DemandCharge, Value, InputId::DemandCharge);
+}
+
+void TOrvEnergySystem::SetDemandRebate(float Value) {
+    SetSingle(DemandRebate, Value, InputId::DemandRebate);
+}
+
+void TOrvEnergySystem::SetIncentive(float Value) {
+    SetSingle(Incentive, Value, InputId::Incentive);
+}
+
+void TOrvEnergySystem::SetEnergyRate(float Value) {
+    SetSingle(EnergyRate, Value, InputId::EnergyRate);
+}
+
+void TOrvEnergySystem::SetManualDriveData(std::uint8_t Value) {
+    if (IsReady())
+        ManualDriveData = Value;
+}
+
+void TOrvEnergySystem::SetAutoCatalogSearch(std::uint8_t Value) {
+    if (IsReady())
+        AutoCatalogSearch = Value;
+}
+
+void TOrvEnergySystem::SetVoltageClass(std::int32_t Value) {
+    if (IsReady())
+        VoltageClass = Value;
+}
+
+void TOrvEnergySystem::SetMinimumHead(float Value) {
+    if (IsReady())
+        MinimumHead = Value;
+}
+
+void TOrvEnergySystem::SetMotorFla(float Value) {
+    if (IsReady())
+        MotorFla = Value;
+}
+
+void TOrvEnergySystem::SetSystemName(const std::string& Value) {
+    if (IsReady())
+        SystemName = Value;
+}
+
+void TOrvEnergySystem::SetCatalogNumber(const std::string& Value) {
+    if (IsReady())
+        CatalogNumber = Value;
+}
+
+void TOrvEnergySystem::SetUtilityName(const std::string& Value) {
+    if (IsReady())
+        UtilityName = Value;
+}
+
+void TOrvEnergySystem::SetBypassRequired(std::uint16_t Value) {
+    if (IsReady())
+        BypassRequired = Value;
+}
+
+void TOrvEnergySystem::Clear(bool& Ok) {
+    Ok = false;
+    if (!IsReady())
+        return;
+    // Same field order as Assign; setters notify only what really changes. Negative values
+    // are refused by the single setters, so zero is always reachable from a stored value.
+    SetAlternateRate(0);
+    SystemName.clear();
+    SetApplicationType(0);
+    ManualDriveData = 0;
+    AutoCatalogSearch = 0;
+    BypassRequired = 0;
+    CatalogNumber.clear();
+    SetDaysPerWeek(0);
+    SetDemandCharge(0);
+    SetDemandRebate(0);
+    SetDriveEfficiency(0);
+    SetDrivePrice(0);
+    MotorFla = 0;
+    SetFlowControl(0);
+    SetAcrossTheLine(0);
+    MinimumHead = 0;
+    SetHoursPerDay(0);
+    SetHoursPerYear(0);
+    SetHoursMode(0);
+    SetInstallCost(0);
+    SetDemandUnit(0);
+    SetMotorEfficiency(0);
+    SetMotorPowerHp(0);
+    SetMotorPowerKw(0);
+    SetUnitCount(0);
+    SetIncentive(0);
+    SetIncentiveOneTime(0);
+    SetIncentiveUnit(0);
+    UtilityName.clear();
+    SetEnergyRate(0);
+    VoltageClass = 0;
+    SetWeeksPerYear(0);
+    for (int p = 1; p <= PointCount; ++p) {
+        SetFlowPercent(p, 0);
+        SetDutyPercent(p, 0);
+        SetAlternateRatePoint(p, 0);
+    }
+    Ok = true;
+}
+
+void TOrvEnergySystem::ResetSystem() {
+    bool Ok = false;
+    Clear(Ok);
+    if (!Ok)
+        return;
+    AutoCatalogSearch = 0;
+    BypassRequired = 0;
+    SetUnitCount(1);
+    SetIncentiveOneTime(1);
+    for (int p = 1; p <= PointCount; ++p) {
+        SetFlowPercent(p, static_cast<std::uint16_t>(110 - 10 * p));
+        SetDutyPercent(p, DefaultDuty[p - 1]);
+    }
+}
+
+void TOrvEnergySystem::Assign(bool& Ok, const TOrvEnergySystem* Source) {
+    Ok = false;
+    if (Source == nullptr || !IsReady() || !Source->IsReady())
+        return;
+    if (Source == this) {
+        Ok = true;
+        return;
+    }
+    const TOrvEnergySystem& S = *Source;
+    SetAlternateRate(S.AlternateRate);
+    SystemName = S.SystemName;
+    SetApplicationType(S.ApplicationType);
+    ManualDriveData = S.ManualDriveData;
+    AutoCatalogSearch = S.AutoCatalogSearch;
+    BypassRequired = S.BypassRequired;
+    CatalogNumber = S.CatalogNumber;
+    SetDaysPerWeek(S.DaysPerWeek);
+    SetDemandCharge(S.DemandCharge);
+    SetDemandRebate(S.DemandRebate);
+    SetDriveEfficiency(S.DriveEfficiency);
+    SetDrivePrice(S.DrivePrice);
+    MotorFla = S.MotorFla;
+    SetFlowControl(S.FlowControl);
+    SetAcrossTheLine(S.AcrossTheLine);
+    MinimumHead = S.MinimumHead;
+    SetHoursPerDay(S.HoursPerDay);
+    SetHoursPerYear(S.HoursPerYear);
+    SetHoursMode(S.HoursMode);
+    SetInstallCost(S.InstallCost);
+    SetDemandUnit(S.DemandUnit);
+    SetMotorEfficiency(S.MotorEfficiency);
+    SetMotorPowerHp(S.MotorPowerHp);
+    SetMotorPowerKw(S.MotorPowerKw);
+    SetUnitCount(S.UnitCount);
+    SetIncentive(S.Incentive);
+    SetIncentiveOneTime(S.IncentiveOneTime);
+    SetIncentiveUnit(S.IncentiveUnit);
+    UtilityName = S.UtilityName;
+    SetEnergyRate(S.EnergyRate);
+    VoltageClass = S.VoltageClass;
+    SetWeeksPerYear(S.WeeksPerYear);
+    for (int p = 1; p <= PointCount; ++p) {
+        SetFlowPercent(p, S.FlowPercent[p - 1]);
+        SetDutyPercent(p, S.DutyPercent[p - 1]);
+        SetAlternateRatePoint(p, S.AlternateRatePoints[p - 1]);
+    }
+    Ok = true;
+}
+
+bool TOrvEnergySystem::Equals(bool& Ok, const TOrvEnergySystem* Other) const {
+    Ok = false;
+    if (Other == nullptr || !IsReady() || !Other->IsReady())
+        return false;
+    Ok = true;
+    const TOrvEnergySystem& O = *Other;
+    return AcrossTheLine == O.AcrossTheLine && AlternateRatePoints == O.AlternateRatePoints &&
+           ManualDriveData == O.ManualDriveData && AutoCatalogSearch == O.AutoCatalogSearch &&
+           ApplicationType == O.ApplicationType && FlowControl == O.FlowControl &&
+           DemandUnit == O.DemandUnit && VoltageClass == O.VoltageClass &&
+           IncentiveUnit == O.IncentiveUnit && InstallCost == O.InstallCost &&
+           DriveEfficiency == O.DriveEfficiency && DrivePrice == O.DrivePrice &&
+           MinimumHead == O.MinimumHead && MotorEfficiency == O.MotorEfficiency &&
+           MotorFla == O.MotorFla && MotorPowerHp == O.MotorPowerHp &&
+           MotorPowerKw == O.MotorPowerKw && AlternateRate == O.AlternateRate &&
+           DemandCharge == O.DemandCharge && DemandRebate == O.DemandRebate &&
+           Incentive == O.Incentive && EnergyRate == O.EnergyRate &&
+           SystemName == O.SystemName && CatalogNumber == O.CatalogNumber &&
+           UtilityName == O.UtilityName && BypassRequired == O.BypassRequired &&
+           FlowPercent == O.FlowPercent && DutyPercent == O.DutyPercent &&
+           UnitCount == O.UnitCount && IncentiveOneTime == O.IncentiveOneTime &&
+           DaysPerWeek == O.DaysPerWeek && HoursPerDay == O.HoursPerDay &&
+           HoursPerYear == O.HoursPerYear && HoursMode == O.HoursMode &&
+           WeeksPerYear == O.WeeksPerYear;
+}
+
+} // namespace dravent

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dravent {
+
+class TOrvEnergySystem;
+
+/// Identifies the input a setter changed; passed to every observer.
+namespace InputId {
+inline constexpr std::uint8_t ApplicationType = 1;
+inline constexpr std::uint8_t InstallCost = 6;
+inline constexpr std::uint8_t DriveEfficiency = 7;
+inline constexpr std::uint8_t DrivePrice = 8;
+inline constexpr std::uint8_t AcrossTheLine = 9;
+inline constexpr std::uint8_t AlternateRatePoints = 10;
+inline constexpr std::uint8_t FlowPercent = 12;
+inline constexpr std::uint8_t DutyPercent = 13;
+inline constexpr std::uint8_t FlowControl = 14;
+inline constexpr std::uint8_t DemandUnit = 15;
+inline constexpr std::uint8_t MotorEfficiency = 16;
+inline constexpr std::uint8_t MotorPowerHp = 18;
+inline constexpr std::uint8_t MotorPowerKw = 19;
+inline constexpr std::uint8_t UnitCount = 21;
+inline constexpr std::uint8_t DaysPerWeek = 22;
+inline constexpr std::uint8_t HoursPerDay = 23;
+inline constexpr std::uint8_t HoursPerYear = 24;
+inline constexpr std::uint8_t HoursMode = 25;
+inline constexpr std::uint8_t WeeksPerYear = 26;
+inline constexpr std::uint8_t AlternateRate = 27;
+inline constexpr std::uint8_t DemandCharge = 28;
+inline constexpr std::uint8_t DemandRebate = 29;
+inline constexpr std::uint8_t Incentive = 32;
+inline constexpr std::uint8_t IncentiveOneTime = 33;
+inline constexpr std::uint8_t IncentiveUnit = 34;
+inline constexpr std::uint8_t EnergyRate = 36;
+} // namespace InputId
+
+/// Tells a system whether motor power is entered and shown in kW. The project analysis
+/// implements it; a system without a source works in horsepower.
+class TOrvPowerUnitSource {
+public:
+    virtual ~TOrvPowerUnitSource() = default;
+    virtual bool GetPowerInKw() const = 0;
+};
+
+/// Observer entry: a procedure and the object it is called on. Two entries are the same
+/// observer when both the procedure and the object match.
+struct TOrvObserver {
+    using Procedure = void (*)(void* Object, TOrvEnergySystem& Sender, std::uint8_t Id);
+    Procedure Proc = nullptr;
+    void* Object = nullptr;
+
+    /// Builds an entry that calls `(Obj->*Method)(Sender, Id)`.
+    template <class T, void (T::*Method)(TOrvEnergySystem&, std::uint8_t)>
+    static TOrvObserver Make(T* Obj) {
+        return TOrvObserver{[](void* O, TOrvEnergySystem& S, std::uint8_t I) {
+                                (static_cast<T*>(O)->*Method)(S, I);
+                            },
+                            Obj};
+    }
+};
+
+/// The inputs of one system: equipment, motor, present flow control, duty cycle, hours,
+/// utility rates, incentives and drive cost. Setters notify observers of real changes only.
+class TOrvEnergySystem {
+public:
+    static constexpr int PointCount = 10;
+
+    TOrvEnergySystem();
+    virtual ~TOrvEnergySystem();
+    TOrvEnergySystem(const TOrvEnergySystem&) = delete;
+    TOrvEnergySystem& operator=(const TOrvEnergySystem&) = delete;
+
+    std::uint8_t GetState() const { return State; }
+    bool IsReady() const { return State == 2; }
+
+    void AddObserver(TOrvObserver Method, bool& Ok);
+    void NotifyObservers(std::uint8_t Id);
+
+    /// Where `SetMotorPower`/`GetMotorPower` read the power unit; null means horsepower.
+    void SetPowerUnitSource(const TOrvPowerUnitSource* Source) { PowerUnit = Source; }
+    const TOrvPowerUnitSource* GetPowerUnitSource() const { return PowerUnit; }
+
+    void Clear(bool& Ok);
+    void ResetSystem();
+    void Assign(bool& Ok, const TOrvEnergySystem* Source);
+    bool Equals(bool& Ok, const TOrvEnergySystem* Other) const;
+
+    // Integer and flag inputs with an id.
+    void SetAcrossTheLine(std::uint8_t Value);
+    std::uint8_t GetAcrossTheLine() const { return IsReady() ? AcrossTheLine : 0; }
+    void SetAlternateRatePoint(int Point, std::uint8_t Value);
+    std::uint8_t GetAlternateRatePoint(int Point) const;
+    void SetApplicationType(std::int32_t Value);
+    std::int32_t GetApplicationType() const { return IsReady() ? ApplicationType : 0; }
+    void SetFlowControl(std::int32_t Value);
+    std::int32_t GetFlowControl() const { return IsReady() ? FlowControl : 0; }
+    void SetDemandUnit(std::int32_t Value);
+    std::int32_t GetDemandUnit() const { return IsReady() ? DemandUnit : 0; }
+    void SetIncentiveUnit(std::int32_t Value);
+    std::int32_t GetIncentiveUnit() const { return IsReady() ? IncentiveUnit : 0; }
+    void SetFlowPercent(int Point, std::uint16_t Value);
+    std::uint16_t GetFlowPercent(int Point) const;
+    void SetDutyPercent(int Point, std::uint16_t Value);
+    std::uint16_t GetDutyPercent(int Point) const;
+    void SetUnitCount(std::uint16_t Value);
+    std::uint16_t GetUnitCount() const { return IsReady() ? UnitCount : 0; }
+    void SetIncentiveOneTime(std::uint16_t Value);
+    std::uint16_t GetIncentiveOneTime() const { return IsReady() ? IncentiveOneTime : 0; }
+    void SetDaysPerWeek(std::uint16_t Value);
+    std::uint16_t GetDaysPerWeek() const { return IsReady() ? DaysPerWeek : 0; }
+    void SetHoursPerDay(std::uint16_t Value);
+    std::uint16_t GetHoursPerDay() const { return IsReady() ? HoursPerDay : 0; }
+    void SetHoursPerYear(std::uint16_t Value);
+    std::uint16_t GetHoursPerYear() const { return IsReady() ? HoursPerYear : 0; }
+    void SetHoursMode(std::uint16_t Value);
+    std::uint16_t GetHoursMode() const { return IsReady() ? HoursMode : 0; }
+    void SetWeeksPerYear(std::uint16_t Value);
+    std::uint16_t GetWeeksPerYear() const { return IsReady() ? WeeksPerYear : 0; }
+
+    // Single-precision inputs with an id (negative and NaN values are ignored).
+    void SetInstallCost(float Value);
+    float GetInstallCost() const { return IsReady() ? InstallCost : 0.0f; }
+    void SetDriveEfficiency(float Value);
+    float GetDriveEfficiency() const { return IsReady() ? DriveEfficiency : 0.0f; }
+    void SetDrivePrice(float Value);
+    float GetDrivePrice() const { return IsReady() ? DrivePrice : 0.0f; }
+    void SetMotorEfficiency(float Value);
+    float GetMotorEfficiency() const { return IsReady() ? MotorEfficiency : 0.0f; }
+    void SetMotorPowerHp(float Value);
+    float GetMotorPowerHp() const { return IsReady() ? MotorPowerHp : 0.0f; }
+    void SetMotorPowerKw(float Value);
+    float GetMotorPowerKw() const { return IsReady() ? MotorPowerKw : 0.0f; }
+    void SetMotorPower(float Value);
+    float GetMotorPower() const;
+    void SetAlternateRate(float Value);
+    float GetAlternateRate() const { return IsReady() ? AlternateRate : 0.0f; }
+    void SetDemandCharge(float Value);
+    float GetDemandCharge() const { return IsReady() ? DemandCharge : 0.0f; }
+    void SetDemandRebate(float Value);
+    float GetDemandRebate() const { return IsReady() ? DemandRebate : 0.0f; }
+    void SetIncentive(float Value);
+    float GetIncentive() const { return IsReady() ? Incentive : 0.0f; }
+    void SetEnergyRate(float Value);
+    float GetEnergyRate() const { return IsReady() ? EnergyRate : 0.0f; }
+
+    // Raw inputs: written directly, nobody is notified.
+    void SetManualDriveData(std::uint8_t Value);
+    std::uint8_t GetManualDriveData() const { return IsReady() ? ManualDriveData : 0; }
+    void SetAutoCatalogSearch(std::uint8_t Value);
+    std::uint8_t GetAutoCatalogSearch() const { return IsReady() ? AutoCatalogSearch : 0; }
+    void SetVoltageClass(std::int32_t Value);
+    std::int32_t GetVoltageClass() const { return IsReady() ? VoltageClass : 0; }
+    void SetMinimumHead(float Value);
+    float GetMinimumHead() const { return IsReady() ? MinimumHead : 0.0f; }
+    void SetMotorFla(float Value);
+    float GetMotorFla() const { return IsReady() ? MotorFla : 0.0f; }
+    void SetSystemName(const std::string& Value);
+    std::string GetSystemName() const { return IsReady() ? SystemName : std::string(); }
+    void SetCatalogNumber(const std::string& Value);
+    std::string GetCatalogNumber() const { return IsReady() ? CatalogNumber : std::string(); }
+    void SetUtilityName(const std::string& Value);
+    std::string GetUtilityName() const { return IsReady() ? UtilityName : std::string(); }
+    void SetBypassRequired(std::uint16_t Value);
+    std::uint16_t GetBypassRequired() const { return IsReady() ? BypassRequired : 0; }
+
+    static bool ValidPoint(int Point) { return Point >= 1 && Point <= PointCount; }
+
+protected:
+    std::uint8_t State = 0;
+
+private:
+    void SetSingle(float& Field, float Value, std::uint8_t Id);
+    template <class T> void SetChanged(T& Field, T Value, std::uint8_t Id);
+
+    std::uint8_t AcrossTheLine = 0;
+    std::array<std::uint8_t, PointCount> AlternateRatePoints{};
+    std::uint8_t ManualDriveData = 0;
+    std::uint8_t AutoCatalogSearch = 0;
+    std::int32_t ApplicationType = 0;
+    std::int32_t FlowControl = 0;
+    std::int32_t DemandUnit = 0;
+    std::int32_t VoltageClass = 0;
+    std::int32_t IncentiveUnit = 0;
+    std::vector<TOrvObserver> Observers;
+    float InstallCost = 0;
+    float DriveEfficiency = 0;
+    float DrivePrice = 0;
+    float MinimumHead = 0;
+    float MotorEfficiency = 0;
+    float MotorFla = 0;
+    float MotorPowerHp = 0;
+    float MotorPowerKw = 0;
+    float AlternateRate = 0;
+    float DemandCharge = 0;
+    float DemandRebate = 0;
+    float Incentive = 0;
+    float EnergyRate = 0;
+    std::string SystemName;
+    std::string CatalogNumber;
+    std::string UtilityName;
+    std::uint16_t BypassRequired = 0;
+    std::array<std::uint16_t, PointCount> FlowPercent{};
+    std::array<std::uint16_t, PointCount> DutyPercent{};
+    std::uint16_t UnitCount = 0;
+    std::uint16_t IncentiveOneTime = 0;
+    std::uint16_t DaysPerWeek = 0;
+    std::uint16_t HoursPerDay = 0;
+    std::uint16_t HoursPerYear = 0;
+    std::uint16_t HoursMode = 0;
+    std::uint16_t WeeksPerYear = 0;
+    const TOrvPowerUnitSource* PowerUnit = nullptr;
+};
+
+} // namespace dravent

@@ -1,0 +1,679 @@
+#include "engine/OrvEnergySystemAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dravent {
+
+namespace {
+
+constexpr double KwPerHpShaft = 0.7457;
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// Ids of the payback table columns; one computation fills them all.
+constexpr std::uint64_t PaybackBits =
+    (1ULL << ResultId::YearEnergyCostSavings) | (1ULL << ResultId::YearDriveCost) |
+    (1ULL << ResultId::YearInstallCost) | (1ULL << ResultId::YearDemandSavings) |
+    (1ULL << ResultId::YearIncentives) | (1ULL << ResultId::YearInvestment) |
+    (1ULL << ResultId::YearTotalSavings) | (1ULL << ResultId::YearNetSavings);
+
+// Two decimals, as the cost would read back from a two-decimal text.
+double RoundToCents(double Value) { return std::round(Value * 100.0) / 100.0; }
+
+} // namespace
+
+TOrvEnergySystemAnalysis::TOrvEnergySystemAnalysis() {
+    AnalysisState = 1;
+    bool Ok = false;
+    if (IsReady())
+        AddObserver(TOrvObserver::Make<TOrvEnergySystemAnalysis,
+                                       &TOrvEnergySystemAnalysis::InputChanged>(this),
+                    Ok);
+    AnalysisState = Ok ? 2 : 0;
+}
+
+void TOrvEnergySystemAnalysis::InputChanged(TOrvEnergySystem&, std::uint8_t Id) {
+    if (AnalysisState != 2)
+        return;
+    // Application type and flow control reach the results through new curves.
+    if (Id == InputId::ApplicationType || Id == InputId::FlowControl)
+        return;
+    Invalidate();
+}
+
+void TOrvEnergySystemAnalysis::Invalidate() {
+    ComputedSet = 0;
+    if (OnChange)
+        OnChange(*this);
+}
+
+bool TOrvEnergySystemAnalysis::IsConstantMethod(int Method) const {
+    if (Method == 2)
+        return true;
+    if (Method >= 3 && Method <= MethodCount)
+        return GetAcrossTheLine() != 0;
+    return false;
+}
+
+double TOrvEnergySystemAnalysis::GetCurve(int Method, int Point) const {
+    if (!ValidMethod(Method) || !ValidPoint(Point))
+        return 0.0;
+    // A constant method runs with curve 1, also when AcrossTheLine changed after the
+    // parameters were handed over.
+    return IsConstantMethod(Method) ? 1.0 : Params.Curve[Method - 1][Point - 1];
+}
+
+void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParameters& P) {
+    Ok = false;
+    if (!IsReady() || AnalysisState == 0)
+        return;
+    const std::uint8_t Previous = AnalysisState;
+    AnalysisState = 1;
+    if (Previous == 2) {
+        bool Same = P.EmissionSource == Params.EmissionSource &&
+                    P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
+                    P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&
+                    P.PowerFactor == Params.PowerFactor &&
+                    P.CumulativePayback == Params.CumulativePayback &&
+                    P.PowerInKw == Params.PowerInKw;
+        for (int m = 1; Same && m <= MethodCount; ++m) {
+            if (IsConstantMethod(m))
+                continue;
+            for (int p = 0; p < PointCount; ++p) {
+                if (P.Curve[m - 1][p] != Params.Curve[m - 1][p]) {
+                    Same = false;
+                    break;
+                }
+            }
+        }
+        if (Same) {
+            // Only curves of constant methods may differ; they do not enter any result but
+            // are kept for the day the method stops being constant.
+            std::copy(&P.Curve[0][0], &P.Curve[0][0] + MethodCount * PointCount,
+                      &Params.Curve[0][0]);
+            AnalysisState = Previous;
+            Ok = true;
+            return;
+        }
+    }
+    Invalidate();
+    Params = P;
+    AnalysisState = 2;
+    Ok = true;
+}
+
+void TOrvEnergySystemAnalysis::Ensure(int Id) {
+    const std::uint64_t Bit = 1ULL << Id;
+    if ((ComputedSet & Bit) != 0)
+        return;
+    Compute(Id);
+    ComputedSet |= (Id >= ResultId::YearEnergyCostSavings && Id <= ResultId::YearNetSavings)
+                       ? PaybackBits
+                       : Bit;
+}
+
+void TOrvEnergySystemAnalysis::Compute(int Id) {
+    switch (Id) {
+    case ResultId::AnnualHours:
+        return ComputeAnnualHours();
+    case ResultId::PointDuty:
+        return ComputePointDuty();
+    case ResultId::PointHours:
+        return ComputePointHours();
+    case ResultId::PointFlow:
+        return ComputePointFlow();
+    case ResultId::ShaftPower:
+        return ComputeShaftPower();
+    case ResultId::InputPower:
+        return ComputeInputPower();
+    case ResultId::HourlyCost:
+        return ComputeHourlyCost();
+    case ResultId::PointCost:
+        return ComputePointCost();
+    case ResultId::PointEnergy:
+        return ComputePointEnergy();
+    case ResultId::AnnualCost:
+        return ComputeAnnualCost();
+    case ResultId::AnnualEnergy:
+        return ComputeAnnualEnergy();
+    case ResultId::DemandReduction:
+        return ComputeDemandReduction();
+    case ResultId::DemandSavings:
+        return ComputeDemandSavings();
+    case ResultId::DemandRebateAmount:
+        return ComputeDemandRebateAmount();
+    case ResultId::EnergyCostSavings:
+        return ComputeEnergyCostSavings();
+    case ResultId::EnergySavings:
+        return ComputeEnergySavings();
+    case ResultId::AnnualSavings:
+        return ComputeAnnualSavings();
+    case ResultId::DriveCost:
+        DriveCost = GetDrivePrice();
+        return;
+    case ResultId::InstallationCost:
+        InstallationCost = GetInstallCost();
+        return;
+    case ResultId::IncentiveAmount:
+        return ComputeIncentiveAmount();
+    case ResultId::SimplePayback:
+        return ComputeSimplePayback();
+    case ResultId::EmissionFactor:
+        return ComputeEmissionFactor();
+    case ResultId::AnnualCo2:
+        return ComputeAnnualCo2();
+    case ResultId::Co2Savings:
+        return ComputeCo2Savings();
+    case ResultId::PointCo2:
+        return ComputePointCo2();
+    case ResultId::PointEnergySavings:
+        return ComputePointEnergySavings();
+    default:
+        if (Id >= ResultId::YearEnergyCostSavings && Id <= ResultId::YearNetSavings)
+            return ComputePaybackTable();
+        return;
+    }
+}
+
+// ---- physical results ------------------------------------------------------------------
+
+void TOrvEnergySystemAnalysis::ComputeAnnualHours() {
+    if (GetHoursMode() == 1) {
+        AnnualHours = GetHoursPerYear();
+        return;
+    }
+    std::int32_t Hours = static_cast<std::int32_t>(GetHoursPerDay()) * GetDaysPerWeek() *
+                         GetWeeksPerYear();
+    AnnualHours = Hours == 8736 ? 8760 : Hours;
+}
+
+void TOrvEnergySystemAnalysis::ComputePointDuty() {
+    for (int m = 1; m <= MethodCount; ++m)
+        for (int p = 1; p <= PointCount; ++p)
+            Methods[m - 1].Points[p - 1].PointDuty =
+                m == 2 ? (p == 1 ? 100.0 : 0.0) : static_cast<double>(GetDutyPercent(p));
+}
+
+void TOrvEnergySystemAnalysis::ComputePointFlow() {
+    for (int m = 1; m <= MethodCount; ++m) {
+        const bool Constant = IsConstantMethod(m);
+        for (int p = 1; p <= PointCount; ++p)
+            Methods[m - 1].Points[p - 1].PointFlow =
+                Constant ? 100.0 : static_cast<double>(GetFlowPercent(p));
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputePointHours() {
+    Ensure(ResultId::PointDuty);
+    Ensure(ResultId::AnnualHours);
+    for (auto& M : Methods)
+        for (auto& P : M.Points)
+            P.PointHours = P.PointDuty / 100.0 * AnnualHours;
+}
+
+void TOrvEnergySystemAnalysis::ComputeShaftPower() {
+    Ensure(ResultId::PointFlow);
+    const double Hp = GetMotorPowerHp();
+    for (int m = 1; m <= MethodCount; ++m) {
+        for (int p = 1; p <= PointCount; ++p) {
+            PointRecord& P = Methods[m - 1].Points[p - 1];
+            const double C = m == 1 ? 1.0 : GetCurve(m, p);
+            if (C == 0.0) {
+                P.ShaftPower = 0.0;
+                continue;
+            }
+            const double Q = P.PointFlow / 100.0;
+            P.ShaftPower = Hp / C * std::pow(Q, 3.0);
+        }
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeInputPower() {
+    Ensure(ResultId::ShaftPower);
+    const double MotorEff = static_cast<double>(GetMotorEfficiency()) / 100.0;
+    const double DriveEff = GetDriveEfficiency();
+    for (int m = 1; m <= MethodCount; ++m) {
+        for (int p = 1; p <= PointCount; ++p) {
+            PointRecord& P = Methods[m - 1].Points[p - 1];
+            const double S = P.ShaftPower * KwPerHpShaft;
+            double E = MotorEff;
+            if (m == 1) {
+                if (DriveEff != 0.0)
+                    E = DriveEff / 100.0;
+                E = E * Params.Curve[0][p - 1] / 100.0;
+            }
+            P.InputPower = E == 0.0 ? 0.0 : S / E;
+        }
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputePointEnergy() {
+    Ensure(ResultId::PointHours);
+    Ensure(ResultId::InputPower);
+    for (auto& M : Methods)
+        for (auto& P : M.Points)
+            P.PointEnergy = P.PointHours * P.InputPower;
+}
+
+void TOrvEnergySystemAnalysis::ComputeAnnualEnergy() {
+    Ensure(ResultId::PointEnergy);
+    for (auto& M : Methods) {
+        double Sum = 0.0;
+        for (const auto& P : M.Points)
+            Sum += P.PointEnergy;
+        M.AnnualEnergy = Sum;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeEnergySavings() {
+    Ensure(ResultId::AnnualEnergy);
+    for (int m = 2; m <= MethodCount; ++m)
+        Methods[m - 1].EnergySavings = Methods[m - 1].AnnualEnergy - Methods[0].AnnualEnergy;
+}
+
+void TOrvEnergySystemAnalysis::ComputePointEnergySavings() {
+    Ensure(ResultId::PointEnergy);
+    for (int m = 2; m <= MethodCount; ++m)
+        for (int p = 0; p < PointCount; ++p)
+            Methods[m - 1].Points[p].PointEnergySavings =
+                Methods[m - 1].Points[p].PointEnergy - Methods[0].Points[p].PointEnergy;
+}
+
+void TOrvEnergySystemAnalysis::ComputeEmissionFactor() {
+    switch (Params.EmissionSource) {
+    case 1:
+        EmissionFactor = Params.GasFactor;
+        break;
+    case 2:
+        EmissionFactor = Params.OilFactor;
+        break;
+    case 3:
+        EmissionFactor = Params.UserFactor;
+        break;
+    default:
+        EmissionFactor = Params.CoalFactor;
+        break;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputePointCo2() {
+    Ensure(ResultId::PointEnergy);
+    Ensure(ResultId::EmissionFactor);
+    for (auto& M : Methods)
+        for (auto& P : M.Points)
+            P.PointCo2 = P.PointEnergy * EmissionFactor;
+}
+
+void TOrvEnergySystemAnalysis::ComputeAnnualCo2() {
+    Ensure(ResultId::AnnualEnergy);
+    Ensure(ResultId::EmissionFactor);
+    for (auto& M : Methods)
+        M.AnnualCo2 = M.AnnualEnergy * EmissionFactor;
+}
+
+void TOrvEnergySystemAnalysis::ComputeCo2Savings() {
+    Ensure(ResultId::AnnualCo2);
+    for (int m = 2; m <= MethodCount; ++m)
+        Methods[m - 1].Co2Savings = Methods[m - 1].AnnualCo2 - Methods[0].AnnualCo2;
+}
+
+// ---- money results ---------------------------------------------------------------------
+
+void TOrvEnergySystemAnalysis::ComputeHourlyCost() {
+    Ensure(ResultId::InputPower);
+    const double Rate = GetEnergyRate();
+    const double Alternate = GetAlternateRate();
+    for (int m = 1; m <= MethodCount; ++m) {
+        const bool Constant = IsConstantMethod(m);
+        for (int p = 1; p <= PointCount; ++p) {
+            PointRecord& P = Methods[m - 1].Points[p - 1];
+            const double R = (GetAlternateRatePoint(p) != 0 && !Constant) ? Alternate : Rate;
+            const double Value = R * P.InputPower;
+            P.HourlyCost = m == 2 ? Value : RoundToCents(Value);
+        }
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputePointCost() {
+    Ensure(ResultId::PointHours);
+    Ensure(ResultId::HourlyCost);
+    for (auto& M : Methods)
+        for (auto& P : M.Points)
+            P.PointCost = P.PointHours * P.HourlyCost;
+}
+
+void TOrvEnergySystemAnalysis::ComputeAnnualCost() {
+    Ensure(ResultId::PointCost);
+    for (auto& M : Methods) {
+        double Sum = 0.0;
+        for (const auto& P : M.Points)
+            Sum += P.PointCost;
+        M.AnnualCost = Sum;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeEnergyCostSavings() {
+    Ensure(ResultId::AnnualCost);
+    for (int m = 2; m <= MethodCount; ++m)
+        Methods[m - 1].EnergyCostSavings = Methods[m - 1].AnnualCost - Methods[0].AnnualCost;
+}
+
+void TOrvEnergySystemAnalysis::ComputeDemandReduction() {
+    Ensure(ResultId::PointDuty);
+    Ensure(ResultId::InputPower);
+    for (int m = 2; m <= MethodCount; ++m) {
+        // The smallest non-negative reduction over the operating points; none at all gives 0.
+        double Best = Infinity;
+        for (int p = 0; p < PointCount; ++p) {
+            const PointRecord& P = Methods[m - 1].Points[p];
+            if (P.PointDuty < 1.0)
+                continue;
+            const double D = P.InputPower - Methods[0].Points[p].InputPower;
+            if (D >= 0.0 && D < Best)
+                Best = D;
+        }
+        Methods[m - 1].DemandReduction = std::isinf(Best) ? 0.0 : Best;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeDemandSavings() {
+    Ensure(ResultId::DemandReduction);
+    const double Charge = GetDemandCharge();
+    for (int m = 2; m <= MethodCount; ++m) {
+        double X = Methods[m - 1].DemandReduction;
+        if (GetDemandUnit() > 0)
+            X = X / Params.PowerFactor;
+        Methods[m - 1].DemandSavings = X * 12.0 * Charge;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeDemandRebateAmount() {
+    Ensure(ResultId::DemandReduction);
+    const double Rebate = GetDemandRebate();
+    for (int m = 2; m <= MethodCount; ++m) {
+        double X = Methods[m - 1].DemandReduction;
+        if (GetDemandUnit() > 0)
+            X = X / Params.PowerFactor;
+        Methods[m - 1].DemandRebateAmount = X * Rebate;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeAnnualSavings() {
+    Ensure(ResultId::EnergyCostSavings);
+    Ensure(ResultId::DemandSavings);
+    for (int m = 2; m <= MethodCount; ++m) {
+        MethodRecord& M = Methods[m - 1];
+        // nearbyint follows the default rounding mode: nearest, ties to even.
+        M.AnnualSavings = std::nearbyint(M.EnergyCostSavings) + std::nearbyint(M.DemandSavings);
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeIncentiveAmount() {
+    const double Value = GetIncentive();
+    if (GetIncentiveUnit() == 0) {
+        const double Power = Params.PowerInKw != 0 ? GetMotorPowerKw() : GetMotorPowerHp();
+        IncentiveAmount = Value * Power;
+    } else {
+        IncentiveAmount = Value;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputePaybackTable() {
+    Ensure(ResultId::DriveCost);
+    Ensure(ResultId::InstallationCost);
+    Ensure(ResultId::IncentiveAmount);
+    Ensure(ResultId::EnergyCostSavings);
+    Ensure(ResultId::DemandSavings);
+    Ensure(ResultId::DemandRebateAmount);
+    const bool OneTime = GetIncentiveOneTime() == 1;
+    const bool Yearly = GetIncentiveOneTime() == 0;
+    for (int m = 2; m <= MethodCount; ++m) {
+        MethodRecord& M = Methods[m - 1];
+        auto& T = M.PaybackTable;
+        for (int r = 0; r < 6; ++r) {
+            PaybackRow& Row = T[r];
+            const bool Initial = r <= 1;
+            Row.YearDriveCost = Initial ? DriveCost : 0.0;
+            Row.YearInstallCost = Initial ? InstallationCost : 0.0;
+            Row.YearInvestment = Row.YearDriveCost + Row.YearInstallCost;
+            Row.YearEnergyCostSavings = r == 0 ? 0.0 : M.EnergyCostSavings;
+            Row.YearDemandSavings = r == 1 ? M.DemandSavings : 0.0;
+            const double RowOne = OneTime ? IncentiveAmount : 0.0;
+            const double YearlyIncentive = Yearly ? IncentiveAmount : 0.0;
+            if (r == 0)
+                Row.YearIncentives = RowOne;
+            else if (r == 1)
+                Row.YearIncentives = M.DemandRebateAmount + RowOne + YearlyIncentive;
+            else
+                Row.YearIncentives = YearlyIncentive;
+            Row.YearTotalSavings =
+                Row.YearEnergyCostSavings + Row.YearDemandSavings + Row.YearIncentives;
+            Row.YearNetSavings = Row.YearTotalSavings - Row.YearInvestment;
+        }
+        PaybackRow& Sum = T[6];
+        Sum = PaybackRow{};
+        for (int r = 1; r < 6; ++r) {
+            Sum.YearDriveCost += T[r].YearDriveCost;
+            Sum.YearInvestment += T[r].YearInvestment;
+            Sum.YearInstallCost += T[r].YearInstallCost;
+            Sum.YearNetSavings += T[r].YearNetSavings;
+            Sum.YearEnergyCostSavings += T[r].YearEnergyCostSavings;
+            Sum.YearDemandSavings += T[r].YearDemandSavings;
+            Sum.YearTotalSavings += T[r].YearTotalSavings;
+            Sum.YearIncentives += T[r].YearIncentives;
+        }
+        // The five-year column keeps the DriveCost/InstallationCost definition of row 7.
+        Sum.YearDriveCost = DriveCost;
+        Sum.YearInstallCost = InstallationCost;
+        if (Params.CumulativePayback != 0)
+            for (int r = 2; r < 6; ++r)
+                T[r].YearNetSavings += T[r - 1].YearNetSavings;
+    }
+}
+
+void TOrvEnergySystemAnalysis::ComputeSimplePayback() {
+    Ensure(ResultId::EnergyCostSavings);
+    Ensure(ResultId::YearInvestment);
+    Methods[0].SimplePayback = Infinity;
+    const bool OneTime = GetIncentiveOneTime() == 1;
+    for (int m = 2; m <= MethodCount; ++m) {
+        MethodRecord& M = Methods[m - 1];
+        const double Savings = M.EnergyCostSavings;
+        const double Investment = M.PaybackTable[1].YearInvestment;
+        const double Incentives = M.PaybackTable[1].YearIncentives;
+        if (OneTime) {
+            if (Savings <= 0.0) {
+                M.SimplePayback = Infinity;
+            } else {
+                const double N = Investment - Incentives;
+                M.SimplePayback = N <= 0.0 ? 0.0 : N / Savings;
+            }
+        } else {
+            const double D = Incentives + Savings;
+            M.SimplePayback = D <= 0.0 ? Infinity : Investment / D;
+        }
+    }
+}
+
+// ---- getters ---------------------------------------------------------------------------
+
+double TOrvEnergySystemAnalysis::PointValue(int Id, int Method, int Point) {
+    if (!CanRead() || !ValidMethod(Method) || !ValidPoint(Point))
+        return 0.0;
+    Ensure(Id);
+    const PointRecord& P = Methods[Method - 1].Points[Point - 1];
+    switch (Id) {
+    case ResultId::PointDuty:
+        return P.PointDuty;
+    case ResultId::PointHours:
+        return P.PointHours;
+    case ResultId::PointFlow:
+        return P.PointFlow;
+    case ResultId::ShaftPower:
+        return P.ShaftPower;
+    case ResultId::InputPower:
+        return P.InputPower;
+    case ResultId::HourlyCost:
+        return P.HourlyCost;
+    case ResultId::PointCost:
+        return P.PointCost;
+    case ResultId::PointEnergy:
+        return P.PointEnergy;
+    case ResultId::PointCo2:
+        return P.PointCo2;
+    case ResultId::PointEnergySavings:
+        return P.PointEnergySavings;
+    default:
+        return 0.0;
+    }
+}
+
+double TOrvEnergySystemAnalysis::MethodValue(int Id, int Method) {
+    if (!CanRead() || !ValidMethod(Method))
+        return 0.0;
+    Ensure(Id);
+    const MethodRecord& M = Methods[Method - 1];
+    switch (Id) {
+    case ResultId::AnnualCost:
+        return M.AnnualCost;
+    case ResultId::AnnualEnergy:
+        return M.AnnualEnergy;
+    case ResultId::DemandReduction:
+        return M.DemandReduction;
+    case ResultId::DemandSavings:
+        return M.DemandSavings;
+    case ResultId::DemandRebateAmount:
+        return M.DemandRebateAmount;
+    case ResultId::EnergyCostSavings:
+        return M.EnergyCostSavings;
+    case ResultId::EnergySavings:
+        return M.EnergySavings;
+    case ResultId::AnnualSavings:
+        return M.AnnualSavings;
+    case ResultId::SimplePayback:
+        return M.SimplePayback;
+    case ResultId::AnnualCo2:
+        return M.AnnualCo2;
+    case ResultId::Co2Savings:
+        return M.Co2Savings;
+    default:
+        return 0.0;
+    }
+}
+
+double TOrvEnergySystemAnalysis::RowValue(int Id, int Method, int Row) {
+    if (!CanRead() || !ValidMethod(Method) || !ValidRow(Row))
+        return 0.0;
+    Ensure(Id);
+    const PaybackRow& R = Methods[Method - 1].PaybackTable[Row - 1];
+    switch (Id) {
+    case ResultId::YearDriveCost:
+        return R.YearDriveCost;
+    case ResultId::YearInvestment:
+        return R.YearInvestment;
+    case ResultId::YearInstallCost:
+        return R.YearInstallCost;
+    case ResultId::YearNetSavings:
+        return R.YearNetSavings;
+    case ResultId::YearEnergyCostSavings:
+        return R.YearEnergyCostSavings;
+    case ResultId::YearDemandSavings:
+        return R.YearDemandSavings;
+    case ResultId::YearTotalSavings:
+        return R.YearTotalSavings;
+    case ResultId::YearIncentives:
+        return R.YearIncentives;
+    default:
+        return 0.0;
+    }
+}
+
+std::int32_t TOrvEnergySystemAnalysis::GetAnnualHours() {
+    if (!CanRead())
+        return 0;
+    Ensure(ResultId::AnnualHours);
+    return AnnualHours;
+}
+
+double TOrvEnergySystemAnalysis::GetEmissionFactor() {
+    if (!CanRead())
+        return 0.0;
+    Ensure(ResultId::EmissionFactor);
+    return EmissionFactor;
+}
+
+double TOrvEnergySystemAnalysis::GetDriveCost() {
+    if (!CanRead())
+        return 0.0;
+    Ensure(ResultId::DriveCost);
+    return DriveCost;
+}
+
+double TOrvEnergySystemAnalysis::GetInstallationCost() {
+    if (!CanRead())
+        return 0.0;
+    Ensure(ResultId::InstallationCost);
+    return InstallationCost;
+}
+
+double TOrvEnergySystemAnalysis::GetIncentiveAmount() {
+    if (!CanRead())
+        return 0.0;
+    Ensure(ResultId::IncentiveAmount);
+    return IncentiveAmount;
+}
+
+// clang-format off
+double TOrvEnergySystemAnalysis::GetPointDuty(int M, int P) { return PointValue(ResultId::PointDuty, M, P); }
+double TOrvEnergySystemAnalysis::GetPointHours(int M, int P) { return PointValue(ResultId::PointHours, M, P); }
+double TOrvEnergySystemAnalysis::GetPointFlow(int M, int P) { return PointValue(ResultId::PointFlow, M, P); }
+double TOrvEnergySystemAnalysis::GetShaftPower(int M, int P) { return PointValue(ResultId::ShaftPower, M, P); }
+double TOrvEnergySystemAnalysis::GetInputPower(int M, int P) { return PointValue(ResultId::InputPower, M, P); }
+double TOrvEnergySystemAnalysis::GetPointEnergy(int M, int P) { return PointValue(ResultId::PointEnergy, M, P); }
+double TOrvEnergySystemAnalysis::GetPointEnergySavings(int M, int P) { return PointValue(ResultId::PointEnergySavings, M, P); }
+double TOrvEnergySystemAnalysis::GetPointCo2(int M, int P) { return PointValue(ResultId::PointCo2, M, P); }
+double TOrvEnergySystemAnalysis::GetHourlyCost(int M, int P) { return PointValue(ResultId::HourlyCost, M, P); }
+double TOrvEnergySystemAnalysis::GetPointCost(int M, int P) { return PointValue(ResultId::PointCost, M, P); }
+double TOrvEnergySystemAnalysis::GetAnnualEnergy(int M) { return MethodValue(ResultId::AnnualEnergy, M); }
+double TOrvEnergySystemAnalysis::GetEnergySavings(int M) { return MethodValue(ResultId::EnergySavings, M); }
+double TOrvEnergySystemAnalysis::GetAnnualCo2(int M) { return MethodValue(ResultId::AnnualCo2, M); }
+double TOrvEnergySystemAnalysis::GetCo2Savings(int M) { return MethodValue(ResultId::Co2Savings, M); }
+double TOrvEnergySystemAnalysis::GetAnnualCost(int M) { return MethodValue(ResultId::AnnualCost, M); }
+double TOrvEnergySystemAnalysis::GetEnergyCostSavings(int M) { return MethodValue(ResultId::EnergyCostSavings, M); }
+double TOrvEnergySystemAnalysis::GetDemandReduction(int M) { return MethodValue(ResultId::DemandReduction, M); }
+double TOrvEnergySystemAnalysis::GetDemandSavings(int M) { return MethodValue(ResultId::DemandSavings, M); }
+double TOrvEnergySystemAnalysis::GetDemandRebateAmount(int M) { return MethodValue(ResultId::DemandRebateAmount, M); }
+double TOrvEnergySystemAnalysis::GetAnnualSavings(int M) { return MethodValue(ResultId::AnnualSavings, M); }
+double TOrvEnergySystemAnalysis::GetSimplePayback(int M) { return MethodValue(ResultId::SimplePayback, M); }
+double TOrvEnergySystemAnalysis::GetYearDriveCost(int M, int R) { return RowValue(ResultId::YearDriveCost, M, R); }
+double TOrvEnergySystemAnalysis::GetYearInvestment(int M, int R) { return RowValue(ResultId::YearInvestment, M, R); }
+double TOrvEnergySystemAnalysis::GetYearInstallCost(int M, int R) { return RowValue(ResultId::YearInstallCost, M, R); }
+double TOrvEnergySystemAnalysis::GetYearNetSavings(int M, int R) { return RowValue(ResultId::YearNetSavings, M, R); }
+double TOrvEnergySystemAnalysis::GetYearEnergyCostSavings(int M, int R) { return RowValue(ResultId::YearEnergyCostSavings, M, R); }
+double TOrvEnergySystemAnalysis::GetYearDemandSavings(int M, int R) { return RowValue(ResultId::YearDemandSavings, M, R); }
+double TOrvEnergySystemAnalysis::GetYearTotalSavings(int M, int R) { return RowValue(ResultId::YearTotalSavings, M, R); }
+double TOrvEnergySystemAnalysis::GetYearIncentives(int M, int R) { return RowValue(ResultId::YearIncentives, M, R); }
+
+double TOrvEnergySystemAnalysis::GetTotalAnnualHours() { return GetAnnualHours() * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalInputPower(int M, int P) { return GetInputPower(M, P) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalPointEnergy(int M, int P) { return GetPointEnergy(M, P) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalAnnualEnergy(int M) { return GetAnnualEnergy(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalDemandSavings(int M) { return GetDemandSavings(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalEnergyCostSavings(int M) { return GetEnergyCostSavings(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalEnergySavings(int M) { return GetEnergySavings(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalAnnualSavings(int M) { return GetAnnualSavings(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearEnergyCostSavings(int M, int R) { return GetYearEnergyCostSavings(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearDriveCost(int M, int R) { return GetYearDriveCost(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearInstallCost(int M, int R) { return GetYearInstallCost(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearDemandSavings(int M, int R) { return GetYearDemandSavings(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearIncentives(int M, int R) { return GetYearIncentives(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearInvestment(int M, int R) { return GetYearInvestment(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalYearNetSavings(int M, int R) { return GetYearNetSavings(M, R) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalAnnualCo2(int M) { return GetAnnualCo2(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalCo2Savings(int M) { return GetCo2Savings(M) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalPointCo2(int M, int P) { return GetPointCo2(M, P) * UnitFactor(); }
+double TOrvEnergySystemAnalysis::GetTotalPointEnergySavings(int M, int P) { return GetPointEnergySavings(M, P) * UnitFactor(); }
+// clang-format on
+
+} // namespace dravent
