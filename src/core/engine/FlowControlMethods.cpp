@@ -23,9 +23,9 @@ struct KindRow {
 };
 
 constexpr KindRow Rows[7] = {
-    {1, 2, 0, 5, 72, false, "C1E", "C1E%d", 4}, {1, 2, 0, 6, 82, false, "C2E", "C2E%d", 4},
-    {1, 0, 0, 3, 52, false, "IVE", "IvE%d", 4}, {0, 0, 0, 0, 0, false, "", "", 0},
-    {1, 0, 0, 4, 42, false, "DE", "DE%d", 4},   {2, 0, 0, 3, 62, false, "VAE", "VaE%d", 4},
+    {1, 2, 0, 5, 72, false, "C1E", "C1E%d", 4},  {1, 2, 0, 6, 82, false, "C2E", "C2E%d", 4},
+    {1, 0, 0, 3, 52, false, "IVE", "IvE%d", 4},  {0, 0, 0, 0, 0, false, "", "", 0},
+    {1, 0, 0, 4, 42, false, "DE", "DE%d", 4},    {2, 0, 0, 3, 62, false, "VAE", "VaE%d", 4},
     {1, 2, 3, 1, 11, true, "VFDE", "VfdE%d", 1},
 };
 
@@ -69,8 +69,8 @@ void GetEfficiencySettings(int Kind, bool& Ok, TMultEfficiencySettings& Record) 
     Record.KeyPrefix = Row.Prefix;
     Record.EditPattern = Row.Pattern;
     for (int p = 1; p <= 10; ++p) {
-        Record.ParameterNumbers[p - 1] = Row.SameParameter ? Row.FirstParameter
-                                                           : Row.FirstParameter + p - 1;
+        Record.ParameterNumbers[p - 1] =
+            Row.SameParameter ? Row.FirstParameter : Row.FirstParameter + p - 1;
         Record.DefaultTexts[p - 1] = FormatFixedPoint(DefaultCurveValue(Kind, p), Row.Decimals);
     }
     Ok = true;
@@ -115,8 +115,8 @@ std::string PointEditName(const std::string& Pattern, int Point) {
     const auto Pos = Pattern.find("%d");
     if (Pos == std::string::npos)
         return Pattern;
-    Result = Pattern.substr(0, Pos) + std::to_string(PointFlowLabel(Point)) +
-             Pattern.substr(Pos + 2);
+    Result =
+        Pattern.substr(0, Pos) + std::to_string(PointFlowLabel(Point)) + Pattern.substr(Pos + 2);
     return Result;
 }
 

@@ -78,7 +78,9 @@ std::string GetFlowControlName(int SettingKind, const std::string& Custom1Title,
 std::string GetCustomControlName(int Index, const std::string& Title);
 
 /// Flow percentage that names point p in keys and edit names: 110 - 10 p.
-inline int PointFlowLabel(int Point) { return 110 - 10 * Point; }
+inline int PointFlowLabel(int Point) {
+    return 110 - 10 * Point;
+}
 
 /// Settings key of a point: the prefix followed by the point's flow percentage ("DE100").
 std::string PointKey(const std::string& Prefix, int Point);

@@ -19,10 +19,9 @@ TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
             return;
         }
         bool Ok = false;
-        Analysis->AddObserver(
-            TOrvObserver::Make<TOrvEnergyProjectAnalysis,
-                               &TOrvEnergyProjectAnalysis::SystemChanged>(this),
-            Ok);
+        Analysis->AddObserver(TOrvObserver::Make<TOrvEnergyProjectAnalysis,
+                                                 &TOrvEnergyProjectAnalysis::SystemChanged>(this),
+                              Ok);
         if (!Ok) {
             State = 0;
             return;

@@ -370,14 +370,13 @@ bool TOrvEnergySystem::Equals(bool& Ok, const TOrvEnergySystem* Other) const {
            MotorFla == O.MotorFla && MotorPowerHp == O.MotorPowerHp &&
            MotorPowerKw == O.MotorPowerKw && AlternateRate == O.AlternateRate &&
            DemandCharge == O.DemandCharge && DemandRebate == O.DemandRebate &&
-           Incentive == O.Incentive && EnergyRate == O.EnergyRate &&
-           SystemName == O.SystemName && CatalogNumber == O.CatalogNumber &&
-           UtilityName == O.UtilityName && BypassRequired == O.BypassRequired &&
-           FlowPercent == O.FlowPercent && DutyPercent == O.DutyPercent &&
-           UnitCount == O.UnitCount && IncentiveOneTime == O.IncentiveOneTime &&
-           DaysPerWeek == O.DaysPerWeek && HoursPerDay == O.HoursPerDay &&
-           HoursPerYear == O.HoursPerYear && HoursMode == O.HoursMode &&
-           WeeksPerYear == O.WeeksPerYear;
+           Incentive == O.Incentive && EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
+           CatalogNumber == O.CatalogNumber && UtilityName == O.UtilityName &&
+           BypassRequired == O.BypassRequired && FlowPercent == O.FlowPercent &&
+           DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&
+           IncentiveOneTime == O.IncentiveOneTime && DaysPerWeek == O.DaysPerWeek &&
+           HoursPerDay == O.HoursPerDay && HoursPerYear == O.HoursPerYear &&
+           HoursMode == O.HoursMode && WeeksPerYear == O.WeeksPerYear;
 }
 
 } // namespace dravent

@@ -19,7 +19,9 @@ constexpr std::uint64_t PaybackBits =
     (1ULL << ResultId::YearTotalSavings) | (1ULL << ResultId::YearNetSavings);
 
 // Two decimals, as the cost would read back from a two-decimal text.
-double RoundToCents(double Value) { return std::round(Value * 100.0) / 100.0; }
+double RoundToCents(double Value) {
+    return std::round(Value * 100.0) / 100.0;
+}
 
 } // namespace
 
@@ -27,9 +29,10 @@ TOrvEnergySystemAnalysis::TOrvEnergySystemAnalysis() {
     AnalysisState = 1;
     bool Ok = false;
     if (IsReady())
-        AddObserver(TOrvObserver::Make<TOrvEnergySystemAnalysis,
-                                       &TOrvEnergySystemAnalysis::InputChanged>(this),
-                    Ok);
+        AddObserver(
+            TOrvObserver::Make<TOrvEnergySystemAnalysis, &TOrvEnergySystemAnalysis::InputChanged>(
+                this),
+            Ok);
     AnalysisState = Ok ? 2 : 0;
 }
 
@@ -71,12 +74,11 @@ void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjec
     const std::uint8_t Previous = AnalysisState;
     AnalysisState = 1;
     if (Previous == 2) {
-        bool Same = P.EmissionSource == Params.EmissionSource &&
-                    P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
-                    P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&
-                    P.PowerFactor == Params.PowerFactor &&
-                    P.CumulativePayback == Params.CumulativePayback &&
-                    P.PowerInKw == Params.PowerInKw;
+        bool Same =
+            P.EmissionSource == Params.EmissionSource && P.UserFactor == Params.UserFactor &&
+            P.CoalFactor == Params.CoalFactor && P.GasFactor == Params.GasFactor &&
+            P.OilFactor == Params.OilFactor && P.PowerFactor == Params.PowerFactor &&
+            P.CumulativePayback == Params.CumulativePayback && P.PowerInKw == Params.PowerInKw;
         for (int m = 1; Same && m <= MethodCount; ++m) {
             if (IsConstantMethod(m))
                 continue;
@@ -183,8 +185,8 @@ void TOrvEnergySystemAnalysis::ComputeAnnualHours() {
         AnnualHours = GetHoursPerYear();
         return;
     }
-    std::int32_t Hours = static_cast<std::int32_t>(GetHoursPerDay()) * GetDaysPerWeek() *
-                         GetWeeksPerYear();
+    std::int32_t Hours =
+        static_cast<std::int32_t>(GetHoursPerDay()) * GetDaysPerWeek() * GetWeeksPerYear();
     AnnualHours = Hours == 8736 ? 8760 : Hours;
 }
 

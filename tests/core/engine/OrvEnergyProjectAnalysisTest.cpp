@@ -53,8 +53,8 @@ TEST(ProjectAnalysis, ProjectRebateShares) {
     // Cumulative net rows add the rebate shares up to the row.
     const double Net[7] = {0, 1000, 2000, 3000, 4000, 5000, 5000};
     for (int j = 1; j <= 7; ++j)
-        EXPECT_NEAR(Project->GetProjectYearNetSavings(3, j) - S.GetYearNetSavings(3, j),
-                    Net[j - 1], 1e-9);
+        EXPECT_NEAR(Project->GetProjectYearNetSavings(3, j) - S.GetYearNetSavings(3, j), Net[j - 1],
+                    1e-9);
     Project->SetCumulativePayback(false);
     for (int j = 1; j <= 7; ++j)
         EXPECT_NEAR(Project->GetProjectYearNetSavings(3, j) - S.GetYearNetSavings(3, j),
@@ -104,8 +104,8 @@ TEST(ProjectAnalysis, ParameterSettersAndCurveTable) {
     EXPECT_EQ(Project.GetCurvePoint(3, 7, 10), 1.0);
     EXPECT_EQ(Project.GetCurvePoint(4, 1, 1), 0.0);
     Project.ApplyDefaultCurves();
-    EXPECT_EQ(Project.GetCurvePoint(3, 1, 5), 97.0); // drive curve copied to cooling towers
-    EXPECT_EQ(Project.GetCurvePoint(2, 5, 5), 1.0);  // custom 1 copied to pumps
+    EXPECT_EQ(Project.GetCurvePoint(3, 1, 5), 97.0);   // drive curve copied to cooling towers
+    EXPECT_EQ(Project.GetCurvePoint(2, 5, 5), 1.0);    // custom 1 copied to pumps
     EXPECT_EQ(Project.GetCurvePoint(2, 3, 2), 0.7683); // throttling valve
     EXPECT_EQ(Project.GetCurvePoint(1, 3, 2), 0.81);   // inlet vane
     bool Ok = false;

@@ -152,7 +152,8 @@ TEST_F(AnalysisTest, AcrossTheLineMakesPresentControlConstant) {
     const double Hourly3 = S.GetHourlyCost(3, 1);
     EXPECT_DOUBLE_EQ(S.GetHourlyCost(1, 1), 0.81); // 0.05 x 16.18448 = 0.809 -> 0.81
     EXPECT_DOUBLE_EQ(Hourly3, 0.78);               // 0.05 x 15.69895 = 0.785 -> 0.78
-    EXPECT_DOUBLE_EQ(S.GetHourlyCost(2, 1), double(0.1f) * (20 * 0.7457 / 0.95)); // no alternate rate
+    EXPECT_DOUBLE_EQ(S.GetHourlyCost(2, 1),
+                     double(0.1f) * (20 * 0.7457 / 0.95)); // no alternate rate
 
     S.SetAcrossTheLine(1);
     bool Ok = false;

@@ -1,0 +1,435 @@
+#include "project/ParameterCatalogue.h"
+
+#include "engine/FlowControlMethods.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace dravent {
+
+namespace {
+
+struct Row {
+    float Default, Minimum, Maximum, Scale;
+};
+
+// Default, minimum, maximum and scale of every input; row = input number.
+constexpr Row Table[TParameterCatalogue::Count + 1] = {
+    {0, 0, 0, 1},
+    {24, 1, 24, 1},        // 1 hours per day
+    {7, 1, 7, 1},          // 2 days per week
+    {52, 1, 52, 1},        // 3 weeks per year
+    {0.1f, 0, 10, 100},    // 4 energy rate
+    {0.1f, 0, 10, 100},    // 5 alternate rate
+    {0, 0, 100, 100},      // 6 demand charge
+    {0, 0, 99999, 10},     // 7 project utility rebate
+    {20, 0.2f, 5000, 10},  // 8 motor power (HP)
+    {4, 0, 2000, 10},      // 9 full-load amps
+    {95, 50, 100, 10},     // 10 motor efficiency
+    {97, 50, 100, 10},     // 11 drive efficiency
+    {3000, 0, 1000000, 1}, // 12 drive cost
+    {0, 0, 100, 100},      // 13 demand rebate
+    {0, 0, 1000000, 1},    // 14 installation cost
+    {1, 1, 100, 1},        // 15 identical systems
+    {1, 0, 100, 1},        // 16..25 duty
+    {2, 0, 100, 1},
+    {9, 0, 100, 1},
+    {17, 0, 100, 1},
+    {24, 0, 100, 1},
+    {17, 0, 100, 1},
+    {13, 0, 100, 1},
+    {11, 0, 100, 1},
+    {6, 0, 100, 1},
+    {0, 0, 100, 1},
+    {100, 0, 100, 1}, // 26..35 flow
+    {90, 0, 100, 1},
+    {80, 0, 100, 1},
+    {70, 0, 100, 1},
+    {60, 0, 100, 1},
+    {50, 0, 100, 1},
+    {40, 0, 100, 1},
+    {30, 0, 100, 1},
+    {20, 0, 100, 1},
+    {10, 0, 100, 1},
+    {10, 0, 1000, 10},    // 36 minimum head
+    {8760, 0, 8760, 1},   // 37 hours per year
+    {1, 0, 2, 1000},      // 38 CO2 user-defined
+    {0.705f, 0, 2, 1000}, // 39 coal
+    {0.419f, 0, 2, 1000}, // 40 natural gas
+    {0.55f, 0, 2, 1000},  // 41 oil
+    // 42..91 efficiency curves (defaults filled by the curve registration)
+    {1, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {0, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {1, 0, 1, 10000},
+    {0, 0, 9999, 10}, // 92 utility incentive
+    // 93 drive motor efficiency: a percentage like the motor efficiency; 0 means "use the
+    // motor efficiency".
+    {0, 0, 100, 10},
+};
+
+constexpr float DutyDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+
+std::string FixedText(double Value, int Decimals) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
+    std::string Text = Buffer;
+    if (Text.size() > 1 && Text[0] == '-' && Text.find_first_not_of("-0.") == std::string::npos)
+        Text.erase(0, 1); // no "-0.00"
+    return Text;
+}
+
+std::string Trim(const std::string& Text) {
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string::npos)
+        return {};
+    const auto Last = Text.find_last_not_of(" \t");
+    return Text.substr(First, Last - First + 1);
+}
+
+std::string WithNumber(const std::string& Message, int Number) {
+    return Message + "; Num = " + std::to_string(Number);
+}
+
+} // namespace
+
+TParameterCatalogue::TParameterCatalogue() {
+    for (int n = 1; n <= Count; ++n) {
+        PRM_REC& R = Records[n];
+        R.Number = n;
+        R.Default = Table[n].Default;
+        R.Minimum = Table[n].Minimum;
+        R.Maximum = Table[n].Maximum;
+        R.Scale = Table[n].Scale;
+        R.Value = R.Default;
+        R.DefaultText = FixedText(R.Default, DecimalsOfScale(R.Scale));
+    }
+    // Curve defaults come from the flow-control tables.
+    for (int Kind : CurveSettingKinds) {
+        if (Kind == SettingKind::Drive)
+            continue;
+        bool Ok = false;
+        TMultEfficiencySettings S;
+        GetEfficiencySettings(Kind, Ok, S);
+        for (int p = 1; p <= 10; ++p) {
+            PRM_REC& R = Records[S.ParameterNumbers[p - 1]];
+            R.Default = static_cast<float>(DefaultCurveValue(Kind, p));
+            R.Value = R.Default;
+            R.DefaultText = FixedText(R.Default, DecimalsOfScale(R.Scale));
+        }
+    }
+}
+
+int TParameterCatalogue::DecimalsOfScale(float Scale) {
+    if (Scale <= 1)
+        return 0;
+    if (Scale <= 10)
+        return 1;
+    if (Scale <= 100)
+        return 2;
+    if (Scale <= 1000)
+        return 3;
+    return 4;
+}
+
+bool TParameterCatalogue::New_Prm(int Number, int Binding, const std::string& EditName,
+                                  int RowNumber, float Default, TEditResolver* Resolver,
+                                  std::string& ErrorMessage) {
+    if (!ValidNumber(Number) || !ValidNumber(RowNumber)) {
+        ErrorMessage = "Default.NewPrm(): Invalid Parameter";
+        return false;
+    }
+    const Row& R = Table[RowNumber];
+    if (!(R.Minimum < R.Maximum) || Default < R.Minimum || Default > R.Maximum || R.Scale < 1) {
+        ErrorMessage = WithNumber("Default.NewPrm(): Invalid Parameter", Number);
+        return false;
+    }
+    PRM_REC& P = Records[Number];
+    P.Number = Number;
+    P.Prefix = "A1";
+    P.Minimum = R.Minimum;
+    P.Maximum = R.Maximum;
+    P.Scale = R.Scale;
+    P.Default = Default;
+    P.Value = Default;
+    P.DefaultText = FixedText(Default, DecimalsOfScale(R.Scale));
+    P.Registered = true;
+    Edits[Number] = nullptr;
+    if (Binding == 0 || Resolver == nullptr)
+        return true;
+    std::string Name = EditName;
+    if (Name.empty()) {
+        char Buffer[8];
+        std::snprintf(Buffer, sizeof Buffer, "%02d", Number);
+        Name = P.Prefix + Buffer;
+    }
+    TEditResolver::TFindResult Found = TEditResolver::TFindResult::NotFound;
+    TEditText* Edit = Resolver->FindEdit(Binding, Name, Found);
+    if (Found == TEditResolver::TFindResult::NotFound) {
+        ErrorMessage = WithNumber("Default.New_Prm(): FindComponent() Failed", Number);
+        return false;
+    }
+    if (Found == TEditResolver::TFindResult::NotAnEdit || Edit == nullptr) {
+        ErrorMessage = WithNumber("Default.New_Prm(): cmpEdit Type Cast Failed", Number);
+        return false;
+    }
+    Edits[Number] = Edit;
+    return true;
+}
+
+float TParameterCatalogue::ApplicationDefault(int FirstIndex, int ApplicationType, int Point) {
+    if (ApplicationType < 1 || ApplicationType > 3 || Point < 1 || Point > 10)
+        return 0;
+    // The fan, pump and cooling-tower rows are equal.
+    if (FirstIndex == 16)
+        return DutyDefaults[Point - 1];
+    if (FirstIndex == 26)
+        return static_cast<float>(110 - 10 * Point);
+    return 0;
+}
+
+bool TParameterCatalogue::New_Prm_Flow(int ApplicationType, int FirstIndex, TEditResolver* Resolver,
+                                       std::string& ErrorMessage) {
+    if (ApplicationType < 1 || ApplicationType > 3) {
+        ErrorMessage = "Default.New_Prm_Flow(): Invalid Parameter";
+        return false;
+    }
+    if (FirstIndex != 16 && FirstIndex != 26) {
+        ErrorMessage = "Default.New_Prm_Flow(): Invalid FirstIndex";
+        return false;
+    }
+    for (int p = 1; p <= 10; ++p)
+        if (!New_Prm(FirstIndex + p - 1, 1, "", FirstIndex,
+                     ApplicationDefault(FirstIndex, ApplicationType, p), Resolver, ErrorMessage))
+            return false;
+    return true;
+}
+
+bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::string& Pattern,
+                                             int FirstPoint, int Step, TEditResolver* Resolver,
+                                             std::string& ErrorMessage) {
+    if (Pattern.empty() || FirstPoint < 0 || Step == 0) {
+        ErrorMessage = "Default.New_Prm_Efficiency(): Invalid Parameter";
+        return false;
+    }
+    int First = 0;
+    switch (EfficiencyType) {
+    case SettingKind::OutletDamper:
+        First = 42;
+        break;
+    case SettingKind::InletVane:
+        First = 52;
+        break;
+    case SettingKind::ThrottlingValve:
+        First = 62;
+        break;
+    case SettingKind::Custom1:
+        First = 72;
+        break;
+    case SettingKind::Custom2:
+        First = 82;
+        break;
+    default:
+        ErrorMessage = "Default.New_Prm_Efficiency(): Invalid EfficiencyType";
+        return false;
+    }
+    for (int p = 1; p <= 10; ++p) {
+        std::string Name = Pattern;
+        const auto Pos = Name.find("%d");
+        if (Pos != std::string::npos)
+            Name.replace(Pos, 2, std::to_string(FirstPoint + (p - 1) * Step));
+        if (!New_Prm(First + p - 1, 2, Name, First,
+                     static_cast<float>(DefaultCurveValue(EfficiencyType, p)), Resolver,
+                     ErrorMessage))
+            return false;
+    }
+    return true;
+}
+
+bool TParameterCatalogue::RegisterAll(TEditResolver* Resolver, std::string& ErrorMessage) {
+    ErrorMessage.clear();
+    auto Simple = [&](int N, int Binding = 1, const std::string& Name = "") {
+        return New_Prm(N, Binding, Name, N, Table[N].Default, Resolver, ErrorMessage);
+    };
+    bool Ok =
+        Simple(1) && Simple(2) && Simple(3) && Simple(4) && Simple(5) && Simple(6) && Simple(13) &&
+        Simple(8) && Simple(9) && Simple(10) && Simple(11, 2, "VfdE100") && Simple(12) &&
+        Simple(7) && Simple(14) && Simple(15) && New_Prm_Flow(1, 16, Resolver, ErrorMessage) &&
+        New_Prm_Flow(1, 26, Resolver, ErrorMessage) && Simple(36) && Simple(37) &&
+        Simple(38, 2, "CfpLbs") && Simple(39, 2, "CfpLbs1") && Simple(40, 2, "CfpLbs2") &&
+        Simple(41, 2, "CfpLbs3") &&
+        New_Prm_Efficiency(SettingKind::OutletDamper, "DE%d", 100, -10, Resolver, ErrorMessage) &&
+        New_Prm_Efficiency(SettingKind::InletVane, "IvE%d", 100, -10, Resolver, ErrorMessage) &&
+        New_Prm_Efficiency(SettingKind::ThrottlingValve, "VaE%d", 100, -10, Resolver,
+                           ErrorMessage) &&
+        New_Prm_Efficiency(SettingKind::Custom1, "C1E%d", 100, -10, Resolver, ErrorMessage) &&
+        New_Prm_Efficiency(SettingKind::Custom2, "C2E%d", 100, -10, Resolver, ErrorMessage) &&
+        Simple(92) && Simple(93);
+    if (!Ok && ErrorMessage.empty())
+        ErrorMessage = "Unknown Error";
+    return Ok;
+}
+
+const PRM_REC& TParameterCatalogue::Record(int N) const {
+    return Records[ValidNumber(N) ? N : 0];
+}
+
+int TParameterCatalogue::Decimals(int N) const {
+    return DecimalsOfScale(Record(N).Scale);
+}
+float TParameterCatalogue::GetValue(int N) const {
+    return Record(N).Value;
+}
+
+long long TParameterCatalogue::GetValueRounded(int N) const {
+    return static_cast<long long>(std::nearbyint(static_cast<double>(Record(N).Value)));
+}
+
+std::string TParameterCatalogue::GetValueText(int N) const {
+    return FormatValue(N, GetValue(N));
+}
+std::string TParameterCatalogue::GetDefaultText(int N) const {
+    return Record(N).DefaultText;
+}
+float TParameterCatalogue::GetDefault(int N) const {
+    return Record(N).Default;
+}
+float TParameterCatalogue::GetMaximum(int N) const {
+    return Record(N).Maximum;
+}
+float TParameterCatalogue::GetMinimum(int N) const {
+    return Record(N).Minimum;
+}
+
+void TParameterCatalogue::SetValue(int N, float Value) {
+    if (ValidNumber(N))
+        Records[N].Value = Value;
+}
+
+std::string TParameterCatalogue::FormatValue(int N, double Value) const {
+    return FixedText(Value, Decimals(N));
+}
+
+TEditText* TParameterCatalogue::Edit(int N) const {
+    return ValidNumber(N) ? Edits[N] : nullptr;
+}
+
+void TParameterCatalogue::BindEdit(int N, TEditText* EditBox) {
+    if (ValidNumber(N))
+        Edits[N] = EditBox;
+}
+
+bool TParameterCatalogue::ParseReal(const std::string& Text, double& Value) {
+    const std::string T = Trim(Text);
+    if (T.empty())
+        return false;
+    const char* First = T.data();
+    if (*First == '+')
+        ++First;
+    const auto [Ptr, Ec] = std::from_chars(First, T.data() + T.size(), Value);
+    return Ec == std::errc() && Ptr == T.data() + T.size() && std::isfinite(Value);
+}
+
+bool TParameterCatalogue::ParseWhole(const std::string& Text, long long& Value) {
+    const std::string T = Trim(Text);
+    if (T.empty())
+        return false;
+    const char* First = T.data();
+    if (*First == '+')
+        ++First;
+    const auto [Ptr, Ec] = std::from_chars(First, T.data() + T.size(), Value);
+    return Ec == std::errc() && Ptr == T.data() + T.size();
+}
+
+long long TParameterCatalogue::ReadEditInteger(int N, long long Fallback) const {
+    const TEditText* E = Edit(N);
+    long long Value = 0;
+    if (E == nullptr || !ParseWhole(E->GetText(), Value))
+        return Fallback;
+    return Value;
+}
+
+double TParameterCatalogue::ReadEditReal(int N, double Fallback) const {
+    const TEditText* E = Edit(N);
+    double Value = 0;
+    if (E == nullptr || !ParseReal(E->GetText(), Value))
+        return Fallback;
+    return Value;
+}
+
+std::string TParameterCatalogue::ReadEditText(int N, const std::string& Fallback) const {
+    const TEditText* E = Edit(N);
+    return E == nullptr ? Fallback : E->GetText();
+}
+
+void TParameterCatalogue::ShowValue(int N, double Value) const {
+    if (TEditText* E = Edit(N))
+        E->SetText(FormatValue(N, Value));
+}
+
+void TParameterCatalogue::ShowCurrentValue(int N) const {
+    ShowValue(N, GetValue(N));
+}
+
+void TParameterCatalogue::ShowDefaultValue(int N) const {
+    if (TEditText* E = Edit(N))
+        E->SetText(GetDefaultText(N));
+}
+
+void TParameterCatalogue::ShowApplicationDefault(int N, int ApplicationType) const {
+    if (ApplicationType < 1 || ApplicationType > 3)
+        return;
+    if (N >= 16 && N <= 25)
+        ShowValue(N, ApplicationDefault(16, ApplicationType, N - 15));
+    else if (N >= 26 && N <= 35)
+        ShowValue(N, ApplicationDefault(26, ApplicationType, N - 25));
+}
+
+} // namespace dravent

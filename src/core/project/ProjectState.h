@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/OrvEnergySystem.h"
+#include "project/ParameterCatalogue.h"
+
+#include <array>
+#include <string>
+
+namespace dravent {
+
+/// Project information as read from a project file. Texts are cut to their lengths when
+/// stored through `SetText`-style assignment by the reader (see `CutRecordTexts`).
+struct TProjectRecord {
+    std::string Address; // 45
+    float AlternateRate = 0;
+    std::string City;    // 45
+    std::string Company; // 45
+    std::string Contact; // 45
+    std::string Country; // 45
+    float DemandCharge = 0;
+    float DemandRebate = 0;
+    std::string Email; // 45
+    std::string Fax;   // 25
+    int DemandUnit = 0;
+    std::string Project; // 45
+    int FileProjectType = -1;
+    std::string State;     // 2
+    std::string TelArea;   // 3
+    std::string TelNumber; // 25
+    std::string Title;     // 25
+    std::uint16_t UtilityRebateOneTime = 1;
+    float Incentive = 0;
+    std::uint16_t IncentiveOneTime = 1;
+    int IncentiveUnit = 0;
+    std::string UtilityName; // 45
+    float EnergyRate = 0;
+    float UtilityRebate = 0;
+    std::string Zip; // 20
+
+    /// Cuts every text to its length.
+    void CutTexts();
+    bool operator==(const TProjectRecord&) const = default;
+};
+
+/// Everything that belongs to the open project as a whole and to the program-wide choices:
+/// the analysis with its 250 slots, the catalogue, the project record, the choices, the
+/// system order and the reader's scratch system. One per program run; tests make their own.
+class TProjectState {
+public:
+    static constexpr int MaxSystems = TOrvEnergyProjectAnalysis::MaxSystems;
+
+    TProjectState();
+    TProjectState(const TProjectState&) = delete;
+    TProjectState& operator=(const TProjectState&) = delete;
+
+    TOrvEnergyProjectAnalysis Analysis;
+    TParameterCatalogue Catalogue;
+    TProjectRecord ProjectRecord;
+    TOrvEnergySystem ScratchSystem;
+
+    // Project-wide choices (PowerInKw and EmissionSource live in the analysis).
+    int CurrencyMode = 1;
+    std::string CurrencySymbol = "$"; // UTF-8
+    std::string CustomCurrency;       // 5
+    bool MetricUnits = false;
+    std::string CarbonFootprintTitle = "<None>";
+    bool Custom1Selected = false;
+    bool Custom2Selected = false;
+    std::string Custom1Title = "Custom 1"; // 30
+    std::string Custom2Title = "Custom 2"; // 30
+
+    // Shared user-interface state.
+    bool ProjectActive = false;
+    bool ProjectModified = false;
+    std::string ProjectFileName;
+    int ProjectType = 0;
+    bool SkipIntroduction = false;
+    std::array<std::string, 4> RecentFiles{};
+    int SelectedSystem = 0;
+
+    /// System numbers in systems-tree order; entries after the last system are 0.
+    std::array<int, MaxSystems> SystemOrder{};
+
+    int GetSystemCount() const { return Analysis.GetSystemCount(); }
+    void SetSystemCount(int Count) { Analysis.SetSystemCount(Count); }
+    /// Sets the order 1, 2, ..., SystemCount (the tree's order when nothing was moved).
+    void SetNaturalSystemOrder();
+
+    void ResetProjectRecord();
+    /// Sets `CurrencyMode` and the matching `CurrencySymbol`; `false` when the mode is
+    /// outside 0..3 (nothing changes then).
+    bool SetCurrencyMode(int Mode);
+    /// The symbol of a currency mode ("€", "$", "£" or the custom one), UTF-8.
+    std::string SymbolOfCurrency(int Mode) const;
+};
+
+} // namespace dravent

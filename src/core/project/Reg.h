@@ -1,0 +1,39 @@
+#pragma once
+
+#include "project/SettingsBackend.h"
+
+#include <string>
+
+namespace dravent {
+
+/// The settings component: typed reads and writes of text values in one settings section,
+/// with the value encoding every installation shares (booleans "1"/"0", integers as decimal
+/// text). Reads fall back to their default; write failures are silent.
+class TReg {
+public:
+    explicit TReg(TSettingsBackend& Backend) : Store(Backend) {}
+
+    std::string Path = "SOFTWARE\\ORVENTA\\ODV\\SETUP";
+    std::string Section;
+
+    bool OpenSection();
+    void CloseKey() {}
+
+    bool ReadBool(const std::string& Section, const std::string& Key, bool Default);
+    int ReadInteger(const std::string& Section, const std::string& Key, int Default);
+    std::string ReadString(const std::string& Section, const std::string& Key,
+                           const std::string& Default);
+    void WriteBool(const std::string& Section, const std::string& Key, bool Value);
+    void WriteInteger(const std::string& Section, const std::string& Key, int Value);
+    void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
+
+    TSettingsBackend& Backend() { return Store; }
+
+    /// A whole number in decimal text (optional sign, no blanks); false otherwise.
+    static bool ParseInteger(const std::string& Text, long long& Value);
+
+private:
+    TSettingsBackend& Store;
+};
+
+} // namespace dravent
