@@ -217,16 +217,17 @@ void TOrvEnergySystemAnalysis::ComputePointHours() {
 void TOrvEnergySystemAnalysis::ComputeShaftPower() {
     Ensure(ResultId::PointFlow);
     const double Hp = GetMotorPowerHp();
+    // The flow fraction cubed, once per point: every non-constant method shares the flows,
+    // constant methods run at full flow.
+    double Cube[PointCount];
+    for (int p = 0; p < PointCount; ++p)
+        Cube[p] = std::pow(static_cast<double>(GetFlowPercent(p + 1)) / 100.0, 3.0);
     for (int m = 1; m <= MethodCount; ++m) {
+        const bool Constant = IsConstantMethod(m);
         for (int p = 1; p <= PointCount; ++p) {
             PointRecord& P = Methods[m - 1].Points[p - 1];
             const double C = m == 1 ? 1.0 : GetCurve(m, p);
-            if (C == 0.0) {
-                P.ShaftPower = 0.0;
-                continue;
-            }
-            const double Q = P.PointFlow / 100.0;
-            P.ShaftPower = Hp / C * std::pow(Q, 3.0);
+            P.ShaftPower = C == 0.0 ? 0.0 : Hp / C * (Constant ? 1.0 : Cube[p - 1]);
         }
     }
 }
@@ -500,97 +501,6 @@ void TOrvEnergySystemAnalysis::ComputeSimplePayback() {
 
 // ---- getters ---------------------------------------------------------------------------
 
-double TOrvEnergySystemAnalysis::PointValue(int Id, int Method, int Point) {
-    if (!CanRead() || !ValidMethod(Method) || !ValidPoint(Point))
-        return 0.0;
-    Ensure(Id);
-    const PointRecord& P = Methods[Method - 1].Points[Point - 1];
-    switch (Id) {
-    case ResultId::PointDuty:
-        return P.PointDuty;
-    case ResultId::PointHours:
-        return P.PointHours;
-    case ResultId::PointFlow:
-        return P.PointFlow;
-    case ResultId::ShaftPower:
-        return P.ShaftPower;
-    case ResultId::InputPower:
-        return P.InputPower;
-    case ResultId::HourlyCost:
-        return P.HourlyCost;
-    case ResultId::PointCost:
-        return P.PointCost;
-    case ResultId::PointEnergy:
-        return P.PointEnergy;
-    case ResultId::PointCo2:
-        return P.PointCo2;
-    case ResultId::PointEnergySavings:
-        return P.PointEnergySavings;
-    default:
-        return 0.0;
-    }
-}
-
-double TOrvEnergySystemAnalysis::MethodValue(int Id, int Method) {
-    if (!CanRead() || !ValidMethod(Method))
-        return 0.0;
-    Ensure(Id);
-    const MethodRecord& M = Methods[Method - 1];
-    switch (Id) {
-    case ResultId::AnnualCost:
-        return M.AnnualCost;
-    case ResultId::AnnualEnergy:
-        return M.AnnualEnergy;
-    case ResultId::DemandReduction:
-        return M.DemandReduction;
-    case ResultId::DemandSavings:
-        return M.DemandSavings;
-    case ResultId::DemandRebateAmount:
-        return M.DemandRebateAmount;
-    case ResultId::EnergyCostSavings:
-        return M.EnergyCostSavings;
-    case ResultId::EnergySavings:
-        return M.EnergySavings;
-    case ResultId::AnnualSavings:
-        return M.AnnualSavings;
-    case ResultId::SimplePayback:
-        return M.SimplePayback;
-    case ResultId::AnnualCo2:
-        return M.AnnualCo2;
-    case ResultId::Co2Savings:
-        return M.Co2Savings;
-    default:
-        return 0.0;
-    }
-}
-
-double TOrvEnergySystemAnalysis::RowValue(int Id, int Method, int Row) {
-    if (!CanRead() || !ValidMethod(Method) || !ValidRow(Row))
-        return 0.0;
-    Ensure(Id);
-    const PaybackRow& R = Methods[Method - 1].PaybackTable[Row - 1];
-    switch (Id) {
-    case ResultId::YearDriveCost:
-        return R.YearDriveCost;
-    case ResultId::YearInvestment:
-        return R.YearInvestment;
-    case ResultId::YearInstallCost:
-        return R.YearInstallCost;
-    case ResultId::YearNetSavings:
-        return R.YearNetSavings;
-    case ResultId::YearEnergyCostSavings:
-        return R.YearEnergyCostSavings;
-    case ResultId::YearDemandSavings:
-        return R.YearDemandSavings;
-    case ResultId::YearTotalSavings:
-        return R.YearTotalSavings;
-    case ResultId::YearIncentives:
-        return R.YearIncentives;
-    default:
-        return 0.0;
-    }
-}
-
 std::int32_t TOrvEnergySystemAnalysis::GetAnnualHours() {
     if (!CanRead())
         return 0;
@@ -625,57 +535,5 @@ double TOrvEnergySystemAnalysis::GetIncentiveAmount() {
     Ensure(ResultId::IncentiveAmount);
     return IncentiveAmount;
 }
-
-// clang-format off
-double TOrvEnergySystemAnalysis::GetPointDuty(int M, int P) { return PointValue(ResultId::PointDuty, M, P); }
-double TOrvEnergySystemAnalysis::GetPointHours(int M, int P) { return PointValue(ResultId::PointHours, M, P); }
-double TOrvEnergySystemAnalysis::GetPointFlow(int M, int P) { return PointValue(ResultId::PointFlow, M, P); }
-double TOrvEnergySystemAnalysis::GetShaftPower(int M, int P) { return PointValue(ResultId::ShaftPower, M, P); }
-double TOrvEnergySystemAnalysis::GetInputPower(int M, int P) { return PointValue(ResultId::InputPower, M, P); }
-double TOrvEnergySystemAnalysis::GetPointEnergy(int M, int P) { return PointValue(ResultId::PointEnergy, M, P); }
-double TOrvEnergySystemAnalysis::GetPointEnergySavings(int M, int P) { return PointValue(ResultId::PointEnergySavings, M, P); }
-double TOrvEnergySystemAnalysis::GetPointCo2(int M, int P) { return PointValue(ResultId::PointCo2, M, P); }
-double TOrvEnergySystemAnalysis::GetHourlyCost(int M, int P) { return PointValue(ResultId::HourlyCost, M, P); }
-double TOrvEnergySystemAnalysis::GetPointCost(int M, int P) { return PointValue(ResultId::PointCost, M, P); }
-double TOrvEnergySystemAnalysis::GetAnnualEnergy(int M) { return MethodValue(ResultId::AnnualEnergy, M); }
-double TOrvEnergySystemAnalysis::GetEnergySavings(int M) { return MethodValue(ResultId::EnergySavings, M); }
-double TOrvEnergySystemAnalysis::GetAnnualCo2(int M) { return MethodValue(ResultId::AnnualCo2, M); }
-double TOrvEnergySystemAnalysis::GetCo2Savings(int M) { return MethodValue(ResultId::Co2Savings, M); }
-double TOrvEnergySystemAnalysis::GetAnnualCost(int M) { return MethodValue(ResultId::AnnualCost, M); }
-double TOrvEnergySystemAnalysis::GetEnergyCostSavings(int M) { return MethodValue(ResultId::EnergyCostSavings, M); }
-double TOrvEnergySystemAnalysis::GetDemandReduction(int M) { return MethodValue(ResultId::DemandReduction, M); }
-double TOrvEnergySystemAnalysis::GetDemandSavings(int M) { return MethodValue(ResultId::DemandSavings, M); }
-double TOrvEnergySystemAnalysis::GetDemandRebateAmount(int M) { return MethodValue(ResultId::DemandRebateAmount, M); }
-double TOrvEnergySystemAnalysis::GetAnnualSavings(int M) { return MethodValue(ResultId::AnnualSavings, M); }
-double TOrvEnergySystemAnalysis::GetSimplePayback(int M) { return MethodValue(ResultId::SimplePayback, M); }
-double TOrvEnergySystemAnalysis::GetYearDriveCost(int M, int R) { return RowValue(ResultId::YearDriveCost, M, R); }
-double TOrvEnergySystemAnalysis::GetYearInvestment(int M, int R) { return RowValue(ResultId::YearInvestment, M, R); }
-double TOrvEnergySystemAnalysis::GetYearInstallCost(int M, int R) { return RowValue(ResultId::YearInstallCost, M, R); }
-double TOrvEnergySystemAnalysis::GetYearNetSavings(int M, int R) { return RowValue(ResultId::YearNetSavings, M, R); }
-double TOrvEnergySystemAnalysis::GetYearEnergyCostSavings(int M, int R) { return RowValue(ResultId::YearEnergyCostSavings, M, R); }
-double TOrvEnergySystemAnalysis::GetYearDemandSavings(int M, int R) { return RowValue(ResultId::YearDemandSavings, M, R); }
-double TOrvEnergySystemAnalysis::GetYearTotalSavings(int M, int R) { return RowValue(ResultId::YearTotalSavings, M, R); }
-double TOrvEnergySystemAnalysis::GetYearIncentives(int M, int R) { return RowValue(ResultId::YearIncentives, M, R); }
-
-double TOrvEnergySystemAnalysis::GetTotalAnnualHours() { return GetAnnualHours() * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalInputPower(int M, int P) { return GetInputPower(M, P) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalPointEnergy(int M, int P) { return GetPointEnergy(M, P) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalAnnualEnergy(int M) { return GetAnnualEnergy(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalDemandSavings(int M) { return GetDemandSavings(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalEnergyCostSavings(int M) { return GetEnergyCostSavings(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalEnergySavings(int M) { return GetEnergySavings(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalAnnualSavings(int M) { return GetAnnualSavings(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearEnergyCostSavings(int M, int R) { return GetYearEnergyCostSavings(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearDriveCost(int M, int R) { return GetYearDriveCost(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearInstallCost(int M, int R) { return GetYearInstallCost(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearDemandSavings(int M, int R) { return GetYearDemandSavings(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearIncentives(int M, int R) { return GetYearIncentives(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearInvestment(int M, int R) { return GetYearInvestment(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalYearNetSavings(int M, int R) { return GetYearNetSavings(M, R) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalAnnualCo2(int M) { return GetAnnualCo2(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalCo2Savings(int M) { return GetCo2Savings(M) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalPointCo2(int M, int P) { return GetPointCo2(M, P) * UnitFactor(); }
-double TOrvEnergySystemAnalysis::GetTotalPointEnergySavings(int M, int P) { return GetPointEnergySavings(M, P) * UnitFactor(); }
-// clang-format on
 
 } // namespace dravent

@@ -66,81 +66,6 @@ class TOrvEnergySystemAnalysis : public TOrvEnergySystem {
 public:
     static constexpr int MethodCount = 7;
     static constexpr int RowCount = 7;
-    using ChangeEvent = std::function<void(TOrvEnergySystemAnalysis& Sender)>;
-
-    TOrvEnergySystemAnalysis();
-
-    bool IsAnalysisReady() const { return AnalysisState == 2 && IsReady(); }
-    std::uint64_t GetComputedSet() const { return ComputedSet; }
-
-    void SetProjectParameters(bool& Ok, const SystemProjectParameters& Parameters);
-    const SystemProjectParameters& GetProjectParameters() const { return Params; }
-    void SetOnChange(ChangeEvent Handler) { OnChange = std::move(Handler); }
-
-    bool IsConstantMethod(int Method) const;
-    double GetCurve(int Method, int Point) const;
-
-    static bool ValidMethod(int M) { return M >= 1 && M <= MethodCount; }
-    static bool ValidRow(int R) { return R >= 1 && R <= RowCount; }
-
-    // Physical results.
-    std::int32_t GetAnnualHours();
-    double GetPointDuty(int Method, int Point);
-    double GetPointHours(int Method, int Point);
-    double GetPointFlow(int Method, int Point);
-    double GetShaftPower(int Method, int Point);
-    double GetInputPower(int Method, int Point);
-    double GetPointEnergy(int Method, int Point);
-    double GetAnnualEnergy(int Method);
-    double GetEnergySavings(int Method);
-    double GetPointEnergySavings(int Method, int Point);
-    double GetEmissionFactor();
-    double GetPointCo2(int Method, int Point);
-    double GetAnnualCo2(int Method);
-    double GetCo2Savings(int Method);
-
-    // Money results.
-    double GetHourlyCost(int Method, int Point);
-    double GetPointCost(int Method, int Point);
-    double GetAnnualCost(int Method);
-    double GetEnergyCostSavings(int Method);
-    double GetDemandReduction(int Method);
-    double GetDemandSavings(int Method);
-    double GetDemandRebateAmount(int Method);
-    double GetAnnualSavings(int Method);
-    double GetDriveCost();
-    double GetInstallationCost();
-    double GetIncentiveAmount();
-    double GetYearDriveCost(int Method, int Row);
-    double GetYearInvestment(int Method, int Row);
-    double GetYearInstallCost(int Method, int Row);
-    double GetYearNetSavings(int Method, int Row);
-    double GetYearEnergyCostSavings(int Method, int Row);
-    double GetYearDemandSavings(int Method, int Row);
-    double GetYearTotalSavings(int Method, int Row);
-    double GetYearIncentives(int Method, int Row);
-    double GetSimplePayback(int Method);
-
-    // Totals: result x UnitCount.
-    double GetTotalAnnualHours();
-    double GetTotalInputPower(int Method, int Point);
-    double GetTotalPointEnergy(int Method, int Point);
-    double GetTotalAnnualEnergy(int Method);
-    double GetTotalDemandSavings(int Method);
-    double GetTotalEnergyCostSavings(int Method);
-    double GetTotalEnergySavings(int Method);
-    double GetTotalAnnualSavings(int Method);
-    double GetTotalYearEnergyCostSavings(int Method, int Row);
-    double GetTotalYearDriveCost(int Method, int Row);
-    double GetTotalYearInstallCost(int Method, int Row);
-    double GetTotalYearDemandSavings(int Method, int Row);
-    double GetTotalYearIncentives(int Method, int Row);
-    double GetTotalYearInvestment(int Method, int Row);
-    double GetTotalYearNetSavings(int Method, int Row);
-    double GetTotalAnnualCo2(int Method);
-    double GetTotalCo2Savings(int Method);
-    double GetTotalPointCo2(int Method, int Point);
-    double GetTotalPointEnergySavings(int Method, int Point);
 
 private:
     struct PointRecord {
@@ -181,6 +106,168 @@ private:
         double DemandSavings = 0;
     };
 
+public:
+    using ChangeEvent = std::function<void(TOrvEnergySystemAnalysis& Sender)>;
+
+    TOrvEnergySystemAnalysis();
+
+    bool IsAnalysisReady() const { return AnalysisState == 2 && IsReady(); }
+    std::uint64_t GetComputedSet() const { return ComputedSet; }
+
+    void SetProjectParameters(bool& Ok, const SystemProjectParameters& Parameters);
+    const SystemProjectParameters& GetProjectParameters() const { return Params; }
+    void SetOnChange(ChangeEvent Handler) { OnChange = std::move(Handler); }
+
+    bool IsConstantMethod(int Method) const;
+    double GetCurve(int Method, int Point) const;
+
+    static bool ValidMethod(int M) { return M >= 1 && M <= MethodCount; }
+    static bool ValidRow(int R) { return R >= 1 && R <= RowCount; }
+
+    // Physical results.
+    std::int32_t GetAnnualHours();
+    double GetPointDuty(int Method, int Point) {
+        return PointGet<&PointRecord::PointDuty>(ResultId::PointDuty, Method, Point);
+    }
+    double GetPointHours(int Method, int Point) {
+        return PointGet<&PointRecord::PointHours>(ResultId::PointHours, Method, Point);
+    }
+    double GetPointFlow(int Method, int Point) {
+        return PointGet<&PointRecord::PointFlow>(ResultId::PointFlow, Method, Point);
+    }
+    double GetShaftPower(int Method, int Point) {
+        return PointGet<&PointRecord::ShaftPower>(ResultId::ShaftPower, Method, Point);
+    }
+    double GetInputPower(int Method, int Point) {
+        return PointGet<&PointRecord::InputPower>(ResultId::InputPower, Method, Point);
+    }
+    double GetPointEnergy(int Method, int Point) {
+        return PointGet<&PointRecord::PointEnergy>(ResultId::PointEnergy, Method, Point);
+    }
+    double GetAnnualEnergy(int Method) {
+        return MethodGet<&MethodRecord::AnnualEnergy>(ResultId::AnnualEnergy, Method);
+    }
+    double GetEnergySavings(int Method) {
+        return MethodGet<&MethodRecord::EnergySavings>(ResultId::EnergySavings, Method);
+    }
+    double GetPointEnergySavings(int Method, int Point) {
+        return PointGet<&PointRecord::PointEnergySavings>(ResultId::PointEnergySavings, Method,
+                                                          Point);
+    }
+    double GetEmissionFactor();
+    double GetPointCo2(int Method, int Point) {
+        return PointGet<&PointRecord::PointCo2>(ResultId::PointCo2, Method, Point);
+    }
+    double GetAnnualCo2(int Method) {
+        return MethodGet<&MethodRecord::AnnualCo2>(ResultId::AnnualCo2, Method);
+    }
+    double GetCo2Savings(int Method) {
+        return MethodGet<&MethodRecord::Co2Savings>(ResultId::Co2Savings, Method);
+    }
+
+    // Money results.
+    double GetHourlyCost(int Method, int Point) {
+        return PointGet<&PointRecord::HourlyCost>(ResultId::HourlyCost, Method, Point);
+    }
+    double GetPointCost(int Method, int Point) {
+        return PointGet<&PointRecord::PointCost>(ResultId::PointCost, Method, Point);
+    }
+    double GetAnnualCost(int Method) {
+        return MethodGet<&MethodRecord::AnnualCost>(ResultId::AnnualCost, Method);
+    }
+    double GetEnergyCostSavings(int Method) {
+        return MethodGet<&MethodRecord::EnergyCostSavings>(ResultId::EnergyCostSavings, Method);
+    }
+    double GetDemandReduction(int Method) {
+        return MethodGet<&MethodRecord::DemandReduction>(ResultId::DemandReduction, Method);
+    }
+    double GetDemandSavings(int Method) {
+        return MethodGet<&MethodRecord::DemandSavings>(ResultId::DemandSavings, Method);
+    }
+    double GetDemandRebateAmount(int Method) {
+        return MethodGet<&MethodRecord::DemandRebateAmount>(ResultId::DemandRebateAmount, Method);
+    }
+    double GetAnnualSavings(int Method) {
+        return MethodGet<&MethodRecord::AnnualSavings>(ResultId::AnnualSavings, Method);
+    }
+    double GetDriveCost();
+    double GetInstallationCost();
+    double GetIncentiveAmount();
+    double GetYearDriveCost(int Method, int Row) {
+        return RowGet<&PaybackRow::YearDriveCost>(ResultId::YearDriveCost, Method, Row);
+    }
+    double GetYearInvestment(int Method, int Row) {
+        return RowGet<&PaybackRow::YearInvestment>(ResultId::YearInvestment, Method, Row);
+    }
+    double GetYearInstallCost(int Method, int Row) {
+        return RowGet<&PaybackRow::YearInstallCost>(ResultId::YearInstallCost, Method, Row);
+    }
+    double GetYearNetSavings(int Method, int Row) {
+        return RowGet<&PaybackRow::YearNetSavings>(ResultId::YearNetSavings, Method, Row);
+    }
+    double GetYearEnergyCostSavings(int Method, int Row) {
+        return RowGet<&PaybackRow::YearEnergyCostSavings>(ResultId::YearEnergyCostSavings, Method,
+                                                          Row);
+    }
+    double GetYearDemandSavings(int Method, int Row) {
+        return RowGet<&PaybackRow::YearDemandSavings>(ResultId::YearDemandSavings, Method, Row);
+    }
+    double GetYearTotalSavings(int Method, int Row) {
+        return RowGet<&PaybackRow::YearTotalSavings>(ResultId::YearTotalSavings, Method, Row);
+    }
+    double GetYearIncentives(int Method, int Row) {
+        return RowGet<&PaybackRow::YearIncentives>(ResultId::YearIncentives, Method, Row);
+    }
+    double GetSimplePayback(int Method) {
+        return MethodGet<&MethodRecord::SimplePayback>(ResultId::SimplePayback, Method);
+    }
+
+    // Totals: result x UnitCount.
+    double GetTotalAnnualHours() { return static_cast<double>(GetAnnualHours()) * UnitFactor(); }
+    double GetTotalInputPower(int Method, int Point) {
+        return GetInputPower(Method, Point) * UnitFactor();
+    }
+    double GetTotalPointEnergy(int Method, int Point) {
+        return GetPointEnergy(Method, Point) * UnitFactor();
+    }
+    double GetTotalAnnualEnergy(int Method) { return GetAnnualEnergy(Method) * UnitFactor(); }
+    double GetTotalDemandSavings(int Method) { return GetDemandSavings(Method) * UnitFactor(); }
+    double GetTotalEnergyCostSavings(int Method) {
+        return GetEnergyCostSavings(Method) * UnitFactor();
+    }
+    double GetTotalEnergySavings(int Method) { return GetEnergySavings(Method) * UnitFactor(); }
+    double GetTotalAnnualSavings(int Method) { return GetAnnualSavings(Method) * UnitFactor(); }
+    double GetTotalYearEnergyCostSavings(int Method, int Row) {
+        return GetYearEnergyCostSavings(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearDriveCost(int Method, int Row) {
+        return GetYearDriveCost(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearInstallCost(int Method, int Row) {
+        return GetYearInstallCost(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearDemandSavings(int Method, int Row) {
+        return GetYearDemandSavings(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearIncentives(int Method, int Row) {
+        return GetYearIncentives(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearInvestment(int Method, int Row) {
+        return GetYearInvestment(Method, Row) * UnitFactor();
+    }
+    double GetTotalYearNetSavings(int Method, int Row) {
+        return GetYearNetSavings(Method, Row) * UnitFactor();
+    }
+    double GetTotalAnnualCo2(int Method) { return GetAnnualCo2(Method) * UnitFactor(); }
+    double GetTotalCo2Savings(int Method) { return GetCo2Savings(Method) * UnitFactor(); }
+    double GetTotalPointCo2(int Method, int Point) {
+        return GetPointCo2(Method, Point) * UnitFactor();
+    }
+    double GetTotalPointEnergySavings(int Method, int Point) {
+        return GetPointEnergySavings(Method, Point) * UnitFactor();
+    }
+
+private:
     void InputChanged(TOrvEnergySystem& Sender, std::uint8_t Id);
     void Invalidate();
     void Ensure(int Id);
@@ -214,9 +301,28 @@ private:
     void ComputePaybackTable();
     void ComputeSimplePayback();
 
-    double PointValue(int Id, int Method, int Point);
-    double MethodValue(int Id, int Method);
-    double RowValue(int Id, int Method, int Row);
+    bool IsValid(int Id) const { return ((ComputedSet >> Id) & 1U) != 0; }
+    template <double PointRecord::*Field> double PointGet(int Id, int Method, int Point) {
+        if (!CanRead() || !ValidMethod(Method) || !ValidPoint(Point))
+            return 0.0;
+        if (!IsValid(Id))
+            Ensure(Id);
+        return Methods[Method - 1].Points[Point - 1].*Field;
+    }
+    template <double MethodRecord::*Field> double MethodGet(int Id, int Method) {
+        if (!CanRead() || !ValidMethod(Method))
+            return 0.0;
+        if (!IsValid(Id))
+            Ensure(Id);
+        return Methods[Method - 1].*Field;
+    }
+    template <double PaybackRow::*Field> double RowGet(int Id, int Method, int Row) {
+        if (!CanRead() || !ValidMethod(Method) || !ValidRow(Row))
+            return 0.0;
+        if (!IsValid(Id))
+            Ensure(Id);
+        return Methods[Method - 1].PaybackTable[Row - 1].*Field;
+    }
 
     std::uint64_t ComputedSet = 0;
     std::uint8_t AnalysisState = 0;
