@@ -2,6 +2,7 @@
 DRAVENT_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev
 )
 
 install_deps() {
