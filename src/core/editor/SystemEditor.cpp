@@ -176,13 +176,9 @@ bool TSystemEditor::StoreProjectRebate() {
 }
 
 int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
-    int Code = -1;
-    if (ApplicationType == AppFan)
-        Code = Controls.FanFlowControl;
-    else if (ApplicationType == AppPump)
-        Code = Controls.PumpFlowControl;
-    else
+    if (ApplicationType != AppFan && ApplicationType != AppPump)
         return FlowControlNone;
+    const int Code = ApplicationType == AppFan ? Controls.FanFlowControl : Controls.PumpFlowControl;
     return Code < 0 ? 3 : Code;
 }
 

@@ -10,7 +10,6 @@
 namespace dravent {
 
 class TSystemResultsView;
-class TEditText;
 
 /// Lines of the "Main System Data" tab that depend on the system.
 struct TMainSystemDataLines {
