@@ -178,11 +178,10 @@ TEST_F(SystemEditorTest, ManualDriveDataTracksWhatWasTypedByHand) {
 }
 
 TEST_F(SystemEditorTest, ValidateDutyCycle) {
-    const std::string DuplicateMessage =
-        "Duplicate Flow Percentage entered!\r"
-        "Please re-enter Flow Percentages or click Restore button.";
-    const std::string TotalMessage = "Total Duty Cycle Percentages should equal 100%\r"
-                                     "Percentages entered currently equal: 99%";
+    const std::string Dup = "Duplicate Flow Percentage entered!\r"
+                            "Please re-enter Flow Percentages or click Restore button.";
+    const std::string Sum = "Total Duty Cycle Percentages should equal 100%\r"
+                            "Percentages entered currently equal: 99%";
     const struct {
         const char* Name;
         int FlowOfPoint5; // default 60; point 6 is at 50 %
@@ -195,26 +194,10 @@ TEST_F(SystemEditorTest, ValidateDutyCycle) {
         const char* Total;
     } Cases[] = {
         {"defaults", 60, false, 2, false, true, {}, "", "100%"},
-        {"same flow, same rate",
-         50,
-         false,
-         2,
-         false,
-         false,
-         {DuplicateMessage},
-         "Duplicate",
-         "100%"},
-        {"same flow, other rate", 50, true, 2, false, true, {}, "", "100%"},
-        {"total 99", 60, false, 1, false, false, {TotalMessage}, "", "99%"},
-        {"duplicate and total 99",
-         50,
-         false,
-         1,
-         false,
-         false,
-         {DuplicateMessage},
-         "Duplicate",
-         "99%"},
+        {"50 % twice", 50, false, 2, false, false, {Dup}, "Duplicate", "100%"},
+        {"50 % at both rates", 50, true, 2, false, true, {}, "", "100%"},
+        {"total 99", 60, false, 1, false, false, {Sum}, "", "99%"},
+        {"twice and 99", 50, false, 1, false, false, {Dup}, "Duplicate", "99%"},
         {"total 99, quiet", 60, false, 1, true, false, {}, "", "99%"},
     };
     for (const auto& C : Cases) {
