@@ -3,7 +3,6 @@
 namespace dravent {
 
 namespace {
-constexpr double KwPerHp = 0.746;
 constexpr std::uint16_t DefaultDuty[TOrvEnergySystem::PointCount] = {1,  2,  9,  17, 24,
                                                                      17, 13, 11, 6,  0};
 } // namespace

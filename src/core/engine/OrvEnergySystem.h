@@ -7,6 +7,9 @@
 
 namespace dravent {
 
+/// Kilowatts per horsepower of motor power.
+inline constexpr double KwPerHp = 0.746;
+
 class TOrvEnergySystem;
 
 /// Identifies the input a setter changed; passed to every observer.

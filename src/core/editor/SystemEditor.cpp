@@ -1,0 +1,488 @@
+#include "editor/SystemEditor.h"
+
+#include "editor/MotorDefaults.h"
+#include "editor/SystemResultsView.h"
+#include "project/EditText.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace dravent {
+
+namespace {
+
+constexpr int AppFan = 0;
+constexpr int AppPump = 1;
+constexpr int AppCoolingTower = 2;
+constexpr int FlowControlNone = 4;
+constexpr int PowerInput = 8;
+constexpr int FlaInput = 9;
+constexpr int MotorEfficiencyInput = 10;
+constexpr int IncentiveInput = 92;
+constexpr int FirstDutyInput = 16;
+constexpr int FirstFlowInput = 26;
+constexpr float IncentivePerPowerUnitMaximum = 250;
+
+// Numbered edits of the wizard; the others (drive efficiency curve, CO2 factors, efficiency
+// curves) belong to the setup dialog.
+bool IsWizardInput(int Number) {
+    return (Number >= 1 && Number <= 37 && Number != 11) || Number == 92 || Number == 93;
+}
+
+float ToFloat(double Value) {
+    return static_cast<float>(
+        std::clamp(Value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+std::uint16_t ToWhole(long long Value) {
+    return static_cast<std::uint16_t>(std::clamp<long long>(Value, 0, 65535));
+}
+
+bool ValidApplicationType(int Type) {
+    return Type >= AppFan && Type <= AppCoolingTower;
+}
+
+const std::vector<TCodedItem>& FanCodes() {
+    static const std::vector<TCodedItem> Items = FanFlowControlItems("", "");
+    return Items;
+}
+
+const std::vector<TCodedItem>& PumpCodes() {
+    static const std::vector<TCodedItem> Items = PumpFlowControlItems("", "");
+    return Items;
+}
+
+// A coded list keeps its selection when no item has the code.
+void SelectByCode(int& Selected, const std::vector<TCodedItem>& Items, int Code) {
+    if (HasCode(Items, Code))
+        Selected = Code;
+}
+
+void SelectIndex(int& Selected, int Count, int Index) {
+    if (Index >= 0 && Index < Count)
+        Selected = Index;
+}
+
+} // namespace
+
+TSystemEditor::TSystemEditor(TProjectState& ProjectState, TUserMessages& UserMessages,
+                             TSystemResultsView* Results)
+    : State(ProjectState), Messages(UserMessages), ResultsView(Results) {
+    Scratch.SetPowerUnitSource(&State.Analysis);
+    Scratch.ResetSystem();
+    AppTypeChange();
+}
+
+double TSystemEditor::EditValue(int Number) const {
+    return State.Catalogue.ReadEditReal(Number, 0);
+}
+
+bool TSystemEditor::Initialize_Edit(const TEditText* Edit, int Mode) {
+    for (int n = 1; Edit != nullptr && n <= TParameterCatalogue::Count; ++n)
+        if (State.Catalogue.Edit(n) == Edit) {
+            Initialize_Edit_ByIndex(n, Mode);
+            return true;
+        }
+    Messages.Warning("List Tag Number = 0");
+    return false;
+}
+
+void TSystemEditor::Initialize_Edit_ByIndex(int Number, int Mode) {
+    TParameterCatalogue& C = Catalogue();
+    if (C.Edit(Number) == nullptr)
+        return;
+    if (Mode == 0)
+        C.ShowCurrentValue(Number);
+    else if (Mode == 1)
+        C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
+}
+
+void TSystemEditor::Set_Fields(int Mode) {
+    for (int n = 1; n <= TParameterCatalogue::Count; ++n)
+        if (IsWizardInput(n))
+            Initialize_Edit_ByIndex(n, Mode);
+    if (Mode != 1)
+        return;
+    for (int i = 1; i <= State.GetSystemCount(); ++i)
+        Analysis().System(i)->SetUtilityName(Controls.UtilityName);
+}
+
+bool TSystemEditor::Transfer_Record_To_System(int Number) {
+    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    if (S == nullptr)
+        return false;
+    Set_Fields(1);
+
+    const int Type = S->GetApplicationType();
+    Set_Application_Type(Type);
+    Controls.AutoSearch = S->GetAutoCatalogSearch() != 0;
+    Controls.BypassOption = S->GetBypassRequired() != 0;
+    Controls.CatNumber = S->GetCatalogNumber();
+    if (Type == AppFan)
+        SelectByCode(Controls.FanFlowControl, FanCodes(), S->GetFlowControl());
+    else if (Type == AppPump)
+        SelectByCode(Controls.PumpFlowControl, PumpCodes(), S->GetFlowControl());
+    else if (Type == AppCoolingTower)
+        S->SetFlowControl(FlowControlNone);
+
+    Controls.Incentive01 = Analysis().GetProjectRebateOneTime() != 0;
+    Controls.IncentiveOneTime = S->GetIncentiveOneTime() != 0;
+    SelectByCode(Controls.IncentiveUnit, IncentiveUnitItems("", ""), S->GetIncentiveUnit());
+
+    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
+        Controls.Peak[p - 1] = S->GetAlternateRatePoint(p) != 0;
+    SelectIndex(Controls.KvaKw, static_cast<int>(DemandUnitItems().size()), S->GetDemandUnit());
+    Controls.SystemIndentification = S->GetSystemName();
+    Controls.UtilityName = S->GetUtilityName();
+    SelectIndex(Controls.VoltageClass, static_cast<int>(VoltageClassItems().size()),
+                S->GetVoltageClass());
+    Controls.YearSelect2 = S->GetHoursMode() == 1;
+
+    TParameterCatalogue& C = Catalogue();
+    C.SetValue(14, S->GetInstallCost());
+    C.SetValue(12, S->GetDrivePrice());
+    C.SetValue(36, S->GetMinimumHead());
+    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+        C.SetValue(FirstFlowInput + p - 1, S->GetFlowPercent(p));
+        C.SetValue(FirstDutyInput + p - 1, S->GetDutyPercent(p));
+    }
+    C.SetValue(93, S->GetDriveEfficiency());
+    C.SetValue(MotorEfficiencyInput, S->GetMotorEfficiency());
+    C.SetValue(FlaInput, S->GetMotorFla());
+    C.SetValue(PowerInput, S->GetMotorPower());
+    C.SetValue(15, S->GetUnitCount());
+    C.SetValue(2, S->GetDaysPerWeek());
+    C.SetValue(1, S->GetHoursPerDay());
+    C.SetValue(37, S->GetHoursPerYear());
+    C.SetValue(3, S->GetWeeksPerYear());
+    C.SetValue(5, S->GetAlternateRate());
+    C.SetValue(6, S->GetDemandCharge());
+    C.SetValue(13, S->GetDemandRebate());
+    C.SetValue(7, Analysis().GetProjectRebate());
+    C.SetValue(IncentiveInput, S->GetIncentive());
+    C.SetValue(4, S->GetEnergyRate());
+
+    ManualDriveData = S->GetManualDriveData() != 0;
+    return true;
+}
+
+bool TSystemEditor::StoreProjectRebate() {
+    TOrvEnergyProjectAnalysis& A = Analysis();
+    const std::uint16_t OneTime = A.GetProjectRebateOneTime();
+    const float Rebate = A.GetProjectRebate();
+    A.SetProjectRebateOneTime(Controls.Incentive01 ? 1 : 0);
+    A.SetProjectRebate(Catalogue().GetValue(7));
+    return A.GetProjectRebateOneTime() != OneTime || A.GetProjectRebate() != Rebate;
+}
+
+int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
+    if (ApplicationType != AppFan && ApplicationType != AppPump)
+        return FlowControlNone;
+    const int Code = ApplicationType == AppFan ? Controls.FanFlowControl : Controls.PumpFlowControl;
+    return Code < 0 ? 3 : Code;
+}
+
+bool TSystemEditor::Update_Record_System(int Number) {
+    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    if (S == nullptr)
+        return false;
+    Set_Fields(1);
+    const bool RebateChanged = StoreProjectRebate();
+
+    const TParameterCatalogue& C = Catalogue();
+    auto Whole = [&C](int N) { return ToWhole(C.GetValueRounded(N)); };
+    const int Type =
+        ValidApplicationType(Controls.AppType) ? Controls.AppType : S->GetApplicationType();
+    const int FlowControl = SelectedFlowControl(Type);
+
+    TOrvEnergySystem& W = Scratch;
+    W.SetAlternateRate(C.GetValue(5));
+    W.SetSystemName(Controls.SystemIndentification);
+    W.SetApplicationType(Type);
+    W.SetManualDriveData(ManualDriveData ? 1 : 0);
+    W.SetAutoCatalogSearch(Controls.AutoSearch ? 1 : 0);
+    W.SetBypassRequired(Controls.BypassOption ? 1 : 0);
+    W.SetCatalogNumber(Controls.CatNumber);
+    W.SetDaysPerWeek(Whole(2));
+    W.SetDemandCharge(C.GetValue(6));
+    W.SetDemandRebate(C.GetValue(13));
+    W.SetDriveEfficiency(C.GetValue(93));
+    W.SetDrivePrice(static_cast<float>(C.GetValueRounded(12)));
+    W.SetMotorFla(C.GetValue(FlaInput));
+    W.SetFlowControl(FlowControl);
+    W.SetAcrossTheLine(FlowControl == FlowControlNone ? 1 : 0);
+    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+        W.SetFlowPercent(p, Whole(FirstFlowInput + p - 1));
+        W.SetDutyPercent(p, Whole(FirstDutyInput + p - 1));
+    }
+    W.SetMinimumHead(C.GetValue(36));
+    W.SetHoursPerDay(Whole(1));
+    W.SetHoursPerYear(Whole(37));
+    W.SetHoursMode(Controls.YearSelect2 ? 1 : 0);
+    W.SetInstallCost(static_cast<float>(C.GetValueRounded(14)));
+    W.SetDemandUnit(Controls.KvaKw);
+    W.SetMotorPower(C.GetValue(PowerInput));
+    W.SetMotorEfficiency(C.GetValue(MotorEfficiencyInput));
+    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
+        W.SetAlternateRatePoint(p, Controls.Peak[p - 1] ? 1 : 0);
+    W.SetUnitCount(Whole(15));
+    W.SetIncentive(C.GetValue(IncentiveInput));
+    W.SetIncentiveOneTime(Controls.IncentiveOneTime ? 1 : 0);
+    W.SetIncentiveUnit(Controls.IncentiveUnit < 0 ? 0 : Controls.IncentiveUnit);
+    W.SetUtilityName(Controls.UtilityName);
+    W.SetEnergyRate(C.GetValue(4));
+    W.SetVoltageClass(Controls.VoltageClass);
+    W.SetWeeksPerYear(Whole(3));
+
+    bool Ok = false;
+    if (!W.Equals(Ok, S)) {
+        S->Assign(Ok, &W);
+        State.ProjectModified = true;
+    }
+    // The rebate is kept with the project, not with a system, so its change counts too.
+    if (RebateChanged)
+        State.ProjectModified = true;
+    return true;
+}
+
+void TSystemEditor::Calculate_Single_System(int Number, int /*Flag*/) {
+    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    if (S == nullptr)
+        return;
+    if (State.ProjectType == 1) {
+        // The utility values of the project apply to every system that is calculated.
+        for (int n : {5, 6, 13, 7, 4})
+            Initialize_Edit_ByIndex(n, 1);
+        bool Changed = StoreProjectRebate();
+        const TParameterCatalogue& C = Catalogue();
+        const float AlternateRate = S->GetAlternateRate();
+        const float DemandCharge = S->GetDemandCharge();
+        const float DemandRebate = S->GetDemandRebate();
+        const std::int32_t DemandUnit = S->GetDemandUnit();
+        const float EnergyRate = S->GetEnergyRate();
+        S->SetAlternateRate(C.GetValue(5));
+        S->SetDemandCharge(C.GetValue(6));
+        S->SetDemandRebate(C.GetValue(13));
+        S->SetDemandUnit(Controls.KvaKw);
+        S->SetEnergyRate(C.GetValue(4));
+        Changed = Changed || AlternateRate != S->GetAlternateRate() ||
+                  DemandCharge != S->GetDemandCharge() || DemandRebate != S->GetDemandRebate() ||
+                  DemandUnit != S->GetDemandUnit() || EnergyRate != S->GetEnergyRate();
+        if (Changed)
+            State.ProjectModified = true;
+    }
+    if (ResultsView != nullptr)
+        ResultsView->ShowSystemResults(Number, 3);
+}
+
+TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
+    TMainSystemDataLines Lines;
+    if (TOrvEnergySystemAnalysis* S = Analysis().System(Number)) {
+        const int Type = S->GetApplicationType();
+        Lines.MinimumHead = Type == AppPump;
+        Lines.FlowControl = Type == AppFan || Type == AppPump;
+        Lines.DaysAndWeeks = S->GetHoursMode() != 1;
+    }
+    Calculate_Single_System(Number, 0);
+    return Lines;
+}
+
+void TSystemEditor::StartNewSystem(int ApplicationType) {
+    Controls.BypassOption = false;
+    Controls.AutoSearch = false;
+    Controls.Incentive01 = true;
+    Controls.IncentiveOneTime = true;
+    Set_Application_Type(ApplicationType);
+    RestoreButtonClick();
+    RefreshDriveData(false, false);
+}
+
+void TSystemEditor::Set_Application_Type(int Type) {
+    if (ValidApplicationType(Type))
+        Controls.AppType = Type;
+    AppTypeChange();
+}
+
+void TSystemEditor::AppTypeChange() {
+    TSystemEditorControls& K = Controls;
+    K.FanFlowControlVisible = K.AppType == AppFan;
+    K.PumpFlowControlVisible = K.AppType == AppPump;
+    K.FlowTypePanelVisible = K.AppType == AppFan || K.AppType == AppPump;
+    K.MinHeadPanelVisible = K.AppType == AppPump;
+    K.WetBulbPanelVisible = K.AppType == AppCoolingTower;
+}
+
+void TSystemEditor::EditEnter(int Number) {
+    if (TParameterCatalogue::ValidNumber(Number))
+        Remembered[Number] = EditValue(Number);
+}
+
+void TSystemEditor::EditExit(int Number) {
+    switch (Number) {
+    case PowerInput:
+        A108Exit();
+        break;
+    case FlaInput:
+        A109Exit();
+        break;
+    case MotorEfficiencyInput:
+    case 93:
+        A110Exit(Number);
+        break;
+    case 12:
+    case IncentiveInput:
+        A112Exit(Number);
+        break;
+    default:
+        if (Number >= FirstDutyInput && Number < FirstFlowInput + TOrvEnergySystem::PointCount)
+            A116Exit(Number);
+        else
+            CheckRange(Number);
+    }
+}
+
+float TSystemEditor::RangeMaximum(int Number) const {
+    const TParameterCatalogue& C = State.Catalogue;
+    if (Number == PowerInput && State.Analysis.GetPowerInKw())
+        return static_cast<float>(C.GetMaximum(PowerInput) * KwPerHp);
+    if (Number == IncentiveInput && Controls.IncentiveUnit == 0)
+        return IncentivePerPowerUnitMaximum;
+    return C.GetMaximum(Number);
+}
+
+double TSystemEditor::CheckRange(int Number) {
+    TParameterCatalogue& C = Catalogue();
+    TEditText* Edit = C.Edit(Number);
+    if (Edit == nullptr)
+        return 0;
+    double Parsed = 0;
+    if (!TParameterCatalogue::ParseReal(Edit->GetText(), Parsed))
+        Parsed = 0;
+    float Value = ToFloat(Parsed);
+    const float Maximum = RangeMaximum(Number);
+    if (Value > Maximum) {
+        Messages.Beep();
+        Value = Maximum;
+    } else if (Value < C.GetMinimum(Number)) {
+        Messages.Beep();
+        Value = C.GetMinimum(Number);
+    }
+    C.ShowValue(Number, Value);
+    return Value;
+}
+
+void TSystemEditor::A108Exit() {
+    CheckRange(PowerInput);
+    const double Power = EditValue(PowerInput);
+    if (Power == Remembered[PowerInput])
+        return;
+    ManualDriveData = false;
+    Remembered[PowerInput] = Power;
+    RefreshDriveData(ManualDriveData, true);
+    Remembered[FlaInput] = EditValue(FlaInput);
+}
+
+void TSystemEditor::A109Exit() {
+    CheckRange(FlaInput);
+    if (EditValue(FlaInput) == Remembered[FlaInput])
+        return;
+    ManualDriveData = false;
+    Remembered[PowerInput] = EditValue(PowerInput);
+    // Without a drive catalogue the current follows the motor data.
+    RefreshDriveData(false, false);
+}
+
+void TSystemEditor::A110Exit(int Number) {
+    CheckRange(Number);
+    if (EditValue(Number) != Remembered[Number])
+        ManualDriveData = true;
+}
+
+void TSystemEditor::A112Exit(int Number) {
+    A110Exit(Number);
+}
+
+void TSystemEditor::A116Exit(int Number) {
+    CheckRange(Number);
+    ValidateDutyCycle(true);
+}
+
+void TSystemEditor::RestoreButtonClick() {
+    const int Type = ValidApplicationType(Controls.AppType) ? Controls.AppType : AppFan;
+    for (int n = FirstDutyInput; n < FirstFlowInput + TOrvEnergySystem::PointCount; ++n)
+        Catalogue().ShowApplicationDefault(n, Type + 1);
+    ValidateDutyCycle(true);
+}
+
+void TSystemEditor::RefreshDriveData(bool KeepManual, bool WithEfficiency) {
+    // No drive catalogue is installed, so there is no catalogue lookup; only the motor
+    // defaults follow the motor data.
+    if (KeepManual)
+        return;
+    SetDefaultFullLoadCurrent();
+    if (WithEfficiency)
+        SetDefaultMotorEfficiency();
+}
+
+double TSystemEditor::MotorPowerHp() const {
+    const TParameterCatalogue& C = State.Catalogue;
+    const double Power = std::max(0.0, C.ReadEditReal(PowerInput, C.GetValue(PowerInput)));
+    return State.Analysis.GetPowerInKw() ? Power / KwPerHp : Power;
+}
+
+void TSystemEditor::SetDefaultMotorEfficiency() {
+    Catalogue().ShowValue(MotorEfficiencyInput, DefaultMotorEfficiency(MotorPowerHp()));
+}
+
+void TSystemEditor::SetDefaultFullLoadCurrent() {
+    double Amps = 0;
+    if (!FullLoadCurrentAt460(MotorPowerHp(), Amps))
+        return;
+    const std::vector<TCodedItem> Voltages = VoltageClassItems();
+    const int Index = Controls.VoltageClass;
+    const int Volts =
+        Index >= 0 && Index < static_cast<int>(Voltages.size()) ? Voltages[Index].Code : 0;
+    Catalogue().ShowValue(FlaInput, Amps * VoltageFactor(Volts));
+}
+
+bool TSystemEditor::ValidateDutyCycle(bool Quiet) {
+    constexpr int Points = TOrvEnergySystem::PointCount;
+    const TParameterCatalogue& C = State.Catalogue;
+    std::array<long long, Points> Flow{};
+    std::array<long long, Points> Time{};
+    for (int i = 0; i < Points; ++i) {
+        Flow[i] = C.ReadEditInteger(FirstFlowInput + i, 0);
+        Time[i] = C.ReadEditInteger(FirstDutyInput + i, 0);
+    }
+
+    // A flow may appear twice: once at the normal and once at the alternate rate.
+    bool Duplicate = false;
+    for (int i = 0; i < Points && !Duplicate; ++i)
+        for (int j = i + 1; j < Points && !Duplicate && Flow[i] > 0; ++j)
+            Duplicate = Flow[j] == Flow[i] && Controls.Peak[j] == Controls.Peak[i];
+    if (Duplicate && !Quiet)
+        Messages.Error("Duplicate Flow Percentage entered!\r"
+                       "Please re-enter Flow Percentages or click Restore button.");
+    Controls.DuplicateLabel = Duplicate ? "Duplicate" : "";
+
+    long long Total = 0;
+    for (long long T : Time)
+        Total += T;
+    const std::string TotalText = std::to_string(Total) + "%";
+    Controls.TotalDutyCycle = TotalText;
+    Controls.DutyTotalOk = Total == 100;
+    if (Total != 100 && !Quiet && !Duplicate)
+        Messages.Error("Total Duty Cycle Percentages should equal 100%\r"
+                       "Percentages entered currently equal: " +
+                       TotalText);
+
+    Controls.DutyBars.clear();
+    for (int i = 0; i < Points; ++i)
+        if (Flow[i] > 0 && Time[i] > 0)
+            Controls.DutyBars.push_back({static_cast<int>(Flow[i]), static_cast<int>(Time[i])});
+    Controls.DutyBarWidthPercent = 6 * static_cast<int>(Controls.DutyBars.size()) + 6;
+
+    return !Duplicate && Total == 100;
+}
+
+} // namespace dravent

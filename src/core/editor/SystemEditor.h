@@ -1,0 +1,125 @@
+#pragma once
+
+#include "editor/EditorControls.h"
+#include "engine/OrvEnergySystem.h"
+#include "project/ProjectState.h"
+#include "project/UserMessages.h"
+
+#include <array>
+
+namespace dravent {
+
+class TSystemResultsView;
+
+/// Lines of the "Main System Data" tab that depend on the system.
+struct TMainSystemDataLines {
+    bool MinimumHead = false; ///< "Minimum Head" (pumps)
+    bool FlowControl = false; ///< "Flow Control" (fans and pumps)
+    bool DaysAndWeeks = true; ///< "Days per Week:" and "Weeks per Year:" (hours not per year)
+};
+
+/// The system editor of the wizard without its widgets. Values travel edit text <-> numbered
+/// input (the catalogue, whose bound edits are the editor's numbered edits) <-> system inputs.
+/// The other controls are the plain fields of `Controls`. Clamping beeps and messages go to
+/// `Messages`; nothing here computes results.
+class TSystemEditor {
+public:
+    /// `Results` may be null (nothing is shown then).
+    TSystemEditor(TProjectState& State, TUserMessages& Messages,
+                  TSystemResultsView* Results = nullptr);
+    TSystemEditor(const TSystemEditor&) = delete;
+    TSystemEditor& operator=(const TSystemEditor&) = delete;
+
+    TSystemEditorControls Controls;
+
+    void SetResultsView(TSystemResultsView* Results) { ResultsView = Results; }
+    /// The editor's own scratch record, filled by `Update_Record_System`.
+    const TOrvEnergySystem& WizardSystem() const { return Scratch; }
+    /// Motor or drive data typed by hand since the motor power or current last changed.
+    bool GetManualDriveData() const { return ManualDriveData; }
+
+    // Edits <-> numbered inputs. Mode 0 shows the input's value in its edit; mode 1 stores the
+    // edit's number as the input's value (text that is no number leaves the value).
+    /// False (after the warning "List Tag Number = 0") for an edit bound to no input; the
+    /// program cannot go on then.
+    bool Initialize_Edit(const TEditText* Edit, int Mode);
+    void Initialize_Edit_ByIndex(int Number, int Mode);
+    /// Every numbered edit of the wizard; after mode 1 every system of the project takes the
+    /// utility name.
+    void Set_Fields(int Mode);
+
+    // Numbered inputs and controls <-> systems. False for a number outside 1..250.
+    /// System `Number` -> controls and inputs; `Set_Fields(0)` then shows the inputs.
+    bool Transfer_Record_To_System(int Number);
+    /// Controls and inputs -> system `Number`; a real change marks the project modified.
+    bool Update_Record_System(int Number);
+    /// Brings the utility values into the system (multi-system projects) and shows its results.
+    void Calculate_Single_System(int Number, int Flag);
+    TMainSystemDataLines UpdateMainSystemData(int Number);
+
+    /// Prepares the editor for a new system of the given application type.
+    void StartNewSystem(int ApplicationType);
+
+    // Application type.
+    void Set_Application_Type(int Type);
+    void AppTypeChange();
+
+    // Focus handlers of the numbered edits. `EditEnter`/`EditExit` route input `Number` to its
+    // handler; every edit's exit checks its range first.
+    void EditEnter(int Number);
+    void EditExit(int Number);
+    /// Clamps the edit of input `Number` to its range (beeping when it does) and shows the
+    /// value formatted; answers the value used.
+    double CheckRange(int Number);
+    /// The largest value input `Number` accepts in this project and with these controls.
+    float RangeMaximum(int Number) const;
+    void A108Enter() { EditEnter(8); }
+    void A108Exit();
+    void A109Enter() { EditEnter(9); }
+    void A109Exit();
+    /// Motor (10) and drive (93) efficiency.
+    void A110Enter(int Number) { EditEnter(Number); }
+    void A110Exit(int Number);
+    /// Drive cost (12) and utility incentive (92).
+    void A112Enter(int Number) { EditEnter(Number); }
+    void A112Exit(int Number);
+    /// Time (16..25) and flow (26..35) of the flow points.
+    void A116Exit(int Number);
+
+    // Other controls.
+    void VoltageClassChange() { RefreshDriveData(false, false); }
+    void Bypass_OptionClick() { RefreshDriveData(false, false); }
+    void cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange() { A112Exit(92); }
+    void RestoreButtonClick();
+
+    /// Sets the default full-load current (and with `WithEfficiency` the default motor
+    /// efficiency) unless `KeepManual`.
+    void RefreshDriveData(bool KeepManual, bool WithEfficiency);
+    void SetDefaultMotorEfficiency();
+    void SetDefaultFullLoadCurrent();
+
+    /// Checks the ten flow points for duplicates and the time total for 100 %, refreshes the
+    /// total, the duplicate label and the chart, and unless `Quiet` tells the user what is
+    /// wrong. True when the duty cycle can be used.
+    bool ValidateDutyCycle(bool Quiet);
+
+private:
+    TOrvEnergyProjectAnalysis& Analysis() { return State.Analysis; }
+    TParameterCatalogue& Catalogue() { return State.Catalogue; }
+    double EditValue(int Number) const;
+    /// Motor power of the power edit in horsepower.
+    double MotorPowerHp() const;
+    /// Stores the rebate and its one-time flag; true when either changed.
+    bool StoreProjectRebate();
+    int SelectedFlowControl(int ApplicationType) const;
+
+    TProjectState& State;
+    TUserMessages& Messages;
+    TSystemResultsView* ResultsView;
+    TOrvEnergySystem Scratch;
+    bool ManualDriveData = false;
+    /// Value of each numbered edit when it was entered (or last taken as the reference).
+    std::array<double, TParameterCatalogue::Count + 1> Remembered{};
+};
+
+} // namespace dravent

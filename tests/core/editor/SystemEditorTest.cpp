@@ -1,0 +1,379 @@
+#include "editor/SystemEditor.h"
+
+#include "editor/SystemResultsView.h"
+#include "project/EditText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+using namespace dravent;
+
+namespace {
+
+struct FakeEdit : TEditText {
+    std::string Text;
+    std::string GetText() const override { return Text; }
+    void SetText(const std::string& T) override { Text = T; }
+};
+
+struct FakeForms : TEditResolver {
+    std::map<std::string, FakeEdit> Edits;
+    TEditText* FindEdit(int, const std::string& Name, TFindResult& Result) override {
+        Result = TFindResult::Found;
+        return &Edits[Name];
+    }
+};
+
+struct RecordingMessages : TUserMessages {
+    std::vector<std::string> Errors;
+    std::vector<std::string> Warnings;
+    int Beeps = 0;
+    void Info(const std::string&) override {}
+    void Warning(const std::string& Text) override { Warnings.push_back(Text); }
+    void Error(const std::string& Text) override { Errors.push_back(Text); }
+    bool Confirm(const std::string&) override { return false; }
+    TConfirmAnswer ConfirmYesNoCancel(const std::string&) override { return TConfirmAnswer::No; }
+    void Beep() override { ++Beeps; }
+};
+
+struct RecordingResults : TSystemResultsView {
+    std::vector<std::pair<int, int>> Shown;
+    void ShowSystemResults(int SystemNumber, int PresentCase) override {
+        Shown.emplace_back(SystemNumber, PresentCase);
+    }
+};
+
+constexpr int Kva = 1;
+constexpr int Volts208 = 0, Volts240 = 1, Volts480 = 2;
+
+class SystemEditorTest : public ::testing::Test {
+protected:
+    SystemEditorTest() {
+        std::string Error;
+        EXPECT_TRUE(State.Catalogue.RegisterAll(&Forms, Error)) << Error;
+        State.SetSystemCount(2);
+        Editor.Set_Fields(0);
+    }
+
+    FakeEdit& Edit(int Number) {
+        char Name[8];
+        std::snprintf(Name, sizeof Name, "A1%02d", Number);
+        return Forms.Edits[Name];
+    }
+    /// The user enters the edit of input `Number`, types `Text` and leaves it.
+    void Type(int Number, const std::string& Text) {
+        Editor.EditEnter(Number);
+        Edit(Number).Text = Text;
+        Editor.EditExit(Number);
+    }
+    TOrvEnergySystemAnalysis& Slot(int Number) { return *State.Analysis.System(Number); }
+
+    FakeForms Forms;
+    TProjectState State;
+    RecordingMessages Messages;
+    RecordingResults Results;
+    TSystemEditor Editor{State, Messages, &Results};
+};
+
+TEST_F(SystemEditorTest, LeavingAnEditClampsToTheRangeWithABeep) {
+    const struct {
+        int Number;
+        const char* Typed;
+        bool PowerInKw;
+        int IncentiveUnit;
+        const char* Shown;
+        bool Beep;
+    } Cases[] = {
+        {10, "120", false, 0, "100.0", true},
+        {10, "30", false, 0, "50.0", true},
+        {10, "abc", false, 0, "50.0", true}, // no number counts as 0
+        {1, "25", false, 0, "24", true},
+        {12, "2.56", false, 0, "3", false},
+        {8, "0.2", false, 0, "0.2", false}, // the minimum itself is no clamp
+        {8, "4000", false, 0, "4000.0", false},
+        {8, "4000", true, 0, "3730.0", true}, // 5000 hp in kW
+        {92, "300", false, 0, "250.0", true}, // per unit of motor power
+        {92, "300", false, 1, "300.0", false},
+    };
+    for (const auto& C : Cases) {
+        State.Analysis.SetPowerInKw(C.PowerInKw);
+        Editor.Controls.IncentiveUnit = C.IncentiveUnit;
+        Messages.Beeps = 0;
+        Type(C.Number, C.Typed);
+        EXPECT_EQ(Edit(C.Number).Text, C.Shown) << C.Number << " " << C.Typed;
+        EXPECT_EQ(Messages.Beeps, C.Beep ? 1 : 0) << C.Number << " " << C.Typed;
+    }
+}
+
+TEST_F(SystemEditorTest, IncentiveUnitChangeAppliesItsMaximumAtOnce) {
+    Editor.Controls.IncentiveUnit = 1;
+    Type(92, "300");
+    ASSERT_EQ(Messages.Beeps, 0);
+    Editor.Controls.IncentiveUnit = 0;
+    Editor.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange();
+    EXPECT_EQ(Edit(92).Text, "250.0");
+    EXPECT_EQ(Messages.Beeps, 1);
+}
+
+TEST_F(SystemEditorTest, NewMotorPowerSetsDefaultEfficiencyAndCurrent) {
+    const struct {
+        const char* Power;
+        bool PowerInKw;
+        int Voltage;
+        const char* Efficiency;
+        const char* Current;
+    } Cases[] = {
+        {"10", false, Volts480, "91.5", "13.4"},   // 14.0 A x 0.96
+        {"7", false, Volts208, "91.5", "22.7"},    // (7.6 + 2 x 3.4 / 2.5) A x 2.2
+        {"600", false, Volts480, "95.8", "566.4"}, // 590 A x 0.96
+        {"700", false, Volts240, "95.8", "1132.8"}, {"3", false, Volts240, "87.9", "9.2"},
+        {"15", true, Volts480, "93.6", "26.1"}, // 20.1 hp: (27 + 0.1 x 7 / 5) A x 0.96
+    };
+    for (const auto& C : Cases) {
+        State.Analysis.SetPowerInKw(C.PowerInKw);
+        Editor.Controls.VoltageClass = C.Voltage;
+        Type(8, C.Power);
+        EXPECT_EQ(Edit(10).Text, C.Efficiency) << C.Power;
+        EXPECT_EQ(Edit(9).Text, C.Current) << C.Power;
+    }
+}
+
+TEST_F(SystemEditorTest, MotorDefaultsFollowOnlyRealChanges) {
+    Editor.Controls.VoltageClass = Volts480;
+    Type(8, "10");
+    Type(10, "88");
+    Type(8, "10.0"); // the same power: the typed efficiency stays
+    EXPECT_EQ(Edit(10).Text, "88.0");
+
+    Editor.Controls.VoltageClass = Volts208;
+    Editor.VoltageClassChange();
+    EXPECT_EQ(Edit(9).Text, "30.8"); // 14.0 A x 2.2
+    EXPECT_EQ(Edit(10).Text, "88.0");
+}
+
+TEST_F(SystemEditorTest, ManualDriveDataTracksWhatWasTypedByHand) {
+    Type(8, "10");
+    EXPECT_FALSE(Editor.GetManualDriveData());
+
+    // Passing through the drive-efficiency edit without typing is no manual entry, even
+    // though it shows another value than the motor efficiency.
+    Type(93, Edit(93).Text);
+    EXPECT_FALSE(Editor.GetManualDriveData());
+    Type(12, Edit(12).Text);
+    EXPECT_FALSE(Editor.GetManualDriveData());
+
+    Type(93, "96");
+    EXPECT_TRUE(Editor.GetManualDriveData());
+    Type(8, "15");
+    EXPECT_FALSE(Editor.GetManualDriveData());
+    Type(92, "20");
+    EXPECT_TRUE(Editor.GetManualDriveData());
+
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+    EXPECT_EQ(Slot(1).GetManualDriveData(), 1);
+}
+
+TEST_F(SystemEditorTest, ValidateDutyCycle) {
+    const std::string Dup = "Duplicate Flow Percentage entered!\r"
+                            "Please re-enter Flow Percentages or click Restore button.";
+    const std::string Sum = "Total Duty Cycle Percentages should equal 100%\r"
+                            "Percentages entered currently equal: 99%";
+    const struct {
+        const char* Name;
+        int FlowOfPoint5; // default 60; point 6 is at 50 %
+        bool AlternateAtPoint5;
+        int TimeOfPoint2; // default 2; 1 makes the total 99
+        bool Quiet;
+        bool Valid;
+        std::vector<std::string> Errors;
+        const char* Label;
+        const char* Total;
+    } Cases[] = {
+        {"defaults", 60, false, 2, false, true, {}, "", "100%"},
+        {"50 % twice", 50, false, 2, false, false, {Dup}, "Duplicate", "100%"},
+        {"50 % at both rates", 50, true, 2, false, true, {}, "", "100%"},
+        {"total 99", 60, false, 1, false, false, {Sum}, "", "99%"},
+        {"twice and 99", 50, false, 1, false, false, {Dup}, "Duplicate", "99%"},
+        {"total 99, quiet", 60, false, 1, true, false, {}, "", "99%"},
+    };
+    for (const auto& C : Cases) {
+        Editor.RestoreButtonClick();
+        Editor.Controls.Peak = {};
+        Editor.Controls.Peak[4] = C.AlternateAtPoint5;
+        Edit(30).Text = std::to_string(C.FlowOfPoint5);
+        Edit(17).Text = std::to_string(C.TimeOfPoint2);
+        Messages.Errors.clear();
+
+        EXPECT_EQ(Editor.ValidateDutyCycle(C.Quiet), C.Valid) << C.Name;
+        EXPECT_EQ(Messages.Errors, C.Errors) << C.Name;
+        EXPECT_EQ(Editor.Controls.DuplicateLabel, C.Label) << C.Name;
+        EXPECT_EQ(Editor.Controls.TotalDutyCycle, C.Total) << C.Name;
+        EXPECT_EQ(Editor.Controls.DutyTotalOk, C.TimeOfPoint2 == 2) << C.Name;
+        // Point 10 has no time and is not drawn; a wrong total still shows the bars.
+        ASSERT_EQ(Editor.Controls.DutyBars.size(), 9u) << C.Name;
+        EXPECT_EQ(Editor.Controls.DutyBars[1], (TDutyBar{90, C.TimeOfPoint2})) << C.Name;
+        EXPECT_EQ(Editor.Controls.DutyBarWidthPercent, 60) << C.Name;
+    }
+}
+
+TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
+    for (bool PowerInKw : {false, true}) {
+        State.Analysis.SetPowerInKw(PowerInKw);
+        Editor.Controls.VoltageClass = Volts480;
+        Type(8, "7.5");
+        Type(37, "6000");
+        Editor.Controls.SystemIndentification = "Supply fan";
+        State.ProjectModified = false;
+        ASSERT_TRUE(Editor.Update_Record_System(1));
+        EXPECT_TRUE(State.ProjectModified);
+        EXPECT_FLOAT_EQ(Slot(1).GetMotorPower(), 7.5f);
+        EXPECT_EQ(Slot(1).GetHoursPerYear(), 6000);
+
+        State.ProjectModified = false;
+        Editor.Update_Record_System(1);
+        EXPECT_FALSE(State.ProjectModified) << PowerInKw;
+
+        // Loading the system into the editor and storing it back changes nothing either.
+        Editor.Transfer_Record_To_System(1);
+        Editor.Set_Fields(0);
+        Editor.Update_Record_System(1);
+        EXPECT_FALSE(State.ProjectModified) << PowerInKw;
+    }
+}
+
+TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
+    Type(12, "2.56");
+    Type(26, "95");
+    Type(16, "5");
+    Type(18, "5");
+    Editor.Controls.FanFlowControl = 1;
+    Editor.Controls.Peak[2] = true;
+    Editor.Controls.YearSelect2 = true;
+    Editor.Controls.IncentiveOneTime = false;
+    Editor.Controls.KvaKw = Kva;
+    Editor.Controls.VoltageClass = Volts240;
+    Editor.Controls.CatNumber = "VX-10";
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+
+    const TOrvEnergySystemAnalysis& S = Slot(1);
+    EXPECT_FLOAT_EQ(S.GetDrivePrice(), 3);
+    EXPECT_EQ(S.GetFlowPercent(1), 95);
+    EXPECT_EQ(S.GetDutyPercent(1), 5);
+    EXPECT_EQ(S.GetDutyPercent(3), 5);
+    EXPECT_EQ(S.GetFlowControl(), 1);
+    EXPECT_EQ(S.GetAcrossTheLine(), 0);
+    EXPECT_EQ(S.GetAlternateRatePoint(3), 1);
+    EXPECT_EQ(S.GetHoursMode(), 1);
+    EXPECT_EQ(S.GetIncentiveOneTime(), 0);
+    EXPECT_EQ(S.GetDemandUnit(), Kva);
+    EXPECT_EQ(S.GetVoltageClass(), Volts240);
+    EXPECT_EQ(S.GetCatalogNumber(), "VX-10");
+    EXPECT_TRUE(State.ProjectModified);
+
+    const struct {
+        int AppType, FanFlowControl, FlowControl, AcrossTheLine;
+    } Types[] = {{0, 4, 4, 1}, {0, -1, 3, 0}, {2, 1, 4, 1}};
+    for (const auto& T : Types) {
+        Editor.Controls.AppType = T.AppType;
+        Editor.Controls.FanFlowControl = T.FanFlowControl;
+        Editor.Update_Record_System(1);
+        EXPECT_EQ(S.GetFlowControl(), T.FlowControl) << T.AppType << " " << T.FanFlowControl;
+        EXPECT_EQ(S.GetAcrossTheLine(), T.AcrossTheLine) << T.AppType << " " << T.FanFlowControl;
+    }
+}
+
+TEST_F(SystemEditorTest, ProjectRebateChangeMarksTheProjectModified) {
+    Editor.Update_Record_System(1);
+    State.ProjectModified = false;
+    Type(7, "500");
+    Editor.Update_Record_System(1);
+    EXPECT_TRUE(State.ProjectModified);
+    EXPECT_FLOAT_EQ(State.Analysis.GetProjectRebate(), 500);
+
+    State.ProjectModified = false;
+    Editor.Controls.Incentive01 = false;
+    Editor.Update_Record_System(1);
+    EXPECT_TRUE(State.ProjectModified);
+    EXPECT_EQ(State.Analysis.GetProjectRebateOneTime(), 0);
+}
+
+TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
+    TOrvEnergySystemAnalysis& S = Slot(2);
+    S.SetApplicationType(1);
+    S.SetFlowControl(0);
+    S.SetMotorPowerHp(15);
+    S.SetMotorFla(21);
+    S.SetVoltageClass(Volts480);
+    S.SetHoursMode(1);
+    S.SetHoursPerYear(4000);
+    S.SetAlternateRatePoint(10, 1);
+    S.SetIncentiveUnit(1);
+    S.SetIncentive(400);
+    S.SetDemandUnit(Kva);
+    S.SetSystemName("Chilled water pump");
+    S.SetMinimumHead(12.5f);
+    State.Analysis.SetProjectRebateOneTime(0);
+
+    ASSERT_TRUE(Editor.Transfer_Record_To_System(2));
+    Editor.Set_Fields(0);
+    const TSystemEditorControls& K = Editor.Controls;
+    EXPECT_EQ(K.AppType, 1);
+    EXPECT_TRUE(K.PumpFlowControlVisible && K.MinHeadPanelVisible && !K.FanFlowControlVisible);
+    EXPECT_EQ(K.PumpFlowControl, 0);
+    EXPECT_EQ(K.VoltageClass, Volts480);
+    EXPECT_TRUE(K.YearSelect2);
+    EXPECT_TRUE(K.Peak[9]);
+    EXPECT_EQ(K.IncentiveUnit, 1);
+    EXPECT_EQ(K.KvaKw, Kva);
+    EXPECT_FALSE(K.Incentive01);
+    EXPECT_EQ(K.SystemIndentification, "Chilled water pump");
+    EXPECT_EQ(Edit(8).Text, "15.0");
+    EXPECT_EQ(Edit(9).Text, "21.0");
+    EXPECT_EQ(Edit(36).Text, "12.5");
+    EXPECT_EQ(Edit(37).Text, "4000");
+    EXPECT_EQ(Edit(92).Text, "400.0");
+
+    // A cooling tower has no flow control of its own.
+    Slot(1).SetApplicationType(2);
+    Slot(1).SetFlowControl(1);
+    Editor.Transfer_Record_To_System(1);
+    EXPECT_EQ(Slot(1).GetFlowControl(), 4);
+    EXPECT_TRUE(Editor.Controls.WetBulbPanelVisible);
+    EXPECT_FALSE(Editor.Transfer_Record_To_System(251));
+}
+
+TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSystemProject) {
+    Editor.Update_Record_System(1);
+    Edit(4).Text = "0.15";
+    Editor.Controls.KvaKw = Kva;
+
+    State.ProjectType = 0;
+    State.ProjectModified = false;
+    Editor.Calculate_Single_System(1, 0);
+    EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.1f);
+    EXPECT_FALSE(State.ProjectModified);
+
+    State.ProjectType = 1;
+    Editor.Calculate_Single_System(1, 0);
+    EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.15f);
+    EXPECT_EQ(Slot(1).GetDemandUnit(), Kva);
+    EXPECT_TRUE(State.ProjectModified);
+    EXPECT_EQ(Results.Shown, (std::vector<std::pair<int, int>>{{1, 3}, {1, 3}}));
+}
+
+TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
+    FakeEdit Stray;
+    EXPECT_FALSE(Editor.Initialize_Edit(&Stray, 0));
+    EXPECT_EQ(Messages.Warnings, std::vector<std::string>{"List Tag Number = 0"});
+
+    // Text that is no number leaves the stored value alone.
+    Edit(10).Text = "";
+    EXPECT_TRUE(Editor.Initialize_Edit(&Edit(10), 1));
+    EXPECT_FLOAT_EQ(State.Catalogue.GetValue(10), 95);
+}
+
+} // namespace
