@@ -1,6 +1,7 @@
 #include "engine/OrvEnergyProjectAnalysis.h"
 
 #include "engine/FlowControlMethods.h"
+#include "engine/Payback.h"
 
 #include <limits>
 
@@ -346,22 +347,10 @@ void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
         for (int i = 0; i < SystemCount; ++i)
             if (Systems[i]->GetIncentiveOneTime() == 0)
                 OneTime = false;
-        for (auto& T : Totals) {
-            const double Savings = T.EnergyCostSavings;
-            const double Investment = T.Payback[1][ColInvestment];
-            const double Incentives = T.Payback[1][ColIncentives];
-            if (OneTime) {
-                if (Savings <= 0.0) {
-                    T.SimplePayback = Infinity;
-                } else {
-                    const double N = Investment - Incentives;
-                    T.SimplePayback = N <= 0.0 ? 0.0 : N / Savings;
-                }
-            } else {
-                const double D = Incentives + Savings;
-                T.SimplePayback = D <= 0.0 ? Infinity : Investment / D;
-            }
-        }
+        for (auto& T : Totals)
+            T.SimplePayback =
+                SimplePaybackYears(OneTime, T.EnergyCostSavings, T.Payback[1][ColInvestment],
+                                   T.Payback[1][ColIncentives]);
         return;
     }
     default:

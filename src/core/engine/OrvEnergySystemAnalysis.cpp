@@ -1,5 +1,7 @@
 #include "engine/OrvEnergySystemAnalysis.h"
 
+#include "engine/Payback.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -482,20 +484,9 @@ void TOrvEnergySystemAnalysis::ComputeSimplePayback() {
     const bool OneTime = GetIncentiveOneTime() == 1;
     for (int m = 2; m <= MethodCount; ++m) {
         MethodRecord& M = Methods[m - 1];
-        const double Savings = M.EnergyCostSavings;
-        const double Investment = M.PaybackTable[1].YearInvestment;
-        const double Incentives = M.PaybackTable[1].YearIncentives;
-        if (OneTime) {
-            if (Savings <= 0.0) {
-                M.SimplePayback = Infinity;
-            } else {
-                const double N = Investment - Incentives;
-                M.SimplePayback = N <= 0.0 ? 0.0 : N / Savings;
-            }
-        } else {
-            const double D = Incentives + Savings;
-            M.SimplePayback = D <= 0.0 ? Infinity : Investment / D;
-        }
+        M.SimplePayback =
+            SimplePaybackYears(OneTime, M.EnergyCostSavings, M.PaybackTable[1].YearInvestment,
+                               M.PaybackTable[1].YearIncentives);
     }
 }
 
