@@ -3,13 +3,8 @@
 #include "engine/FlowControlMethods.h"
 #include "engine/Payback.h"
 
-#include <limits>
 
 namespace dravent {
-
-namespace {
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-}
 
 TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
     State = 1;
