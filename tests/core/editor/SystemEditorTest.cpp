@@ -177,6 +177,22 @@ TEST_F(SystemEditorTest, ManualDriveDataTracksWhatWasTypedByHand) {
     EXPECT_EQ(Slot(1).GetManualDriveData(), 1);
 }
 
+TEST_F(SystemEditorTest, ATypedFullLoadCurrentGivesWayToTheDefault) {
+    Editor.Controls.VoltageClass = Volts480;
+    Type(8, "10");
+    Type(93, "96");
+    ASSERT_TRUE(Editor.GetManualDriveData());
+
+    Type(9, "50");
+    EXPECT_EQ(Edit(9).Text, "13.4"); // 14.0 A x 0.96 again
+    EXPECT_FALSE(Editor.GetManualDriveData());
+    EXPECT_EQ(Edit(10).Text, "91.5"); // the efficiency is left alone
+
+    Type(10, "90");
+    Type(9, "13.4"); // unchanged: nothing happens
+    EXPECT_TRUE(Editor.GetManualDriveData());
+}
+
 TEST_F(SystemEditorTest, ValidateDutyCycle) {
     const std::string Dup = "Duplicate Flow Percentage entered!\r"
                             "Please re-enter Flow Percentages or click Restore button.";

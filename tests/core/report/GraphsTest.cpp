@@ -222,6 +222,131 @@ TEST(Graphs, ShowValuesChoicesPickTheirSeries) {
     EXPECT_EQ(PaybackAxisMaximum(9), 5);
 }
 
+TEST(Graphs, EveryGraphHasItsTabAxisTitleLegendSeriesAndChoices) {
+    const TGraphSet G = Build(TenPoints());
+    struct Case {
+        const TChartData* Chart;
+        const char* Name;
+        const char* Caption;
+        const char* LeftTitle;
+        bool Legend;
+        std::vector<std::string> Series; // names in drawing order
+        std::vector<std::string> Choices;
+    };
+    const std::vector<std::string> Compare = {"None", "Drive", "Present control"};
+    const Case Cases[] = {
+        {&G.DutyChart3,
+         "DutyChart3",
+         "Duty Cycle",
+         "Time (%)",
+         false,
+         {"DutySeries2"},
+         {"None", "Duty Cycle"}},
+        {&G.PaybackChart1,
+         "PaybackChart1",
+         "Payback",
+         "Savings ($)",
+         false,
+         {"PaybackChart", "PaybackNull"},
+         {"None", "Payback"}},
+        {&G.PowerChart1,
+         "PowerChart1",
+         "Power Required",
+         "Power (kW)",
+         true,
+         {"PowerRequired_Compare", "PowerRequired_Drive"},
+         Compare},
+        {&G.PowerChart2,
+         "PowerChart2",
+         "Annual Energy Usage",
+         "Power (kWh)",
+         true,
+         {"PowerRequired_Anu_Compare", "PowerRequired_Anu_Drive"},
+         Compare},
+        {&G.SaveChart,
+         "SaveChart",
+         "Energy Savings",
+         "Power (kWh)",
+         true,
+         {"SavingsChart"},
+         {"None", "Energy Savings"}},
+        {&G.Co2Chart,
+         "Co2Chart",
+         "Annual CO2 Emissions",
+         "CO2 Emissions ( Lbs)",
+         true,
+         {"Co2_Required_Anu_Compare", "Co2_Required_Anu_Drive"},
+         Compare},
+        {&G.PaybackChart2,
+         "PaybackChart2",
+         "Payback",
+         "Savings ($)",
+         false,
+         {"PaybackChart2Total", "PaybackNull2"},
+         {"None", "Payback"}},
+        {&G.chtDutyCycle, "chtDutyCycle", "", "Time (%)", false, {"brsDutyCycle"}, {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Chart->Name, C.Name);
+        EXPECT_EQ(C.Chart->Caption, C.Caption);
+        EXPECT_EQ(C.Chart->LeftAxis.Title, C.LeftTitle);
+        EXPECT_EQ(C.Chart->LegendVisible, C.Legend);
+        std::vector<std::string> Series, Choices;
+        for (const TChartSeries& S : C.Chart->Series)
+            Series.push_back(S.Name);
+        for (const TValueChoice& V : C.Chart->ValueChoices)
+            Choices.push_back(V.Text);
+        EXPECT_EQ(Series, C.Series);
+        EXPECT_EQ(Choices, C.Choices);
+    }
+
+    // The flow axis: 0 to 100 % in steps of 10, drawn between 5 % and 95 % of its length.
+    for (const TChartData* Chart :
+         {&G.DutyChart3, &G.PowerChart1, &G.PowerChart2, &G.SaveChart, &G.Co2Chart}) {
+        const TChartAxis& X = Chart->BottomAxis;
+        EXPECT_FALSE(X.AutomaticMinimum || X.AutomaticMaximum) << Chart->Name;
+        EXPECT_EQ(std::vector<double>(
+                      {X.Minimum, X.Maximum, X.Increment, X.StartPosition, X.EndPosition}),
+                  std::vector<double>({0, 100, 10, 5, 95}))
+            << Chart->Name;
+    }
+    for (const TChartData* Chart : {&G.PaybackChart1, &G.PaybackChart2}) {
+        const TChartAxis& X = Chart->BottomAxis;
+        EXPECT_FALSE(X.AutomaticMinimum || X.AutomaticMaximum) << Chart->Name;
+        EXPECT_EQ(X.Minimum, 0) << Chart->Name;
+        EXPECT_EQ(X.Maximum, 5) << Chart->Name;
+    }
+    EXPECT_FALSE(G.chtDutyCycle.BottomAxis.AutomaticMaximum);
+    EXPECT_EQ(G.chtDutyCycle.BottomAxis.Minimum, 0);
+    EXPECT_EQ(G.chtDutyCycle.BottomAxis.Maximum, 105);
+}
+
+TEST(Graphs, SeriesColoursAndLines) {
+    const TGraphSet G = Build(TenPoints());
+    for (const TChartData* Chart : {&G.DutyChart3, &G.chtDutyCycle})
+        EXPECT_EQ(Chart->Series[0].Colour, ChartColours::LightBlue) << Chart->Name;
+    for (const TChartData* Chart : {&G.PowerChart1, &G.PowerChart2, &G.Co2Chart}) {
+        EXPECT_FALSE(Chart->Series[0].Colour.has_value()) << Chart->Name; // automatic
+        EXPECT_EQ(Chart->Series[1].Colour, ChartColours::LightBlue) << Chart->Name;
+    }
+    EXPECT_EQ(G.SaveChart.Series[0].Colour, ChartColours::Lime);
+    for (const TChartData* Chart : {&G.PaybackChart1, &G.PaybackChart2}) {
+        const TChartSeries& Savings = Chart->Series[0];
+        const TChartSeries& Null = Chart->Series[1];
+        EXPECT_EQ(Savings.Title, "Savings") << Chart->Name;
+        EXPECT_EQ(Savings.Kind, TSeriesKind::Line) << Chart->Name;
+        EXPECT_EQ(Savings.Colour, ChartColours::Blue) << Chart->Name;
+        EXPECT_EQ(Savings.LineWidth, 5) << Chart->Name;
+        EXPECT_EQ(Savings.PointerColour, ChartColours::Lime) << Chart->Name;
+        EXPECT_EQ(Null.Kind, TSeriesKind::Line) << Chart->Name;
+        EXPECT_EQ(Null.Colour, ChartColours::Red) << Chart->Name;
+        EXPECT_EQ(Null.LineWidth, 2) << Chart->Name;
+    }
+    // Bar marks are plain grouped whole numbers.
+    EXPECT_EQ(G.PowerChart1.Series[1].MarkPrefix, "");
+}
+
 TEST(Graphs, PictureNumbersFindTheirGraphs) {
     const TGraphSet G = Build(TenPoints());
     for (int n = 1; n <= 7; ++n) {
