@@ -3,7 +3,6 @@
 #include "engine/FlowControlMethods.h"
 #include "engine/Payback.h"
 
-
 namespace dravent {
 
 TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
@@ -160,6 +159,9 @@ void TOrvEnergyProjectAnalysis::SetCumulativePayback(bool Value) {
     if (V == CumulativePayback)
         return;
     CumulativePayback = V;
+    // The project's own net rows accumulate the rebate shares by this flag, also when there
+    // are no systems to refill.
+    ClearTotals();
     bool Ok = false;
     FillAll(Ok);
 }

@@ -157,3 +157,16 @@ TEST(FlowControlMethods, NamesAndSettingRecords) {
     EXPECT_EQ(R.ParameterNumbers[9], 71);
     EXPECT_EQ(R.DefaultTexts[9], "0.0033");
 }
+
+TEST(ProjectAnalysis, CumulativeFlagChangeClearsTotalsOfAnEmptyProject) {
+    // No systems yet, but a yearly project rebate: the net rows are the rebate shares, and
+    // whether they accumulate follows the flag.
+    TOrvEnergyProjectAnalysis Project;
+    Project.SetProjectRebate(1000);
+    Project.SetProjectRebateOneTime(0);
+    EXPECT_DOUBLE_EQ(Project.GetProjectYearNetSavings(3, 4), 3000.0);
+    Project.SetCumulativePayback(false);
+    EXPECT_DOUBLE_EQ(Project.GetProjectYearNetSavings(3, 4), 1000.0);
+    Project.SetCumulativePayback(true);
+    EXPECT_DOUBLE_EQ(Project.GetProjectYearNetSavings(3, 4), 3000.0);
+}
