@@ -42,7 +42,7 @@ TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits) {
     const double Tons = TonDivisor(MetricUnits);
     if (DecidingValue > Tons)
         return TWeightUnit{" Ton(s)", Tons};
-    return TWeightUnit{" " + std::string(WeightUnitName(MetricUnits)), 1.0};
+    return TWeightUnit{MetricUnits ? " Kg" : " Lbs", 1.0};
 }
 
 std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_view Suffix) {

@@ -16,7 +16,7 @@ struct TEnergyUnit {
 
 /// Unit of a group of CO2 texts: " Lbs", " Kg" or " Ton(s)" with its divisor.
 struct TWeightUnit {
-    std::string Name = " Lbs";
+    std::string_view Name = " Lbs";
     double Divisor = 1;
 };
 
