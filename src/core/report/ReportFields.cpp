@@ -230,6 +230,22 @@ int TReportFieldSource::SystemOfRecord(int RecNo) const {
     return State.Analysis.IsValidSystemIndex(System) ? System : 0;
 }
 
+void TReportFieldSource::BuildOpenedSystemOrder(TProjectState& State) {
+    State.SystemOrder.fill(0);
+    const int Count = State.GetSystemCount();
+    if (Count < 1)
+        return;
+    if (State.ProjectType == 0) {
+        State.SystemOrder[0] = 1;
+        return;
+    }
+    std::size_t k = 0;
+    for (int Type = 0; Type <= 2; ++Type)
+        for (int i = 1; i <= Count; ++i)
+            if (State.Analysis.System(i)->GetApplicationType() == Type)
+                State.SystemOrder[k++] = i;
+}
+
 std::span<const std::string_view> TReportFieldSource::FieldNames() {
     return Names;
 }

@@ -38,6 +38,11 @@ public:
     /// name the report does not know and for a record without a system.
     std::string EnergyReportGetValue(int RecNo, std::string_view FieldName);
 
+    /// Fills `SystemOrder` as the systems tree lists a freshly opened project: the systems by
+    /// application type (fans, pumps, cooling towers), each type in number order; only
+    /// system 1 in a single-system project.
+    static void BuildOpenedSystemOrder(TProjectState& State);
+
     /// Every field name the report knows, in the order of its table.
     static std::span<const std::string_view> FieldNames();
 

@@ -60,6 +60,21 @@ TEST_F(ReportFieldsTest, RecordsFollowTheTreeOrderAndLoadEachSystemOnce) {
     EXPECT_EQ(Loaded, (std::vector<int>{1, 3, 2, 1, 1}));
 }
 
+TEST_F(ReportFieldsTest, OpenedProjectListsSystemsByApplicationType) {
+    System(1).SetApplicationType(2);
+    System(3).SetApplicationType(1);
+    State->ProjectType = 1;
+    TReportFieldSource::BuildOpenedSystemOrder(*State);
+    EXPECT_EQ(State->SystemOrder[0], 2);
+    EXPECT_EQ(State->SystemOrder[1], 3);
+    EXPECT_EQ(State->SystemOrder[2], 1);
+    EXPECT_EQ(State->SystemOrder[3], 0);
+    State->ProjectType = 0;
+    TReportFieldSource::BuildOpenedSystemOrder(*State);
+    EXPECT_EQ(State->SystemOrder[0], 1);
+    EXPECT_EQ(State->SystemOrder[1], 0);
+}
+
 TEST_F(ReportFieldsTest, FieldNamesIgnoreCaseAndUnknownNamesAreEmpty) {
     const std::set<std::string_view> Unique(TReportFieldSource::FieldNames().begin(),
                                             TReportFieldSource::FieldNames().end());
