@@ -1,8 +1,11 @@
 #include "project/ProjectFileReader.h"
 
-#include "project/ProjectFileFormat.h"
+#include "project/EfficiencyCurves.h"
 #include "project/ParameterCatalogue.h"
+#include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
+#include "project/Reg.h"
+#include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/TextCodec.h"
@@ -20,7 +23,8 @@ namespace {
 constexpr int MaxItems = TProjectState::MaxSystems;
 constexpr int MaxItemValues = 35;
 constexpr int MaxUnitCount = 250;
-const char* const NotValidText = "The file you are trying to open does not contain valid information";
+const char* const NotValidText =
+    "The file you are trying to open does not contain valid information";
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
@@ -63,28 +67,13 @@ bool ParseReal(std::string_view Text, double& Value) {
     }
     if (i != Text.size())
         return false;
-    // from_chars reads neither a sign "+" nor a mantissa that starts with "."
+    // from_chars reads neither a sign nor a mantissa that starts with "."; a number too
+    // large or too small for a double is no usable number.
     std::string Plain(Text.substr(Start));
     if (Plain.front() == '.')
         Plain.insert(Plain.begin(), '0');
     double Magnitude = 0;
     const auto [Ptr, Ec] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), Magnitude);
-    if (Ec == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is not a usable number.
-        bool AllZero = true;
-        for (char C : Plain) {
-            if (C == 'E' || C == 'e')
-                break;
-            if (IsDigit(C) && C != '0')
-                AllZero = false;
-        }
-        if (!AllZero && Plain.find_first_of("Ee") != std::string::npos &&
-            Plain[Plain.find_first_of("Ee") + 1] == '-') {
-            Value = 0;
-            return true;
-        }
-        return false;
-    }
     if (Ec != std::errc() || Ptr != Plain.data() + Plain.size() || !std::isfinite(Magnitude))
         return false;
     Value = Negative ? -Magnitude : Magnitude;
@@ -176,7 +165,7 @@ private:
                const char* Error);
     bool Finish();
 
-    void Text(std::string& Field, const std::string& Raw, std::size_t Length);
+    void TakeText(std::string& Field, const std::string& Raw, std::size_t Length);
     void SetMotorEfficiency(float Value);
     void SnapshotScratch();
 
@@ -250,7 +239,7 @@ bool TFileParser::Section(TFileSection S) {
     return true;
 }
 
-void TFileParser::Text(std::string& Field, const std::string& Raw, std::size_t Length) {
+void TFileParser::TakeText(std::string& Field, const std::string& Raw, std::size_t Length) {
     if (!TrimBlanks(Raw).empty())
         Field = Utf8Cut(Raw, Length);
 }
@@ -313,7 +302,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
     };
     switch (Current) {
     case TFileSection::Address:
-        Text(R.Address, Raw, 45);
+        TakeText(R.Address, Raw, 45);
         break;
     case TFileSection::Application:
         return OlderApplication(Key);
@@ -332,16 +321,16 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
     case TFileSection::Cfpc1:
         return Factor(Data.UserFactor);
     case TFileSection::City:
-        Text(R.City, Raw, 45);
+        TakeText(R.City, Raw, 45);
         break;
     case TFileSection::Company:
-        Text(R.Company, Raw, 45);
+        TakeText(R.Company, Raw, 45);
         break;
     case TFileSection::Contact:
-        Text(R.Contact, Raw, 45);
+        TakeText(R.Contact, Raw, 45);
         break;
     case TFileSection::Country:
-        Text(R.Country, Raw, 45);
+        TakeText(R.Country, Raw, 45);
         break;
     case TFileSection::CurrencyMode:
         Choice(Data.CurrencyMode, {"0", "1", "2", "3"});
@@ -381,10 +370,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         }
         break;
     case TFileSection::Email:
-        Text(R.Email, Raw, 45);
+        TakeText(R.Email, Raw, 45);
         break;
     case TFileSection::FaxNum:
-        Text(R.Fax, Raw, 25);
+        TakeText(R.Fax, Raw, 25);
         break;
     case TFileSection::Info:
         return OlderInfo(Raw);
@@ -396,7 +385,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         Choice(Data.PowerInKw, {"HP", "KW"});
         break;
     case TFileSection::Project:
-        Text(R.Project, Raw, 45);
+        TakeText(R.Project, Raw, 45);
         break;
     case TFileSection::ProjectType:
         if (!Key.empty()) {
@@ -407,23 +396,23 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         }
         break;
     case TFileSection::State:
-        Text(R.State, Raw, 2);
+        TakeText(R.State, Raw, 2);
         break;
     case TFileSection::SystemItemStart:
         return SystemKey(Raw, Key);
     case TFileSection::TelArea:
-        Text(R.TelArea, Raw, 3);
+        TakeText(R.TelArea, Raw, 3);
         break;
     case TFileSection::TelNum:
-        Text(R.TelNumber, Raw, 25);
+        TakeText(R.TelNumber, Raw, 25);
         break;
     case TFileSection::ThrottlingValveEfficiency:
         return Curve(Key, Data.ThrottlingValveCurve, "THROTTLING VALVE EFFICIENCY ERROR");
     case TFileSection::Title:
-        Text(R.Title, Raw, 25);
+        TakeText(R.Title, Raw, 25);
         break;
     case TFileSection::Zip:
-        Text(R.Zip, Raw, 20);
+        TakeText(R.Zip, Raw, 20);
         break;
     case TFileSection::None:
     case TFileSection::CarbonFootprintWeight:
@@ -445,12 +434,12 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
 
     // Texts: an empty text is a value too.
     if (Name == "APP" || Name == "UNM") {
-        const std::string Text(TrimBlanks(Raw).substr(4));
+        const std::string Plain(TrimBlanks(Raw).substr(4));
         if (Name == "APP") {
-            S.SetSystemName(Text);
+            S.SetSystemName(Plain);
         } else {
-            S.SetUtilityName(Text);
-            R.UtilityName = Utf8Cut(Text, 45);
+            S.SetUtilityName(Plain);
+            R.UtilityName = Utf8Cut(Plain, 45);
         }
         ++ItemValues;
         return true;
@@ -470,9 +459,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
         return ParseReal(Value, Real) && Real <= static_cast<double>(Catalogue.GetMaximum(Input)) &&
                FitsSingle(Real);
     };
-    auto DigitLed = [&](long long Max) {
-        return ParseDigitLed(Value, Whole) && Whole <= Max;
-    };
+    auto DigitLed = [&](long long Max) { return ParseDigitLed(Value, Whole) && Whole <= Max; };
     auto Integer = [&](long long Min, long long Max) {
         return ParseWhole(Value, Whole) && Whole >= Min && Whole <= Max;
     };
@@ -487,15 +474,13 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
                 continue;
             }
             long long Number = 0;
-            if (Count == List.size() || !ParseWhole(Piece, Number) || Number < Min ||
-                Number > Max)
+            if (Count == List.size() || !ParseWhole(Piece, Number) || Number < Min || Number > Max)
                 return false;
             List[Count++] = Number;
             Piece.clear();
         }
         return Count == List.size();
     };
-    const float Single = static_cast<float>(Real);
 
     if (Name == "ATP") {
         if (!DigitLed(2))
@@ -648,7 +633,6 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
     } else {
         return true; // not a system key
     }
-    (void)Single;
     ++ItemValues;
     return true;
 }
@@ -776,13 +760,12 @@ bool TFileParser::OlderData(const std::string& Key) {
             TProjectFileData::TCurve Curve{};
             for (int p = 0; p < 10; ++p)
                 Curve[p] = Collected[Group][p];
-            std::optional<TProjectFileData::TCurve>* Targets[] = {
-                nullptr,
-                &Data.OutletDamperCurve,
-                &Data.InletVaneCurve,
-                &Data.ThrottlingValveCurve,
-                &Data.Custom1Curve,
-                &Data.Custom2Curve};
+            std::optional<TProjectFileData::TCurve>* Targets[] = {nullptr,
+                                                                  &Data.OutletDamperCurve,
+                                                                  &Data.InletVaneCurve,
+                                                                  &Data.ThrottlingValveCurve,
+                                                                  &Data.Custom1Curve,
+                                                                  &Data.Custom2Curve};
             *Targets[Group] = Curve;
         }
         return true;
@@ -860,9 +843,9 @@ bool TFileParser::Finish() {
         Data.PowerInKw = false;
     } else {
         std::string Missing;
-        for (const auto& [Present, Name] : {std::pair{Currency, "CURRENCY MODE"},
-                                            std::pair{Dimension, "DIMENSION MODE"},
-                                            std::pair{Power, "POWER"}})
+        for (const auto& [Present, Name] :
+             {std::pair{Currency, "CURRENCY MODE"}, std::pair{Dimension, "DIMENSION MODE"},
+              std::pair{Power, "POWER"}})
             if (!Present)
                 Missing += (Missing.empty() ? "" : ", ") + std::string(Name);
         return FailPlain("PROJECT SETTINGS ERROR: " + Missing + " MISSING.");
@@ -915,6 +898,136 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
         return false;
     }
     return true;
+}
+
+void TProjectFileReader::ApplyCurves(const TProjectFileData& D) {
+    TEfficiencyCurves Curves(Project, Settings);
+    TParameterCatalogue& C = Project.Catalogue;
+    struct Pending {
+        const std::optional<TProjectFileData::TCurve>* Curve;
+        const std::optional<double>* Single;
+        int Kind;
+        int FirstInput;
+    };
+    // In this order: custom 1, custom 2, outlet damper, drive, throttling valve, inlet vane.
+    const Pending Order[] = {
+        {&D.Custom1Curve, nullptr, SettingKind::Custom1, 72},
+        {&D.Custom2Curve, nullptr, SettingKind::Custom2, 82},
+        {&D.OutletDamperCurve, nullptr, SettingKind::OutletDamper, 42},
+        {nullptr, &D.DriveEfficiency, SettingKind::Drive, 11},
+        {&D.ThrottlingValveCurve, nullptr, SettingKind::ThrottlingValve, 62},
+        {&D.InletVaneCurve, nullptr, SettingKind::InletVane, 52},
+    };
+    for (const Pending& P : Order) {
+        if (P.Curve != nullptr) {
+            if (!P.Curve->has_value())
+                continue;
+            for (int p = 0; p < 10; ++p)
+                C.SetValue(P.FirstInput + p, static_cast<float>((**P.Curve)[p]));
+        } else {
+            if (!P.Single->has_value())
+                continue;
+            C.SetValue(P.FirstInput, static_cast<float>(**P.Single));
+        }
+        Curves.StoreEfficiencyCurve(P.Kind, CurveStoreFrom::Catalogue);
+        // The project is analysed with the curves it carries.
+        Curves.ApplyEfficiencyCurve(P.Kind, CurveSource::Catalogue);
+    }
+}
+
+bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
+    TProjectState& P = Project;
+    TOrvEnergyProjectAnalysis& A = P.Analysis;
+    TParameterCatalogue& C = P.Catalogue;
+    // The old systems leave first, so that the changes below recompute nothing.
+    A.SetSystemCount(0);
+
+    if (D.CurrencyMode)
+        P.CurrencyMode = *D.CurrencyMode;
+    if (D.CustomCurrency)
+        P.CustomCurrency = *D.CustomCurrency;
+    if (D.MetricUnits)
+        P.MetricUnits = *D.MetricUnits;
+    if (D.PowerInKw)
+        A.SetPowerInKw(*D.PowerInKw);
+    P.ProjectRecord = D.Record;
+
+    if (D.EmissionSource)
+        A.SetEmissionSource(*D.EmissionSource);
+    if (D.CarbonFootprintTitle)
+        P.CarbonFootprintTitle = *D.CarbonFootprintTitle;
+    if (!P.SetCurrencyMode(P.CurrencyMode))
+        P.SetCurrencyMode(0);
+    if (D.Custom1Title)
+        P.Custom1Title = *D.Custom1Title;
+    if (D.Custom2Title)
+        P.Custom2Title = *D.Custom2Title;
+
+    TReg& R = Settings;
+    R.WriteBool(SettingsSection::Program, ProgramKey::PowerInKw, A.GetPowerInKw());
+    R.WriteBool(SettingsSection::Program, ProgramKey::MetricUnits, P.MetricUnits);
+    R.WriteInteger(SettingsSection::Program, ProgramKey::CurrencyMode, P.CurrencyMode);
+    R.WriteString(SettingsSection::Program, ProgramKey::CustomCurrency, P.CustomCurrency);
+    if (D.EmissionSource)
+        R.WriteInteger(SettingsSection::CarbonFootprint, CarbonFootprintKey::EmissionSource,
+                       *D.EmissionSource);
+    if (D.CarbonFootprintTitle)
+        R.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title,
+                      *D.CarbonFootprintTitle);
+    struct Factor {
+        const std::optional<double>& Value;
+        void (TOrvEnergyProjectAnalysis::*Set)(double);
+        int Input;
+        const char* Key;
+    };
+    const Factor Factors[] = {
+        {D.CoalFactor, &TOrvEnergyProjectAnalysis::SetCoalFactor, 39,
+         CarbonFootprintKey::CoalFactor},
+        {D.GasFactor, &TOrvEnergyProjectAnalysis::SetGasFactor, 40, CarbonFootprintKey::GasFactor},
+        {D.OilFactor, &TOrvEnergyProjectAnalysis::SetOilFactor, 41, CarbonFootprintKey::OilFactor},
+        {D.UserFactor, &TOrvEnergyProjectAnalysis::SetUserFactor, 38,
+         CarbonFootprintKey::UserFactor},
+    };
+    for (const Factor& F : Factors) {
+        if (!F.Value)
+            continue;
+        (A.*F.Set)(*F.Value);
+        C.SetValue(F.Input, static_cast<float>(*F.Value));
+        R.WriteString(SettingsSection::CarbonFootprint, F.Key, C.FormatValue(F.Input, *F.Value));
+    }
+    if (D.Custom1Selected) {
+        P.Custom1Selected = *D.Custom1Selected;
+        R.WriteBool(SettingsSection::Efficiency, EfficiencyKey::Custom1Selected, P.Custom1Selected);
+    }
+    if (D.Custom2Selected) {
+        P.Custom2Selected = *D.Custom2Selected;
+        R.WriteBool(SettingsSection::Efficiency, EfficiencyKey::Custom2Selected, P.Custom2Selected);
+    }
+    ApplyCurves(D);
+
+    // The project's utility rebate, as the wizard hands it to the analysis.
+    A.SetProjectRebate(D.Record.UtilityRebate);
+    A.SetProjectRebateOneTime(D.Record.UtilityRebateOneTime != 0 ? 1 : 0);
+
+    int Count = static_cast<int>(D.Systems.size());
+    if (D.Record.FileProjectType == 0 && Count > 1)
+        Count = 1; // a single-system project has one system
+    bool Ok = true;
+    for (int i = 1; i <= Count && Ok; ++i) {
+        P.ScratchSystem.ResetSystem();
+        P.ScratchSystem.Assign(Ok, D.Systems[i - 1].get());
+        if (Ok)
+            A.System(i)->Assign(Ok, &P.ScratchSystem);
+    }
+    A.SetSystemCount(Ok ? Count : 0);
+    P.SetNaturalSystemOrder();
+    for (int i = 1; i <= A.GetSystemCount() && Ok; ++i)
+        A.FillSystem(Ok, i);
+    if (!Ok) {
+        A.SetSystemCount(0);
+        P.SetNaturalSystemOrder();
+    }
+    return Ok;
 }
 
 } // namespace dravent

@@ -14,9 +14,7 @@ public:
     std::optional<std::string> Read(const std::string& Section, const std::string& Key) override {
         return Inner.Read(Section, Key);
     }
-    void Write(const std::string&, const std::string&, const std::string&) override {
-        ++Dropped;
-    }
+    void Write(const std::string&, const std::string&, const std::string&) override { ++Dropped; }
 
     /// Number of writes that were dropped.
     int DroppedWrites() const { return Dropped; }

@@ -4,7 +4,6 @@
 
 namespace dravent {
 
-
 /// Replaces the file at `Path` (UTF-8) with `Bytes`, all or nothing: the bytes go to a new
 /// file in the same folder, which takes the place of the old one only once everything was
 /// written, flushed and closed. On failure the old file is left as it was, the temporary file
