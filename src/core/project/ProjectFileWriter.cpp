@@ -137,10 +137,14 @@ void TProjectFileWriter::WriteChoice(const std::string& Key, bool Condition, con
 void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardValues& W) {
     std::string Peak, Flow, Duty;
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
-        const char* Comma = p > 1 ? "," : "";
-        Peak += Comma + std::string(S.GetAlternateRatePoint(p) != 0 ? "1" : "0");
-        Flow += Comma + std::to_string(S.GetFlowPercent(p));
-        Duty += Comma + std::to_string(S.GetDutyPercent(p));
+        if (p > 1) {
+            Peak += ',';
+            Flow += ',';
+            Duty += ',';
+        }
+        Peak += S.GetAlternateRatePoint(p) != 0 ? '1' : '0';
+        Flow.append(std::to_string(S.GetFlowPercent(p)));
+        Duty.append(std::to_string(S.GetDutyPercent(p)));
     }
     WriteEntry(2, "SYSTEM ITEM START", "");
     WriteEntry(0, "APP", S.GetSystemName());
@@ -168,9 +172,14 @@ void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardVal
     WriteEntry(1, "PRS", Peak);
     WriteEntry(1, "FTC", Flow);
     WriteEntry(1, "DTC", Duty);
-    WriteUnsigned(0, "HPD", S.GetHoursPerDay());
-    WriteUnsigned(0, "DPW", S.GetDaysPerWeek());
-    WriteUnsigned(0, "WPY", S.GetWeeksPerYear());
+    // Hours, days and weeks start at 1; a system whose schedule was never entered keeps 0,
+    // which is left out like an empty value so that the file reads back.
+    if (S.GetHoursPerDay() != 0)
+        WriteUnsigned(0, "HPD", S.GetHoursPerDay());
+    if (S.GetDaysPerWeek() != 0)
+        WriteUnsigned(0, "DPW", S.GetDaysPerWeek());
+    if (S.GetWeeksPerYear() != 0)
+        WriteUnsigned(0, "WPY", S.GetWeeksPerYear());
     WriteUnsigned(0, "HSL", S.GetHoursMode());
     WriteUnsigned(0, "HPY", S.GetHoursPerYear());
     WriteEntry(0, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");

@@ -58,7 +58,9 @@ bool WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
     fs::path Temp;
     for (int Attempt = 0; Attempt < 16 && Temp.empty(); ++Attempt) {
         fs::path Candidate = Target;
-        Candidate += "." + std::to_string(Random() % 1000000000ULL) + ".tmp";
+        std::string Suffix = ".";
+        Suffix.append(std::to_string(Random() % 1000000000ULL)).append(".tmp");
+        Candidate += Suffix;
         if (!fs::exists(Candidate, Ec))
             Temp = Candidate;
     }

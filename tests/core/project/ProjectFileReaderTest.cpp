@@ -329,3 +329,21 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
                          0.6f);
     }
 }
+
+// Whatever reads must save to a file that reads again and saves the same. The fuzz_ files are
+// inputs the fuzzer found breaking that.
+TEST(ProjectFileReader, SavedFilesReadAgain) {
+    for (const char* File : {"fuzz_item_without_hours.ODVProj", "application_type_1x.ODVProj",
+                             "mixed_case.ODVProj", "no_settings_sections.ODVProj"}) {
+        TMemorySettingsBackend Backend;
+        TProgram P(Backend);
+        ASSERT_TRUE(P.Load(DataFile(File))) << File;
+        const std::string Saved = P.Written();
+        TProjectFileData Data;
+        const TFileReadResult Again =
+            TProjectFileReader::ParseProjectFile(Saved, P.State.Catalogue, Data);
+        ASSERT_TRUE(Again.Ok) << File << ": " << Again.Message;
+        ASSERT_TRUE(P.Reader.ApplyProjectFile(Data)) << File;
+        EXPECT_EQ(P.Written(), Saved) << File;
+    }
+}
