@@ -10,6 +10,7 @@
 #include "util/AtomicFile.h"
 #include "util/TextCodec.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -197,7 +198,11 @@ TFileReadResult TFileParser::Run(std::string_view Bytes) {
             Bare.remove_suffix(1);
         Pos = Next;
         ++LineNumber;
-        if (!Line(Cp1252ToUtf8(std::string(Bare))))
+        // A carriage return that does not end the line cannot be written back inside a value:
+        // it reads as a blank.
+        std::string Text = Cp1252ToUtf8(std::string(Bare));
+        std::replace(Text.begin(), Text.end(), '\r', ' ');
+        if (!Line(Text))
             return Result;
     }
     if (!Finish())

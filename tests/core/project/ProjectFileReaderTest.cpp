@@ -333,8 +333,9 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
 // Whatever reads must save to a file that reads again and saves the same. The fuzz_ files are
 // inputs the fuzzer found breaking that.
 TEST(ProjectFileReader, SavedFilesReadAgain) {
-    for (const char* File : {"fuzz_item_without_hours.ODVProj", "application_type_1x.ODVProj",
-                             "mixed_case.ODVProj", "no_settings_sections.ODVProj"}) {
+    for (const char* File :
+         {"fuzz_item_without_hours.ODVProj", "fuzz_stray_carriage_return.ODVProj",
+          "application_type_1x.ODVProj", "mixed_case.ODVProj", "no_settings_sections.ODVProj"}) {
         TMemorySettingsBackend Backend;
         TProgram P(Backend);
         ASSERT_TRUE(P.Load(DataFile(File))) << File;
