@@ -1,5 +1,7 @@
 #include "project/Reg.h"
 
+#include "project/SettingsKeys.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -42,16 +44,23 @@ std::string TReg::ReadString(const std::string& Sec, const std::string& Key,
     return Text ? *Text : Default;
 }
 
+void TReg::Put(const std::string& Sec, const std::string& Key, const std::string& Value) {
+    // Secrets belong in the secret store; the settings may only be cleared of them.
+    if (IsSecretSetting(Sec, Key) && !Value.empty())
+        return;
+    Store.Write(Sec, Key, Value);
+}
+
 void TReg::WriteBool(const std::string& Sec, const std::string& Key, bool Value) {
-    Store.Write(Sec, Key, Value ? "1" : "0");
+    Put(Sec, Key, Value ? "1" : "0");
 }
 
 void TReg::WriteInteger(const std::string& Sec, const std::string& Key, int Value) {
-    Store.Write(Sec, Key, std::to_string(Value));
+    Put(Sec, Key, std::to_string(Value));
 }
 
 void TReg::WriteString(const std::string& Sec, const std::string& Key, const std::string& Value) {
-    Store.Write(Sec, Key, Value);
+    Put(Sec, Key, Value);
 }
 
 } // namespace dravent

@@ -8,7 +8,8 @@ namespace dravent {
 
 /// The settings component: typed reads and writes of text values in one settings section,
 /// with the value encoding every installation shares (booleans "1"/"0", integers as decimal
-/// text). Reads fall back to their default; write failures are silent.
+/// text). Reads fall back to their default; write failures are silent. Secrets (the proxy
+/// password) are never written: only an empty text may replace one left by an older version.
 class TReg {
 public:
     explicit TReg(TSettingsBackend& Backend) : Store(Backend) {}
@@ -33,6 +34,8 @@ public:
     static bool ParseInteger(const std::string& Text, long long& Value);
 
 private:
+    void Put(const std::string& Section, const std::string& Key, const std::string& Value);
+
     TSettingsBackend& Store;
 };
 
