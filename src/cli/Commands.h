@@ -21,6 +21,11 @@ int ResultsCommand(const TArguments& Args);
 /// save IN OUT: reads IN and writes it to OUT through the project file writer.
 int SaveCommand(const TArguments& Args);
 
+/// texts FILE [--system N]: the result texts of system N (default 1), one label a line.
+int TextsCommand(const TArguments& Args);
+/// fields FILE: the report's field values of every record in report order.
+int FieldsCommand(const TArguments& Args);
+
 /// Writes the usage text to standard error and answers `ExitUsage`.
 int Usage();
 

@@ -12,10 +12,8 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand},
-    {"check", CheckCommand},
-    {"results", ResultsCommand},
-    {"save", SaveCommand},
+    {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
+    {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
 };
 
 } // namespace
