@@ -87,8 +87,8 @@ std::string FormatCo2(double Value, const TWeightUnit& Unit, const TLocaleSepara
 }
 
 TLabelText FormatPaybackTime(double Years) {
-    // NaN cannot be compared with anything; no payback can be told from it either.
-    if (std::isnan(Years) || Years == HUGE_VAL)
+    // Infinity means nothing is saved; NaN cannot tell a payback either.
+    if (!std::isfinite(Years))
         return TLabelText{"Never", TTextColour::Red};
     if (Years > 5.0)
         return TLabelText{"> 5 Years", TTextColour::Blue};
