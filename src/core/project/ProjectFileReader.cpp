@@ -873,7 +873,7 @@ TFileReadResult TProjectFileReader::ParseProjectFile(std::string_view Bytes,
     return Result;
 }
 
-void TProjectFileReader::Show(const TFileReadResult& Result) {
+void TProjectFileReader::ReportFileError(const TFileReadResult& Result) {
     if (Result.ValueError)
         Messages.Error(Result.Message);
     else
@@ -885,13 +885,13 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     std::string Bytes;
     if (!ReadWholeFile(Path, Bytes)) {
         Last.Message = "FILE ERROR !";
-        Show(Last);
+        ReportFileError(Last);
         return false;
     }
     TProjectFileData Data;
     Last = ParseProjectFile(Bytes, Project.Catalogue, Data);
     if (!Last.Ok) {
-        Show(Last);
+        ReportFileError(Last);
         return false;
     }
     if (Mode != LoadMode)
@@ -899,7 +899,7 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     if (!ApplyProjectFile(Data)) {
         Last.Ok = false;
         Last.Message = "SYSTEM ANALYSIS ERROR !";
-        Show(Last);
+        ReportFileError(Last);
         return false;
     }
     return true;

@@ -54,7 +54,8 @@ public:
     const TFileReadResult& LastResult() const { return Last; }
 
 private:
-    void Show(const TFileReadResult& Result);
+    /// Shows why a file was rejected: a value error as an error, anything else as a warning.
+    void ReportFileError(const TFileReadResult& Result);
     void ApplyCurves(const TProjectFileData& Data);
 
     TProjectState& Project;

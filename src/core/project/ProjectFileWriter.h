@@ -12,8 +12,9 @@ class TOrvEnergySystem;
 class TUserMessages;
 
 /// Writes the open project as a project file: the project information, the project-wide
-/// choices, the efficiency curves and one item per system in `SystemOrder`. The file is
-/// Windows-1252 text with CR LF line ends.
+/// choices, the efficiency curves and one item per system in `SystemOrder` (the caller brings
+/// the order up to date with the systems tree first). The file is Windows-1252 text with
+/// CR LF line ends.
 class TProjectFileWriter {
 public:
     TProjectFileWriter(TProjectState& State, TUserMessages& Messages)
