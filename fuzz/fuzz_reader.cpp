@@ -1,0 +1,91 @@
+// Fuzzes the project file reader. Every input is read; one that reads is applied to a project,
+// written, and the written file must read again and write the same bytes (the program must
+// be able to open what it saves). Files with the older DATA ENERGY SAVER section are exempt
+// from that check: their values are taken without the range tests the current format has.
+
+#include "project/EfficiencyCurves.h"
+#include "project/MemorySettingsBackend.h"
+#include "project/ProgramSettings.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "project/ReadOnlySettingsBackend.h"
+#include "project/SettingsLoader.h"
+#include "project/UserMessages.h"
+#include "project/WizardValues.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+using namespace dravent;
+
+namespace {
+
+struct TProgram {
+    TMemorySettingsBackend Stored;
+    TReadOnlySettingsBackend Backend{Stored};
+    TReg Reg{Backend};
+    TProjectState State;
+    TEfficiencyCurves Curves{State, Reg};
+    TProgramSettings Settings;
+    TSettingsLoader Loader{State, Reg, Curves, Settings};
+    TSilentMessages Messages;
+    TProjectFileReader Reader{State, Reg, Messages};
+    TProjectFileWriter Writer{State, Messages};
+
+    TProgram() {
+        Loader.Load_OPT2();
+        Writer.DateText = "01/01/2000";
+    }
+
+    std::string Write() {
+        State.ProjectType = State.ProjectRecord.FileProjectType;
+        return Writer.BuildProjectFile(TWizardValues::FromProjectRecord(State.ProjectRecord));
+    }
+};
+
+bool MentionsOlderData(std::string_view Bytes) {
+    const std::string_view Name = "ENERGY SAVER";
+    for (std::size_t i = 0; i + Name.size() <= Bytes.size(); ++i) {
+        std::size_t k = 0;
+        while (k < Name.size() && (Bytes[i + k] & ~0x20) == (Name[k] & ~0x20))
+            ++k;
+        if (k == Name.size())
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void Fault(const char* What, const std::string& Detail) {
+    std::fprintf(stderr, "%s\n%s\n", What, Detail.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    static TProgram* P = new TProgram; // reused: applying replaces the whole project
+    const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
+    TProjectFileData File;
+    if (!TProjectFileReader::ParseProjectFile(Bytes, P->State.Catalogue, File).Ok)
+        return 0;
+    if (!P->Reader.ApplyProjectFile(File))
+        Fault("a read file could not be applied", "");
+    const std::string First = P->Write();
+    if (MentionsOlderData(Bytes))
+        return 0;
+    TProjectFileData Again;
+    const TFileReadResult Second =
+        TProjectFileReader::ParseProjectFile(First, P->State.Catalogue, Again);
+    if (!Second.Ok)
+        Fault("the written file does not read", Second.Message + "\n" + First);
+    if (!P->Reader.ApplyProjectFile(Again))
+        Fault("the written file could not be applied", "");
+    if (P->Write() != First)
+        Fault("the written file does not write the same", First);
+    return 0;
+}

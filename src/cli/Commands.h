@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dravent::cli {
+
+/// Exit codes of every command.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailed = 1;
+inline constexpr int ExitUsage = 2;
+
+/// A command gets the arguments after its name and answers the exit code.
+using TArguments = std::vector<std::string>;
+
+int DemoCommand(const TArguments& Args);
+/// check FILE: 0 for a valid project file, else the reader's message and 1.
+int CheckCommand(const TArguments& Args);
+/// results FILE --json: the results of every system and of the project as one JSON object.
+int ResultsCommand(const TArguments& Args);
+/// save IN OUT: reads IN and writes it to OUT through the project file writer.
+int SaveCommand(const TArguments& Args);
+
+/// texts FILE [--system N]: the result texts of system N (default 1), one label a line.
+int TextsCommand(const TArguments& Args);
+/// fields FILE: the report's field values of every record in report order.
+int FieldsCommand(const TArguments& Args);
+
+/// Writes the usage text to standard error and answers `ExitUsage`.
+int Usage();
+
+} // namespace dravent::cli

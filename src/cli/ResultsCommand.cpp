@@ -1,0 +1,179 @@
+#include "Commands.h"
+
+#include "CliSession.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace dravent::cli {
+
+namespace {
+
+constexpr int Methods = TOrvEnergySystemAnalysis::MethodCount;
+constexpr int Points = TOrvEnergySystem::PointCount;
+constexpr int Rows = TOrvEnergySystemAnalysis::RowCount;
+
+/// Builds one JSON object; numbers keep full double precision, positive infinity (a payback
+/// that never comes) is the string "Infinity".
+class TJsonText {
+public:
+    std::string Text;
+
+    void Number(double Value) {
+        if (std::isnan(Value)) {
+            Text += "null";
+        } else if (std::isinf(Value)) {
+            Text += Value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        } else {
+            char Buffer[40];
+            std::snprintf(Buffer, sizeof Buffer, "%.17g", Value);
+            Text += Buffer;
+        }
+    }
+
+    void String(const std::string& Value) {
+        Text += '"';
+        for (const char C : Value) {
+            const auto B = static_cast<unsigned char>(C);
+            if (C == '"' || C == '\\') {
+                Text += '\\';
+                Text += C;
+            } else if (B < 0x20) {
+                char Buffer[8];
+                std::snprintf(Buffer, sizeof Buffer, "\\u%04x", B);
+                Text += Buffer;
+            } else {
+                Text += C;
+            }
+        }
+        Text += '"';
+    }
+
+    /// `"Name":` after a comma when the object already has members.
+    void Key(const char* Name) {
+        if (!Text.empty() && Text.back() != '{' && Text.back() != '[')
+            Text += ',';
+        String(Name);
+        Text += ':';
+    }
+
+    template <class F> void Array(int Count, F Item) {
+        Text += '[';
+        for (int i = 1; i <= Count; ++i) {
+            if (i > 1)
+                Text += ',';
+            Item(i);
+        }
+        Text += ']';
+    }
+};
+
+template <class T> struct TResultWriter {
+    TJsonText& Json;
+    T& Source;
+
+    void Scalar(const char* Name, double (T::*Get)()) {
+        Json.Key(Name);
+        Json.Number((Source.*Get)());
+    }
+    void PerMethod(const char* Name, double (T::*Get)(int)) {
+        Json.Key(Name);
+        Json.Array(Methods, [&](int m) { Json.Number((Source.*Get)(m)); });
+    }
+    void PerMethodAnd(const char* Name, int Count, double (T::*Get)(int, int)) {
+        Json.Key(Name);
+        Json.Array(Methods, [&](int m) {
+            Json.Array(Count, [&](int k) { Json.Number((Source.*Get)(m, k)); });
+        });
+    }
+};
+
+void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S) {
+    using T = TOrvEnergySystemAnalysis;
+    TResultWriter<T> W{Json, S};
+    Json.Text += '{';
+    Json.Key("number");
+    Json.Number(Number);
+    Json.Key("name");
+    Json.String(S.GetSystemName());
+    Json.Key("AnnualHours");
+    Json.Number(S.GetAnnualHours());
+    W.PerMethodAnd("PointDuty", Points, &T::GetPointDuty);
+    W.PerMethodAnd("PointHours", Points, &T::GetPointHours);
+    W.PerMethodAnd("PointFlow", Points, &T::GetPointFlow);
+    W.PerMethodAnd("ShaftPower", Points, &T::GetShaftPower);
+    W.PerMethodAnd("InputPower", Points, &T::GetInputPower);
+    W.PerMethodAnd("HourlyCost", Points, &T::GetHourlyCost);
+    W.PerMethodAnd("PointCost", Points, &T::GetPointCost);
+    W.PerMethodAnd("PointEnergy", Points, &T::GetPointEnergy);
+    W.PerMethod("AnnualCost", &T::GetAnnualCost);
+    W.PerMethod("AnnualEnergy", &T::GetAnnualEnergy);
+    W.PerMethod("DemandReduction", &T::GetDemandReduction);
+    W.PerMethod("DemandSavings", &T::GetDemandSavings);
+    W.PerMethod("DemandRebateAmount", &T::GetDemandRebateAmount);
+    W.PerMethod("EnergyCostSavings", &T::GetEnergyCostSavings);
+    W.PerMethod("EnergySavings", &T::GetEnergySavings);
+    W.PerMethod("AnnualSavings", &T::GetAnnualSavings);
+    W.Scalar("DriveCost", &T::GetDriveCost);
+    W.Scalar("InstallationCost", &T::GetInstallationCost);
+    W.Scalar("IncentiveAmount", &T::GetIncentiveAmount);
+    W.PerMethodAnd("YearEnergyCostSavings", Rows, &T::GetYearEnergyCostSavings);
+    W.PerMethodAnd("YearDriveCost", Rows, &T::GetYearDriveCost);
+    W.PerMethodAnd("YearInstallCost", Rows, &T::GetYearInstallCost);
+    W.PerMethodAnd("YearDemandSavings", Rows, &T::GetYearDemandSavings);
+    W.PerMethodAnd("YearIncentives", Rows, &T::GetYearIncentives);
+    W.PerMethodAnd("YearInvestment", Rows, &T::GetYearInvestment);
+    W.PerMethodAnd("YearTotalSavings", Rows, &T::GetYearTotalSavings);
+    W.PerMethodAnd("YearNetSavings", Rows, &T::GetYearNetSavings);
+    W.PerMethod("SimplePayback", &T::GetSimplePayback);
+    W.Scalar("EmissionFactor", &T::GetEmissionFactor);
+    W.PerMethod("AnnualCo2", &T::GetAnnualCo2);
+    W.PerMethod("Co2Savings", &T::GetCo2Savings);
+    W.PerMethodAnd("PointCo2", Points, &T::GetPointCo2);
+    W.PerMethodAnd("PointEnergySavings", Points, &T::GetPointEnergySavings);
+    Json.Text += '}';
+}
+
+void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
+    using T = TOrvEnergyProjectAnalysis;
+    TResultWriter<T> W{Json, P};
+    Json.Text += '{';
+    W.PerMethod("ProjectAnnualEnergy", &T::GetProjectAnnualEnergy);
+    W.PerMethod("ProjectEnergySavings", &T::GetProjectEnergySavings);
+    W.PerMethod("ProjectAnnualSavings", &T::GetProjectAnnualSavings);
+    W.PerMethodAnd("ProjectYearEnergyCostSavings", Rows, &T::GetProjectYearEnergyCostSavings);
+    W.PerMethodAnd("ProjectYearDemandSavings", Rows, &T::GetProjectYearDemandSavings);
+    W.PerMethodAnd("ProjectYearDriveCost", Rows, &T::GetProjectYearDriveCost);
+    W.PerMethodAnd("ProjectYearInstallCost", Rows, &T::GetProjectYearInstallCost);
+    W.PerMethodAnd("ProjectYearIncentives", Rows, &T::GetProjectYearIncentives);
+    W.PerMethodAnd("ProjectYearInvestment", Rows, &T::GetProjectYearInvestment);
+    W.PerMethodAnd("ProjectYearNetSavings", Rows, &T::GetProjectYearNetSavings);
+    W.PerMethod("ProjectEnergyCostSavings", &T::GetProjectEnergyCostSavings);
+    W.PerMethod("ProjectSimplePayback", &T::GetProjectSimplePayback);
+    W.PerMethod("ProjectAnnualCo2", &T::GetProjectAnnualCo2);
+    W.PerMethod("ProjectCo2Savings", &T::GetProjectCo2Savings);
+    Json.Text += '}';
+}
+
+} // namespace
+
+int ResultsCommand(const TArguments& Args) {
+    if (Args.size() != 2 || Args[1] != "--json")
+        return Usage();
+    TCliSession Session;
+    if (!Session.Open(Args[0]))
+        return ExitFailed;
+    TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
+    TJsonText Json;
+    Json.Text += '{';
+    Json.Key("systems");
+    Json.Array(Project.GetSystemCount(), [&](int i) { WriteSystem(Json, i, *Project.System(i)); });
+    Json.Key("project");
+    WriteProject(Json, Project);
+    Json.Text += "}\n";
+    std::fputs(Json.Text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+}
+
+} // namespace dravent::cli

@@ -1,0 +1,55 @@
+#include "Commands.h"
+
+#include "CliSession.h"
+#include "ReportCommandSupport.h"
+
+#include "engine/FlowControlMethods.h"
+#include "report/ResultTexts.h"
+#include "report/ShowSystemResults.h"
+
+#include <cstdio>
+
+namespace dravent::cli {
+
+int TextsCommand(const TArguments& Args) {
+    std::string Path;
+    int System = 1;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        if (Args[i] == "--system" && i + 1 < Args.size()) {
+            if (!ParseSystemNumber(Args[++i], System))
+                return Usage();
+        } else if (Path.empty() && !Args[i].starts_with("--")) {
+            Path = Args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (Path.empty())
+        return Usage();
+
+    TCliSession Session;
+    if (!Session.Open(Path))
+        return ExitFailed;
+    TResultTexts Texts;
+    Texts.ClearResultTexts();
+    if (!ShowSystemResults(Texts, Session.State, ReportOptions(Session), System,
+                           CalculationMethod::PresentControl)) {
+        if (System > Session.State.GetSystemCount())
+            std::fprintf(stderr, "System %d is not in the project; it has %d system(s).\n", System,
+                         Session.State.GetSystemCount());
+        else
+            std::fprintf(stderr, "System %d cannot be calculated.\n", System);
+        return ExitFailed;
+    }
+    std::string Out;
+    for (const TLabelBinding& Label : TResultTexts::Labels()) {
+        Out.append(Label.Name);
+        Out += '\t';
+        Out += Texts.LabelText(Label.Name);
+        Out += '\n';
+    }
+    std::fwrite(Out.data(), 1, Out.size(), stdout);
+    return ExitOk;
+}
+
+} // namespace dravent::cli

@@ -1,0 +1,18 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace dravent::cli {
+
+int Usage() {
+    std::fputs("usage: dravent-cli demo\n"
+               "       dravent-cli check FILE\n"
+               "       dravent-cli results FILE --json\n"
+               "       dravent-cli save IN OUT\n"
+               "       dravent-cli texts FILE [--system N]\n"
+               "       dravent-cli fields FILE\n",
+               stderr);
+    return ExitUsage;
+}
+
+} // namespace dravent::cli

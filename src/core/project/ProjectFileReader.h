@@ -1,0 +1,67 @@
+#pragma once
+
+#include "project/ProjectFileData.h"
+
+#include <string>
+#include <string_view>
+
+namespace dravent {
+
+class TParameterCatalogue;
+class TProjectState;
+class TReg;
+class TUserMessages;
+
+/// How reading a project file ended.
+struct TFileReadResult {
+    bool Ok = false;
+    /// The text shown to the user; empty when the file was read.
+    std::string Message;
+    /// A value broke its rule: the message names it and its line and is shown as an error.
+    /// Other failures are shown as warnings.
+    bool ValueError = false;
+    /// Line of a value error; 0 otherwise.
+    int Line = 0;
+};
+
+/// Reads project files. A file is first read and validated as a whole into a
+/// `TProjectFileData`; only a fully valid file is then applied to the project state, the
+/// analysis and the settings. A rejected file changes nothing.
+class TProjectFileReader {
+public:
+    static constexpr int CheckMode = 0;
+    static constexpr int LoadMode = 1;
+
+    TProjectFileReader(TProjectState& State, TReg& Settings, TUserMessages& Messages)
+        : Project(State), Settings(Settings), Messages(Messages) {}
+
+    /// Reads the file at `Path` (UTF-8). Check mode answers whether it is a valid project
+    /// file and changes nothing; load mode also applies it. A failure is shown to the user
+    /// and answered with false.
+    bool LoadProjectFile(const std::string& Path, int Mode);
+
+    /// Reads project file bytes into `Data`; validates against the catalogue's maxima.
+    /// Touches nothing else.
+    static TFileReadResult ParseProjectFile(std::string_view Bytes,
+                                            const TParameterCatalogue& Catalogue,
+                                            TProjectFileData& Data);
+
+    /// Puts a read file into the program: choices, settings, curves, project record and
+    /// systems. False (and `SystemCount` 0) only when a system's analysis cannot be prepared.
+    bool ApplyProjectFile(const TProjectFileData& Data);
+
+    /// The outcome of the last `LoadProjectFile`.
+    const TFileReadResult& LastResult() const { return Last; }
+
+private:
+    /// Shows why a file was rejected: a value error as an error, anything else as a warning.
+    void ReportFileError(const TFileReadResult& Result);
+    void ApplyCurves(const TProjectFileData& Data);
+
+    TProjectState& Project;
+    TReg& Settings;
+    TUserMessages& Messages;
+    TFileReadResult Last;
+};
+
+} // namespace dravent

@@ -1,0 +1,248 @@
+#include "project/ProjectFileWriter.h"
+
+#include "project/ProjectFileFormat.h"
+#include "project/ProjectState.h"
+#include "project/UserMessages.h"
+#include "util/AtomicFile.h"
+#include "util/TextCodec.h"
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace dravent {
+
+namespace {
+
+constexpr int InputMinimumHead = 36;
+constexpr int InputMotorPower = 8;
+constexpr int InputMotorEfficiency = 10;
+constexpr int InputMotorFla = 9;
+constexpr int InputEnergyRate = 4;
+constexpr int InputAlternateRate = 5;
+constexpr int InputDemandCharge = 6;
+constexpr int InputUtilityRebate = 7;
+constexpr int InputDemandRebate = 13;
+constexpr int InputDrivePrice = 12;
+constexpr int InputInstallCost = 14;
+constexpr int InputDriveEfficiency = 11;
+constexpr int InputIncentive = 92;
+constexpr int InputDriveMotorEfficiency = 93;
+
+std::string Today() {
+    const std::time_t Now = std::time(nullptr);
+    char Buffer[64] = {};
+    if (const std::tm* Local = std::localtime(&Now))
+        std::strftime(Buffer, sizeof Buffer, "%x", Local);
+    return Buffer;
+}
+
+/// A value must stay on its own line; a value on a line of its own must not read back as a
+/// section line.
+std::string LineSafe(std::string Value, bool OwnLine) {
+    std::replace(Value.begin(), Value.end(), '\r', ' ');
+    std::replace(Value.begin(), Value.end(), '\n', ' ');
+    if (OwnLine && SectionOfLine(KeyForm(Value)) != TFileSection::None) {
+        std::replace(Value.begin(), Value.end(), '[', '(');
+        std::replace(Value.begin(), Value.end(), ']', ')');
+    }
+    return Value;
+}
+
+/// The systems in `SystemOrder`; the plain order 1..count when the order does not name every
+/// system exactly once (nothing may be left out or written twice).
+std::vector<int> WriteOrder(const TProjectState& State) {
+    const int Count = State.GetSystemCount();
+    std::vector<int> Order(State.SystemOrder.begin(), State.SystemOrder.begin() + Count);
+    std::vector<bool> Seen(Count + 1, false);
+    bool Valid = true;
+    for (int Number : Order) {
+        if (Number < 1 || Number > Count || Seen[Number]) {
+            Valid = false;
+            break;
+        }
+        Seen[Number] = true;
+    }
+    if (!Valid)
+        for (int k = 0; k < Count; ++k)
+            Order[k] = k + 1;
+    return Order;
+}
+
+} // namespace
+
+void TProjectFileWriter::WriteLine(const std::string& Line) {
+    Text += Line;
+    Text += "\r\n";
+}
+
+void TProjectFileWriter::WriteEntry(int Kind, const std::string& Key, const std::string& Value) {
+    if (Key.empty())
+        return;
+    const std::string Safe = LineSafe(Value, Kind >= 2);
+    switch (Kind) {
+    case 0:
+        if (!Safe.empty())
+            WriteLine(Key + "=" + Safe);
+        break;
+    case 1:
+        if (!Safe.empty())
+            WriteLine(Key + "=" + Safe + ";");
+        break;
+    case 2:
+        WriteLine("[" + Key + "]");
+        if (!Safe.empty())
+            WriteLine(Safe);
+        break;
+    case 3:
+        WriteLine("[" + Key + "]");
+        WriteLine("");
+        if (!Safe.empty()) {
+            WriteLine(Safe);
+            WriteLine("");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TProjectFileWriter::WriteWhole(int Kind, const std::string& Key, long long Value) {
+    WriteEntry(Kind, Key, std::to_string(Value));
+}
+
+void TProjectFileWriter::WriteUnsigned(int Kind, const std::string& Key, std::uint16_t Value) {
+    WriteEntry(Kind, Key, std::to_string(static_cast<unsigned>(Value)));
+}
+
+void TProjectFileWriter::WriteReal(int Kind, const std::string& Key, int Input, double Value) {
+    WriteEntry(Kind, Key, Project.Catalogue.FormatValue(Input, Value));
+}
+
+void TProjectFileWriter::WriteInputList(const std::string& Key, int FirstInput) {
+    std::string List;
+    for (int n = FirstInput; n < FirstInput + 10; ++n) {
+        if (n != FirstInput)
+            List += ',';
+        List += Project.Catalogue.GetValueText(n);
+    }
+    WriteEntry(2, Key, List);
+}
+
+void TProjectFileWriter::WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
+                                     const char* IfFalse) {
+    WriteEntry(2, Key, Condition ? IfTrue : IfFalse);
+}
+
+void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardValues& W) {
+    std::string Peak, Flow, Duty;
+    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+        if (p > 1) {
+            Peak += ',';
+            Flow += ',';
+            Duty += ',';
+        }
+        Peak += S.GetAlternateRatePoint(p) != 0 ? '1' : '0';
+        Flow.append(std::to_string(S.GetFlowPercent(p)));
+        Duty.append(std::to_string(S.GetDutyPercent(p)));
+    }
+    WriteEntry(2, "SYSTEM ITEM START", "");
+    WriteEntry(0, "APP", S.GetSystemName());
+    WriteWhole(0, "ATP", S.GetApplicationType());
+    WriteReal(0, "MHR", InputMinimumHead, S.GetMinimumHead());
+    WriteWhole(0, "FLW", S.GetFlowControl());
+    WriteReal(0, "MHP", InputMotorPower, S.GetMotorPowerHp());
+    WriteReal(0, "MEF", InputMotorEfficiency, S.GetMotorEfficiency());
+    WriteWhole(0, "MVL", S.GetVoltageClass());
+    WriteReal(0, "MFL", InputMotorFla, S.GetMotorFla());
+    WriteEntry(0, "UNM", W.UtilityName);
+    WriteReal(0, "URT", InputEnergyRate, W.EnergyRate);
+    WriteReal(0, "ART", InputAlternateRate, W.AlternateRate);
+    WriteReal(0, "DCH", InputDemandCharge, W.DemandCharge);
+    WriteReal(0, "DMR", InputDemandRebate, S.GetDemandRebate());
+    WriteWhole(0, "CHU", W.DemandUnit);
+    WriteUnsigned(0, "BYR", S.GetBypassRequired());
+    WriteEntry(0, "CAT", S.GetCatalogNumber());
+    WriteReal(0, "SPR", InputDrivePrice, S.GetDrivePrice());
+    WriteUnsigned(0, "NSY", S.GetUnitCount());
+    WriteReal(0, "INC", InputInstallCost, S.GetInstallCost());
+    WriteReal(0, "URB", InputUtilityRebate, W.UtilityRebate);
+    WriteEntry(0, "ASD", S.GetAutoCatalogSearch() != 0 ? "1" : "0");
+    WriteEntry(0, "ASC", S.GetManualDriveData() != 0 ? "1" : "0");
+    WriteEntry(1, "PRS", Peak);
+    WriteEntry(1, "FTC", Flow);
+    WriteEntry(1, "DTC", Duty);
+    // Hours, days and weeks start at 1; a system whose schedule was never entered keeps 0,
+    // which is left out like an empty value so that the file reads back.
+    if (S.GetHoursPerDay() != 0)
+        WriteUnsigned(0, "HPD", S.GetHoursPerDay());
+    if (S.GetDaysPerWeek() != 0)
+        WriteUnsigned(0, "DPW", S.GetDaysPerWeek());
+    if (S.GetWeeksPerYear() != 0)
+        WriteUnsigned(0, "WPY", S.GetWeeksPerYear());
+    WriteUnsigned(0, "HSL", S.GetHoursMode());
+    WriteUnsigned(0, "HPY", S.GetHoursPerYear());
+    WriteEntry(0, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");
+    WriteReal(0, "UMR", InputIncentive, S.GetIncentive());
+    WriteReal(0, "DME", InputDriveMotorEfficiency, S.GetDriveEfficiency());
+    WriteUnsigned(0, "UMI", S.GetIncentiveOneTime());
+    WriteWhole(0, "URP", S.GetIncentiveUnit());
+    WriteEntry(3, "SYSTEM ITEM END", "");
+}
+
+std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
+    Text.clear();
+    TProjectState& P = Project;
+    TOrvEnergyProjectAnalysis& A = P.Analysis;
+    WriteEntry(2, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
+    WriteLine("DATE       : " + (DateText.empty() ? Today() : DateText));
+    WriteEntry(2, "PROJECT", W.ProjectName);
+    WriteChoice("POWER", A.GetPowerInKw(), "KW", "HP");
+    WriteWhole(2, "CURRENCY MODE", P.CurrencyMode);
+    WriteEntry(2, "CUSTOM CURRENCY", P.CustomCurrency);
+    WriteChoice("DIMENSION MODE", P.MetricUnits, "1", "0");
+    WriteWhole(2, "CARBON FOOTPRINT MODE", A.GetEmissionSource());
+    WriteEntry(2, "CARBON FOOTPRINT TITLE", P.CarbonFootprintTitle);
+    WriteEntry(2, "CFP01", P.Catalogue.GetValueText(39));
+    WriteEntry(2, "CFP02", P.Catalogue.GetValueText(40));
+    WriteEntry(2, "CFP03", P.Catalogue.GetValueText(41));
+    WriteEntry(2, "CFPC1", P.Catalogue.GetValueText(38));
+    WriteEntry(2, "DRIVE EFFICIENCY", P.Catalogue.GetValueText(InputDriveEfficiency));
+    WriteChoice("PROJECT-TYPE", P.ProjectType == 1, "1", "0");
+    WriteEntry(2, "CONTACT", W.Contact);
+    WriteEntry(2, "COMPANY", W.Company);
+    WriteEntry(2, "TITLE", W.Title);
+    WriteEntry(2, "ADDRESS", W.Address);
+    WriteEntry(2, "CITY", W.City);
+    WriteEntry(2, "STATE", W.State);
+    WriteEntry(2, "ZIP", W.Zip);
+    WriteEntry(2, "COUNTRY", W.Country);
+    WriteEntry(2, "TEL-AREA", W.TelArea);
+    WriteEntry(2, "TELNUM", W.TelNumber);
+    WriteEntry(2, "FAXNUM", W.Fax);
+    WriteEntry(2, "EMAIL", W.Email);
+    WriteChoice("CUSTOM1 EFFICIENCY SELECTED", P.Custom1Selected, "1", "0");
+    WriteChoice("CUSTOM2 EFFICIENCY SELECTED", P.Custom2Selected, "1", "0");
+    WriteEntry(2, "CUSTOM1 TITLE", P.Custom1Title);
+    WriteEntry(2, "CUSTOM2 TITLE", P.Custom2Title);
+    WriteInputList("OUTLET DAMPER EFFICIENCY", 42);
+    WriteInputList("INLET VANE EFFICIENCY", 52);
+    WriteInputList("THROTTLING VALVE EFFICIENCY", 62);
+    WriteInputList("CUSTOM1 EFFICIENCY", 72);
+    WriteInputList("CUSTOM2 EFFICIENCY", 82);
+    for (int Number : WriteOrder(P))
+        WriteSystem(*A.System(Number), W);
+    std::string Bytes = Utf8ToCp1252(Text);
+    Text.clear();
+    return Bytes;
+}
+
+bool TProjectFileWriter::SaveProjectFile(const std::string& Path, const TWizardValues& Wizard) {
+    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(Wizard))) {
+        Messages.Warning("FILE ERROR !");
+        return false;
+    }
+    return true;
+}
+
+} // namespace dravent

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "project/WizardValues.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dravent {
+
+class TProjectState;
+class TOrvEnergySystem;
+class TUserMessages;
+
+/// Writes the open project as a project file: the project information, the project-wide
+/// choices, the efficiency curves and one item per system in `SystemOrder` (the caller brings
+/// the order up to date with the systems tree first). The file is Windows-1252 text with
+/// CR LF line ends.
+class TProjectFileWriter {
+public:
+    TProjectFileWriter(TProjectState& State, TUserMessages& Messages)
+        : Project(State), Messages(Messages) {}
+
+    /// Text after "DATE       : "; empty means today's date.
+    std::string DateText;
+
+    /// Writes the whole project to `Path` (UTF-8), replacing an existing file only once the
+    /// new one is complete. On failure shows "FILE ERROR !", leaves any existing file as it
+    /// was and answers false.
+    bool SaveProjectFile(const std::string& Path, const TWizardValues& Wizard);
+
+    /// The bytes `SaveProjectFile` writes.
+    std::string BuildProjectFile(const TWizardValues& Wizard);
+
+    /// Appends one line group: kind 0 "KEY=value", 1 "KEY=value;", 2 section line and value
+    /// line, 3 section line, empty line and (with a value) the value and an empty line. Kinds
+    /// 0 and 1 with an empty value, an empty key or a kind above 3 write nothing.
+    void WriteEntry(int Kind, const std::string& Key, const std::string& Value);
+
+private:
+    void WriteWhole(int Kind, const std::string& Key, long long Value);
+    void WriteUnsigned(int Kind, const std::string& Key, std::uint16_t Value);
+    void WriteReal(int Kind, const std::string& Key, int Input, double Value);
+    void WriteInputList(const std::string& Key, int FirstInput);
+    void WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
+                     const char* IfFalse);
+    void WriteSystem(const TOrvEnergySystem& System, const TWizardValues& Wizard);
+    void WriteLine(const std::string& Text);
+
+    TProjectState& Project;
+    TUserMessages& Messages;
+    std::string Text; // UTF-8 while the file is built
+};
+
+} // namespace dravent

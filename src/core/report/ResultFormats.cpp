@@ -1,0 +1,100 @@
+#include "report/ResultFormats.h"
+
+#include "util/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dravent {
+
+namespace {
+
+// Fixed-point text with "." whatever the C locale says.
+std::string PlainFixed(double Value, int Decimals) {
+    char Buffer[64];
+    const auto [End, Ec] =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, Decimals);
+    if (Ec != std::errc())
+        return {};
+    std::string Text(Buffer, End);
+    if (Text.size() > 1 && Text[0] == '-' && Text.find_first_not_of("-0.") == std::string::npos)
+        Text.erase(0, 1); // a value that rounds to zero shows no sign
+    return Text;
+}
+
+} // namespace
+
+std::string_view WeightUnitName(bool MetricUnits) {
+    return MetricUnits ? "Kg" : "Lbs";
+}
+
+double TonDivisor(bool MetricUnits) {
+    return MetricUnits ? 1000.0 : 2000.0;
+}
+
+TEnergyUnit ChooseEnergyUnit(double DecidingKwh, bool AutoPowerUnit) {
+    if (AutoPowerUnit && DecidingKwh > 1000.0)
+        return TEnergyUnit{" MWh", 1000.0};
+    return TEnergyUnit{" kWh", 1.0};
+}
+
+TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits) {
+    const double Tons = TonDivisor(MetricUnits);
+    if (DecidingValue > Tons)
+        return TWeightUnit{" Ton(s)", Tons};
+    return TWeightUnit{MetricUnits ? " Kg" : " Lbs", 1.0};
+}
+
+std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_view Suffix) {
+    const bool Fractional = std::isfinite(Value) && Value != std::trunc(Value);
+    std::string Text;
+    if (!Prefix.empty()) {
+        Text.append(Prefix);
+        Text.push_back(' ');
+    }
+    Text += PlainFixed(Value, Fractional ? 1 : 0);
+    if (!Suffix.empty()) {
+        Text.push_back(' ');
+        Text.append(Suffix);
+    }
+    return Text;
+}
+
+std::string FormatWholeGrouped(double Value, const TLocaleSeparators& Separators) {
+    return FormatNumber(0, Value, Separators);
+}
+
+std::string FormatMoney(std::string_view Symbol, double Value,
+                        const TLocaleSeparators& Separators) {
+    std::string Text(Symbol);
+    Text.push_back(' ');
+    Text += FormatWholeGrouped(Value, Separators);
+    return Text;
+}
+
+std::string FormatEnergy(double Kwh, const TEnergyUnit& Unit, const TLocaleSeparators& Separators) {
+    std::string Text = FormatWholeGrouped(Kwh / Unit.Divisor, Separators);
+    Text.append(Unit.Name);
+    return Text;
+}
+
+std::string FormatCo2(double Value, const TWeightUnit& Unit, const TLocaleSeparators& Separators) {
+    // The decimals take the locale's decimal mark: with "." as thousands separator a fixed
+    // "." before the decimals would make 1.234.57 unreadable.
+    std::string Text = FormatNumber(2, Value / Unit.Divisor, Separators);
+    Text += Unit.Name;
+    return Text;
+}
+
+TLabelText FormatPaybackTime(double Years) {
+    // Infinity means nothing is saved; NaN cannot tell a payback either.
+    if (!std::isfinite(Years))
+        return TLabelText{"Never", TTextColour::Red};
+    if (Years > 5.0)
+        return TLabelText{"> 5 Years", TTextColour::Blue};
+    if (Years == 0.0)
+        return TLabelText{"Immediately", TTextColour::Blue};
+    return TLabelText{PlainFixed(Years, 3) + " Years", TTextColour::Blue};
+}
+
+} // namespace dravent

@@ -1,0 +1,284 @@
+#include "project/EfficiencyCurves.h"
+#include "project/MemorySettingsBackend.h"
+#include "project/ProgramSettings.h"
+#include "project/ProjectFileReader.h"
+#include "project/SettingsLoader.h"
+#include "project/UserMessages.h"
+#include "util/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <variant>
+#include <vector>
+
+using namespace dravent;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+    int Exit = -1;
+    std::string Out, Err;
+};
+
+TRun Cli(const std::string& Arguments) {
+    const fs::path Dir = fs::path(testing::TempDir());
+    const fs::path Out = Dir / "dravent-cli.out", Err = Dir / "dravent-cli.err";
+    const std::string Command = std::string("'") + DRAVENT_CLI + "' " + Arguments + " >'" +
+                                Out.string() + "' 2>'" + Err.string() + "'";
+    const int Status = std::system(Command.c_str());
+    TRun R;
+    R.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    ReadWholeFile(Out.string(), R.Out);
+    ReadWholeFile(Err.string(), R.Err);
+    return R;
+}
+
+std::string Example(const char* Name) {
+    return std::string("'") + DRAVENT_EXAMPLES + "/" + Name + "'";
+}
+std::string Data(const char* Name) {
+    return std::string("'") + DRAVENT_TEST_DATA + "/project/" + Name + "'";
+}
+
+/// Just enough JSON to check the shape of the results.
+struct TJson {
+    std::variant<std::nullptr_t, double, std::string, std::vector<TJson>,
+                 std::vector<std::pair<std::string, TJson>>>
+        Value;
+    const std::vector<TJson>& Array() const { return std::get<3>(Value); }
+    const std::vector<std::pair<std::string, TJson>>& Object() const { return std::get<4>(Value); }
+    const TJson& operator[](const std::string& Key) const {
+        for (const auto& [K, V] : Object())
+            if (K == Key)
+                return V;
+        throw std::runtime_error("no member " + Key);
+    }
+};
+
+class TJsonParser {
+public:
+    explicit TJsonParser(const std::string& Text) : S(Text) {}
+    TJson Document() {
+        TJson V = Parse();
+        Blank();
+        if (I != S.size())
+            throw std::runtime_error("trailing text");
+        return V;
+    }
+
+private:
+    void Blank() {
+        while (I < S.size() && std::isspace(static_cast<unsigned char>(S[I])))
+            ++I;
+    }
+    void Expect(char C) {
+        Blank();
+        if (I >= S.size() || S[I] != C)
+            throw std::runtime_error(std::string("expected ") + C);
+        ++I;
+    }
+    std::string String() {
+        Expect('"');
+        std::string Out;
+        while (I < S.size() && S[I] != '"') {
+            if (S[I] == '\\')
+                ++I;
+            Out += S[I++];
+        }
+        Expect('"');
+        return Out;
+    }
+    TJson Parse() {
+        Blank();
+        if (I >= S.size())
+            throw std::runtime_error("end of text");
+        TJson V;
+        if (S[I] == '{') {
+            ++I;
+            std::vector<std::pair<std::string, TJson>> Members;
+            Blank();
+            while (S[I] != '}') {
+                std::string Key = String();
+                Expect(':');
+                Members.emplace_back(Key, Parse());
+                Blank();
+                if (S[I] == ',')
+                    ++I;
+                Blank();
+            }
+            ++I;
+            V.Value = std::move(Members);
+        } else if (S[I] == '[') {
+            ++I;
+            std::vector<TJson> Items;
+            Blank();
+            while (S[I] != ']') {
+                Items.push_back(Parse());
+                Blank();
+                if (S[I] == ',')
+                    ++I;
+                Blank();
+            }
+            ++I;
+            V.Value = std::move(Items);
+        } else if (S[I] == '"') {
+            V.Value = String();
+        } else if (S.compare(I, 4, "null") == 0) {
+            I += 4;
+        } else {
+            std::size_t Used = 0;
+            V.Value = std::stod(S.substr(I), &Used);
+            I += Used;
+        }
+        return V;
+    }
+    const std::string& S;
+    std::size_t I = 0;
+};
+
+/// The number a member holds, positive infinity for "Infinity".
+double Number(const TJson& J) {
+    if (const auto* Text = std::get_if<std::string>(&J.Value)) {
+        if (*Text != "Infinity")
+            throw std::runtime_error("not a number: " + *Text);
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::get<double>(J.Value);
+}
+
+/// The example loaded in this process as the command-line program loads it.
+struct TLoaded {
+    TMemorySettingsBackend Backend;
+    TReg Reg{Backend};
+    std::unique_ptr<TProjectState> State = std::make_unique<TProjectState>();
+    TEfficiencyCurves Curves{*State, Reg};
+    TProgramSettings Settings;
+    TSettingsLoader Loader{*State, Reg, Curves, Settings};
+    TSilentMessages Messages;
+    explicit TLoaded(const std::string& Path) {
+        Loader.Load_OPT2();
+        TProjectFileReader Reader(*State, Reg, Messages);
+        EXPECT_TRUE(Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode));
+    }
+};
+
+} // namespace
+
+TEST(Cli, ExitCodesAndMessages) {
+    struct Case {
+        std::string Arguments;
+        int Exit;
+        std::string Err; // exact; "usage" for the usage text
+    };
+    const Case Cases[] = {
+        {"check " + Example("central-plant.ODVProj"), 0, ""},
+        {"check " + Data("older_single_system.ODVProj"), 0, ""},
+        {"check " + Data("motor_power_line57.ODVProj"), 1, "MOTOR POWER ERROR: LINE 57.\n"},
+        {"check " + Data("item_not_closed.ODVProj"), 1, "ITEM NOT CLOSED ERROR !\n"},
+        {"check " + Data("no_such_file.ODVProj"), 1, "FILE ERROR !\n"},
+        {"results " + Data("duty_sum_101.ODVProj") + " --json", 1, "DUTY CYCLE ERROR: LINE 11.\n"},
+        {"", 2, "usage"},
+        {"check", 2, "usage"},
+        {"check a b", 2, "usage"},
+        {"results " + Example("single-fan.ODVProj"), 2, "usage"},
+        {"results " + Example("single-fan.ODVProj") + " --xml", 2, "usage"},
+        {"save " + Example("single-fan.ODVProj"), 2, "usage"},
+        {"frobnicate", 2, "usage"},
+        {"demo extra", 2, "usage"},
+    };
+    for (const Case& C : Cases) {
+        const TRun R = Cli(C.Arguments);
+        EXPECT_EQ(R.Exit, C.Exit) << C.Arguments;
+        if (C.Err == "usage") {
+            EXPECT_EQ(R.Err.rfind("usage: dravent-cli", 0), 0u) << C.Arguments;
+        } else {
+            EXPECT_EQ(R.Err, C.Err) << C.Arguments;
+        }
+        if (C.Exit != 0) {
+            EXPECT_EQ(R.Out, "") << C.Arguments;
+        }
+    }
+    const TRun Demo = Cli("demo");
+    EXPECT_EQ(Demo.Exit, 0);
+    EXPECT_NE(Demo.Out.find("simple payback"), std::string::npos);
+}
+
+TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
+    const TRun R = Cli("results " + Example("central-plant.ODVProj") + " --json");
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    const TJson Doc = TJsonParser(R.Out).Document();
+    TLoaded Loaded(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj");
+    auto& Project = Loaded.State->Analysis;
+
+    const auto& Systems = Doc["systems"].Array();
+    ASSERT_EQ(Systems.size(), 5u);
+    const std::vector<std::string> Scalars = {"AnnualHours", "DriveCost", "InstallationCost",
+                                              "IncentiveAmount", "EmissionFactor"};
+    for (std::size_t i = 0; i < Systems.size(); ++i) {
+        const TJson& S = Systems[i];
+        EXPECT_EQ(S.Object().size(), 2u + 34u); // number, name and every result
+        EXPECT_EQ(Number(S["number"]), double(i + 1));
+        EXPECT_EQ(std::get<std::string>(S["name"].Value),
+                  Project.System(int(i) + 1)->GetSystemName());
+        for (const auto& [Key, Value] : S.Object()) {
+            if (Key == "number" || Key == "name")
+                continue;
+            if (std::find(Scalars.begin(), Scalars.end(), Key) != Scalars.end()) {
+                Number(Value);
+                continue;
+            }
+            ASSERT_EQ(Value.Array().size(), 7u) << Key; // methods 1..7
+            if (std::holds_alternative<std::vector<TJson>>(Value.Array()[0].Value)) {
+                const std::size_t Inner = Key.rfind("Year", 0) == 0 ? 7u : 10u;
+                for (const TJson& Row : Value.Array())
+                    EXPECT_EQ(Row.Array().size(), Inner) << Key;
+            }
+        }
+    }
+    // Full precision: the numbers are the analysis's doubles.
+    TOrvEnergySystemAnalysis& First = *Project.System(1);
+    EXPECT_EQ(Number(Systems[0]["AnnualEnergy"].Array()[2]), First.GetAnnualEnergy(3));
+    EXPECT_EQ(Number(Systems[0]["InputPower"].Array()[0].Array()[4]), First.GetInputPower(1, 5));
+    EXPECT_EQ(Number(Systems[0]["YearNetSavings"].Array()[2].Array()[6]),
+              First.GetYearNetSavings(3, 7));
+    EXPECT_EQ(Number(Systems[0]["SimplePayback"].Array()[0]),
+              std::numeric_limits<double>::infinity());
+
+    const TJson& P = Doc["project"];
+    EXPECT_EQ(P.Object().size(), 14u);
+    EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
+    EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),
+              Project.GetProjectYearNetSavings(3, 6));
+    EXPECT_EQ(P["ProjectYearInvestment"].Array()[6].Array().size(), 7u);
+}
+
+TEST(Cli, SaveWritesTheProjectThroughTheWriter) {
+    const fs::path Out = fs::path(testing::TempDir()) / "dravent-cli-save.ODVProj";
+    fs::remove(Out);
+    const TRun R = Cli("save " + Example("central-plant.ODVProj") + " '" + Out.string() + "'");
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    std::string Original, Saved;
+    ASSERT_TRUE(ReadWholeFile(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj", Original));
+    ASSERT_TRUE(ReadWholeFile(Out.string(), Saved));
+    // Everything but the date line is the same.
+    const auto DateLine = [](std::string& Text) {
+        const auto At = Text.find("DATE       : ");
+        Text.erase(At, Text.find("\r\n", At) - At);
+    };
+    DateLine(Original);
+    DateLine(Saved);
+    EXPECT_EQ(Saved, Original);
+
+    const TRun Failed = Cli("save " + Example("central-plant.ODVProj") + " '" +
+                            fs::path(testing::TempDir()).string() + "'");
+    EXPECT_EQ(Failed.Exit, 1);
+    EXPECT_EQ(Failed.Err, "FILE ERROR !\n");
+    fs::remove(Out);
+}

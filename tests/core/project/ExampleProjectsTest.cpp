@@ -1,0 +1,42 @@
+#include "ProjectFileFixture.h"
+
+#include "util/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace dravent;
+using namespace dravent::test;
+
+// The example projects are the writer's own output. With DRAVENT_WRITE_EXAMPLES=1 in the
+// environment this test writes them afresh instead of comparing.
+TEST(ExampleProjects, AreWrittenByTheProgramAndLoad) {
+    struct Example {
+        const char* File;
+        TWizardValues (*Build)(TProjectState&);
+        int Systems;
+    };
+    const Example Examples[] = {{"single-fan.ODVProj", BuildFanExample, 1},
+                                {"central-plant.ODVProj", BuildPlantExample, 5}};
+    const bool Regenerate = std::getenv("DRAVENT_WRITE_EXAMPLES") != nullptr;
+    for (const Example& E : Examples) {
+        const std::string Path = std::string(DRAVENT_EXAMPLES) + "/" + E.File;
+        TMemorySettingsBackend Backend;
+        TProgram Maker(Backend);
+        const TWizardValues W = E.Build(Maker.State);
+        Maker.Writer.DateText = ExampleDate;
+        if (Regenerate) {
+            ASSERT_TRUE(Maker.Writer.SaveProjectFile(Path, W));
+        }
+        std::string Stored;
+        ASSERT_TRUE(ReadWholeFile(Path, Stored)) << Path;
+        EXPECT_EQ(Stored, Maker.Writer.BuildProjectFile(W)) << E.File;
+
+        TMemorySettingsBackend Other;
+        TProgram User(Other);
+        ASSERT_TRUE(User.Load(Path)) << E.File;
+        EXPECT_EQ(User.State.GetSystemCount(), E.Systems);
+        EXPECT_EQ(User.Written(), Stored) << E.File;
+    }
+}

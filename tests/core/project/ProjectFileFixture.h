@@ -1,0 +1,83 @@
+#pragma once
+
+#include "project/EfficiencyCurves.h"
+#include "project/MemorySettingsBackend.h"
+#include "project/ProgramSettings.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "project/ProjectState.h"
+#include "project/Reg.h"
+#include "project/SettingsLoader.h"
+#include "project/UserMessages.h"
+#include "project/WizardValues.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravent::test {
+
+/// Keeps every message shown, tagged with its kind.
+class TRecordedMessages : public TUserMessages {
+public:
+    std::vector<std::string> Shown;
+    void Info(const std::string& Text) override { Shown.push_back("info: " + Text); }
+    void Warning(const std::string& Text) override { Shown.push_back("warning: " + Text); }
+    void Error(const std::string& Text) override { Shown.push_back("error: " + Text); }
+    bool Confirm(const std::string& Text) override {
+        Shown.push_back("confirm: " + Text);
+        return false;
+    }
+    TConfirmAnswer ConfirmYesNoCancel(const std::string& Text) override {
+        Shown.push_back("confirm: " + Text);
+        return TConfirmAnswer::No;
+    }
+    void Beep() override {}
+};
+
+/// One program run: project state, settings started from `Backend` as at program start,
+/// messages, reader and writer.
+struct TProgram {
+    explicit TProgram(TSettingsBackend& Backend) : Reg(Backend) { Loader.Load_OPT2(); }
+
+    std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
+    TProjectState& State = *StatePtr;
+    TReg Reg;
+    TEfficiencyCurves Curves{State, Reg};
+    TProgramSettings Settings;
+    TSettingsLoader Loader{State, Reg, Curves, Settings};
+    TRecordedMessages Messages;
+    TProjectFileReader Reader{State, Reg, Messages};
+    TProjectFileWriter Writer{State, Messages};
+
+    bool Load(const std::string& Path) {
+        if (!Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode))
+            return false;
+        State.ProjectType = State.ProjectRecord.FileProjectType;
+        return true;
+    }
+    /// The file the writer makes of the loaded project, as the wizard would show it.
+    std::string Written() {
+        Writer.DateText = "05/14/2024";
+        return Writer.BuildProjectFile(TWizardValues::FromProjectRecord(State.ProjectRecord));
+    }
+};
+
+inline std::string DataFile(const std::string& Name) {
+    return std::string(DRAVENT_TEST_DATA) + "/project/" + Name;
+}
+
+/// A fan system with everything set: name, catalogue number, motor, rates, hours in days and
+/// weeks, alternate-rate points, a yearly incentive.
+void FillFan(TOrvEnergySystem& S, const std::string& Name);
+
+/// The two example projects of `examples/`, built as a user would enter them.
+/// Single-system: one fan with an outlet damper, power in HP.
+TWizardValues BuildFanExample(TProjectState& State);
+/// Multi-system: fans, pumps with throttling valves and a cooling tower; power in kW,
+/// alternate rates, a yearly incentive and a yearly utility rebate.
+TWizardValues BuildPlantExample(TProjectState& State);
+
+inline constexpr char ExampleDate[] = "05/14/2024";
+
+} // namespace dravent::test
