@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -29,7 +31,9 @@ struct TRun {
 
 TRun Cli(const std::string& Arguments) {
     const fs::path Dir = fs::path(testing::TempDir());
-    const fs::path Out = Dir / "dravent-cli.out", Err = Dir / "dravent-cli.err";
+    // ctest runs test cases in parallel processes: keep their output apart.
+    const std::string Unique = "dravent-cli-" + std::to_string(::getpid());
+    const fs::path Out = Dir / (Unique + ".out"), Err = Dir / (Unique + ".err");
     const std::string Command = std::string("'") + DRAVENT_CLI + "' " + Arguments + " >'" +
                                 Out.string() + "' 2>'" + Err.string() + "'";
     const int Status = std::system(Command.c_str());
@@ -260,7 +264,8 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
 }
 
 TEST(Cli, SaveWritesTheProjectThroughTheWriter) {
-    const fs::path Out = fs::path(testing::TempDir()) / "dravent-cli-save.ODVProj";
+    const fs::path Out = fs::path(testing::TempDir()) /
+                         ("dravent-cli-save-" + std::to_string(::getpid()) + ".ODVProj");
     fs::remove(Out);
     const TRun R = Cli("save " + Example("central-plant.ODVProj") + " '" + Out.string() + "'");
     ASSERT_EQ(R.Exit, 0) << R.Err;

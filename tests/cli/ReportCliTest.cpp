@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -26,7 +28,9 @@ struct TReportRun {
 // Runs dravent-cli in the C locale and splits its output into lines.
 TReportRun RunCli(const std::string& Arguments) {
     const fs::path Dir = fs::path(testing::TempDir());
-    const fs::path Out = Dir / "dravent-report.out", Err = Dir / "dravent-report.err";
+    // ctest runs test cases in parallel processes: keep their output apart.
+    const std::string Unique = "dravent-cli-" + std::to_string(::getpid());
+    const fs::path Out = Dir / (Unique + ".out"), Err = Dir / (Unique + ".err");
     const std::string Command = std::string("LC_ALL=C '") + DRAVENT_CLI + "' " + Arguments + " >'" +
                                 Out.string() + "' 2>'" + Err.string() + "'";
     const int Status = std::system(Command.c_str());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -90,7 +92,8 @@ void MakeBusyProject(TProgram& P) {
 }
 
 struct TempFolder {
-    fs::path Path = fs::path(testing::TempDir()) / "dravent-reader";
+    // One folder per process: ctest runs test cases in parallel.
+    fs::path Path = fs::path(testing::TempDir()) / ("dravent-reader-" + std::to_string(::getpid()));
     TempFolder() {
         fs::remove_all(Path);
         fs::create_directories(Path);

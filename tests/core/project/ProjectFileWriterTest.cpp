@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -40,7 +42,7 @@ struct TempFolder {
     fs::path Path;
     TempFolder() {
         Path = fs::path(testing::TempDir()) /
-               ("dravent-" +
+               ("dravent-" + std::to_string(::getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Path);
         fs::create_directories(Path);
