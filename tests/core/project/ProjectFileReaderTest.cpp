@@ -335,7 +335,8 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
 TEST(ProjectFileReader, SavedFilesReadAgain) {
     for (const char* File :
          {"fuzz_item_without_hours.ODVProj", "fuzz_stray_carriage_return.ODVProj",
-          "application_type_1x.ODVProj", "mixed_case.ODVProj", "no_settings_sections.ODVProj"}) {
+          "fuzz_blank_cut_text.ODVProj", "application_type_1x.ODVProj", "mixed_case.ODVProj",
+          "no_settings_sections.ODVProj"}) {
         TMemorySettingsBackend Backend;
         TProgram P(Backend);
         ASSERT_TRUE(P.Load(DataFile(File))) << File;
