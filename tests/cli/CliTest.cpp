@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <variant>
+#include <stdexcept>
 #include <vector>
 
 using namespace dravent;
@@ -51,17 +51,20 @@ std::string Data(const char* Name) {
     return std::string("'") + DRAVENT_TEST_DATA + "/project/" + Name + "'";
 }
 
-/// Just enough JSON to check the shape of the results.
+/// Just enough JSON to check the shape of the results. Objects keep their member names in
+/// `Keys`, parallel to `Items`.
 struct TJson {
-    std::variant<std::nullptr_t, double, std::string, std::vector<TJson>,
-                 std::vector<std::pair<std::string, TJson>>>
-        Value;
-    const std::vector<TJson>& Array() const { return std::get<3>(Value); }
-    const std::vector<std::pair<std::string, TJson>>& Object() const { return std::get<4>(Value); }
+    enum class TKind { Null, Number, String, Array, Object } Kind = TKind::Null;
+    double Num = 0;
+    std::string Str;
+    std::vector<std::string> Keys;
+    std::vector<TJson> Items;
+
+    const std::vector<TJson>& Array() const { return Items; }
     const TJson& operator[](const std::string& Key) const {
-        for (const auto& [K, V] : Object())
-            if (K == Key)
-                return V;
+        for (std::size_t i = 0; i < Keys.size(); ++i)
+            if (Keys[i] == Key)
+                return Items[i];
         throw std::runtime_error("no member " + Key);
     }
 };
@@ -106,39 +109,39 @@ private:
         TJson V;
         if (S[I] == '{') {
             ++I;
-            std::vector<std::pair<std::string, TJson>> Members;
+            V.Kind = TJson::TKind::Object;
             Blank();
             while (S[I] != '}') {
-                std::string Key = String();
+                V.Keys.push_back(String());
                 Expect(':');
-                Members.emplace_back(Key, Parse());
+                V.Items.push_back(Parse());
                 Blank();
                 if (S[I] == ',')
                     ++I;
                 Blank();
             }
             ++I;
-            V.Value = std::move(Members);
         } else if (S[I] == '[') {
             ++I;
-            std::vector<TJson> Items;
+            V.Kind = TJson::TKind::Array;
             Blank();
             while (S[I] != ']') {
-                Items.push_back(Parse());
+                V.Items.push_back(Parse());
                 Blank();
                 if (S[I] == ',')
                     ++I;
                 Blank();
             }
             ++I;
-            V.Value = std::move(Items);
         } else if (S[I] == '"') {
-            V.Value = String();
+            V.Kind = TJson::TKind::String;
+            V.Str = String();
         } else if (S.compare(I, 4, "null") == 0) {
             I += 4;
         } else {
             std::size_t Used = 0;
-            V.Value = std::stod(S.substr(I), &Used);
+            V.Kind = TJson::TKind::Number;
+            V.Num = std::stod(S.substr(I), &Used);
             I += Used;
         }
         return V;
@@ -149,12 +152,14 @@ private:
 
 /// The number a member holds, positive infinity for "Infinity".
 double Number(const TJson& J) {
-    if (const auto* Text = std::get_if<std::string>(&J.Value)) {
-        if (*Text != "Infinity")
-            throw std::runtime_error("not a number: " + *Text);
+    if (J.Kind == TJson::TKind::String) {
+        if (J.Str != "Infinity")
+            throw std::runtime_error("not a number: " + J.Str);
         return std::numeric_limits<double>::infinity();
     }
-    return std::get<double>(J.Value);
+    if (J.Kind != TJson::TKind::Number)
+        throw std::runtime_error("not a number");
+    return J.Num;
 }
 
 /// The example loaded in this process as the command-line program loads it.
@@ -227,11 +232,12 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
                                               "IncentiveAmount", "EmissionFactor"};
     for (std::size_t i = 0; i < Systems.size(); ++i) {
         const TJson& S = Systems[i];
-        EXPECT_EQ(S.Object().size(), 2u + 34u); // number, name and every result
+        EXPECT_EQ(S.Keys.size(), 2u + 34u); // number, name and every result
         EXPECT_EQ(Number(S["number"]), double(i + 1));
-        EXPECT_EQ(std::get<std::string>(S["name"].Value),
-                  Project.System(int(i) + 1)->GetSystemName());
-        for (const auto& [Key, Value] : S.Object()) {
+        EXPECT_EQ(S["name"].Str, Project.System(int(i) + 1)->GetSystemName());
+        for (std::size_t k = 0; k < S.Keys.size(); ++k) {
+            const std::string& Key = S.Keys[k];
+            const TJson& Value = S.Items[k];
             if (Key == "number" || Key == "name")
                 continue;
             if (std::find(Scalars.begin(), Scalars.end(), Key) != Scalars.end()) {
@@ -239,7 +245,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
                 continue;
             }
             ASSERT_EQ(Value.Array().size(), 7u) << Key; // methods 1..7
-            if (std::holds_alternative<std::vector<TJson>>(Value.Array()[0].Value)) {
+            if (Value.Array()[0].Kind == TJson::TKind::Array) {
                 const std::size_t Inner = Key.rfind("Year", 0) == 0 ? 7u : 10u;
                 for (const TJson& Row : Value.Array())
                     EXPECT_EQ(Row.Array().size(), Inner) << Key;
@@ -256,7 +262,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
               std::numeric_limits<double>::infinity());
 
     const TJson& P = Doc["project"];
-    EXPECT_EQ(P.Object().size(), 14u);
+    EXPECT_EQ(P.Keys.size(), 14u);
     EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
     EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),
               Project.GetProjectYearNetSavings(3, 6));

@@ -128,6 +128,15 @@ bool FitsSingle(double Value) {
     return std::fabs(Value) <= static_cast<double>(FLT_MAX);
 }
 
+/// A text field's value: the raw line cut to the field's length. What is only blanks after
+/// the cut is empty: blanks alone are not a value the file can carry back.
+std::string FieldText(const std::string& Raw, std::size_t Length) {
+    std::string Text = Utf8Cut(Raw, Length);
+    if (TrimBlanks(Text).empty())
+        Text.clear();
+    return Text;
+}
+
 /// Reads and validates one file. Every value goes into `Data` or into a scratch system of its
 /// own; the program's state is never touched.
 class TFileParser {
@@ -246,7 +255,7 @@ bool TFileParser::Section(TFileSection S) {
 
 void TFileParser::TakeText(std::string& Field, const std::string& Raw, std::size_t Length) {
     if (!TrimBlanks(Raw).empty())
-        Field = Utf8Cut(Raw, Length);
+        Field = FieldText(Raw, Length);
 }
 
 void TFileParser::SetMotorEfficiency(float Value) {
@@ -350,7 +359,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         break;
     case TFileSection::Custom1Title:
         if (!TrimBlanks(Raw).empty())
-            Data.Custom1Title = Utf8Cut(Raw, 30);
+            Data.Custom1Title = FieldText(Raw, 30);
         break;
     case TFileSection::Custom2Efficiency:
         return Curve(Key, Data.Custom2Curve, "CUSTOM2 EFFICIENCY ERROR");
@@ -359,7 +368,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         break;
     case TFileSection::Custom2Title:
         if (!TrimBlanks(Raw).empty())
-            Data.Custom2Title = Utf8Cut(Raw, 30);
+            Data.Custom2Title = FieldText(Raw, 30);
         break;
     case TFileSection::DataEnergySaver:
         return OlderData(Key);
@@ -444,7 +453,10 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
             S.SetSystemName(Plain);
         } else {
             S.SetUtilityName(Plain);
-            R.UtilityName = Utf8Cut(Plain, 45);
+            // Cut to the record's length; blanks the cut leaves at the end would not read back.
+            std::string Name = Utf8Cut(Plain, 45);
+            Name.erase(Name.find_last_not_of(' ') + 1);
+            R.UtilityName = Name;
         }
         ++ItemValues;
         return true;
@@ -663,40 +675,40 @@ bool TFileParser::OlderInfo(const std::string& Raw) {
     TProjectRecord& R = Data.Record;
     switch (++InfoLines) {
     case 1:
-        R.Contact = Utf8Cut(Raw, 45);
+        R.Contact = FieldText(Raw, 45);
         break;
     case 2:
-        R.Title = Utf8Cut(Raw, 25);
+        R.Title = FieldText(Raw, 25);
         break;
     case 3:
-        R.Company = Utf8Cut(Raw, 45);
+        R.Company = FieldText(Raw, 45);
         break;
     case 4:
-        R.Address = Utf8Cut(Raw, 45);
+        R.Address = FieldText(Raw, 45);
         break;
     case 5:
-        R.Zip = Utf8Cut(Raw, 20);
+        R.Zip = FieldText(Raw, 20);
         break;
     case 6:
-        R.Country = Utf8Cut(Raw, 45);
+        R.Country = FieldText(Raw, 45);
         break;
     case 7:
-        R.TelNumber = Utf8Cut(Raw, 25);
+        R.TelNumber = FieldText(Raw, 25);
         break;
     case 8:
-        R.Fax = Utf8Cut(Raw, 25);
+        R.Fax = FieldText(Raw, 25);
         break;
     case 9:
-        R.Email = Utf8Cut(Raw, 45);
+        R.Email = FieldText(Raw, 45);
         break;
     case 10:
-        R.Project = Utf8Cut(Raw, 45);
+        R.Project = FieldText(Raw, 45);
         break;
     case 11:
-        Data.Custom1Title = Utf8Cut(Raw, 30);
+        Data.Custom1Title = FieldText(Raw, 30);
         break;
     case 12:
-        Data.Custom2Title = Utf8Cut(Raw, 30);
+        Data.Custom2Title = FieldText(Raw, 30);
         break;
     default:
         break;

@@ -338,7 +338,8 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
 TEST(ProjectFileReader, SavedFilesReadAgain) {
     for (const char* File :
          {"fuzz_item_without_hours.ODVProj", "fuzz_stray_carriage_return.ODVProj",
-          "application_type_1x.ODVProj", "mixed_case.ODVProj", "no_settings_sections.ODVProj"}) {
+          "fuzz_blank_cut_text.ODVProj", "application_type_1x.ODVProj", "mixed_case.ODVProj",
+          "no_settings_sections.ODVProj"}) {
         TMemorySettingsBackend Backend;
         TProgram P(Backend);
         ASSERT_TRUE(P.Load(DataFile(File))) << File;
@@ -349,5 +350,63 @@ TEST(ProjectFileReader, SavedFilesReadAgain) {
         ASSERT_TRUE(Again.Ok) << File << ": " << Again.Message;
         ASSERT_TRUE(P.Reader.ApplyProjectFile(Data)) << File;
         EXPECT_EQ(P.Written(), Saved) << File;
+    }
+}
+
+TEST(ProjectFileReader, SystemValueRules) {
+    struct Case {
+        const char* Line;
+        const char* Error; // empty: accepted
+    };
+    const Case Cases[] = {
+        {"ATP=1x", ""},
+        {"ATP=x1", "APPLICATION TYPE ERROR"},
+        {"ATP=3", "APPLICATION TYPE ERROR"},
+        {"MHP= 5", ""},
+        {"MHP=5E1", ""},
+        {"MHP=.5", ""},
+        {"MHP=-1", ""}, // no lower bound; the system ignores it
+        {"MHP=5000.1", "MOTOR POWER ERROR"},
+        {"MHP=1e999", "MOTOR POWER ERROR"},
+        {"MHP=5,0", "MOTOR POWER ERROR"},
+        {"MFL=-1e39", "MOTOR FLA ERROR"}, // does not fit the input
+        {"DME=100.0", ""},
+        {"DME=100.1", "DRIVE MOTOR EFFICIENCY ERROR"},
+        {"HPD=+8", ""},
+        {"HPD=8x", "HOURS PER DAY ERROR"},
+        {"HPD=0", "HOURS PER DAY ERROR"},
+        {"HPY=8761", "HOURS PER YEAR ERROR"},
+        {"NSY=250", ""},
+        {"NSY=251", "NUMBER OF SYSTEMS ERROR"},
+        {"NSY=-1", "NUMBER OF SYSTEMS ERROR"},
+        {"CHU=1kva", ""},
+        {"URI=2", "UTILITY REBATE INTERVAL ERROR"},
+        {"DTC=10,10,10,10,10,10,10,10,10,10;", ""},
+        {"DTC=10,10,10,10,10,10,10,10,10,10;left over", ""},
+        {"DTC=1,2,3,4,5,6,7,8,9,10,11;", "DUTY CYCLE ERROR"},
+        {"DTC=10,10,10,10,10,10,10,10,x,10;", "DUTY CYCLE ERROR"},
+        {"PRS=1,0,1,0,1,0,1,0,1,2;", "PEAK SELECTION ERROR"},
+        {"APP =ignored", ""},
+        {"XYZ=1", ""},
+        {"URB=99999.1", "UTILITY REBATE ERROR"},
+    };
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    for (const Case& C : Cases) {
+        const std::string File =
+            "[CURRENCY MODE]\r\n1\r\n[DIMENSION MODE]\r\n0\r\n[POWER]\r\nHP\r\n"
+            "[PROJECT-TYPE]\r\n1\r\n[SYSTEM ITEM START]\r\n" +
+            std::string(C.Line) + "\r\n[SYSTEM ITEM END]\r\n";
+        TProjectFileData Data;
+        const TFileReadResult R =
+            TProjectFileReader::ParseProjectFile(File, P.State.Catalogue, Data);
+        if (*C.Error == '\0') {
+            EXPECT_TRUE(R.Ok) << C.Line << ": " << R.Message;
+            EXPECT_EQ(Data.Systems.size(), 1u) << C.Line;
+        } else {
+            EXPECT_FALSE(R.Ok) << C.Line;
+            EXPECT_EQ(R.Message, std::string(C.Error) + ": LINE 10.") << C.Line;
+            EXPECT_EQ(R.Line, 10) << C.Line;
+        }
     }
 }
