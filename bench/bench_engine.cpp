@@ -49,9 +49,9 @@ double ReadEverything(TOrvEnergyProjectAnalysis& P) {
                S.GetIncentiveAmount() + S.GetEmissionFactor();
         for (int m = 1; m <= 7; ++m) {
             Sum += S.GetAnnualCost(m) + S.GetAnnualEnergy(m) + S.GetDemandReduction(m) +
-                   S.GetDemandSavings(m) + S.GetDemandRebateAmount(m) +
-                   S.GetEnergyCostSavings(m) + S.GetEnergySavings(m) + S.GetAnnualSavings(m) +
-                   S.GetAnnualCo2(m) + S.GetCo2Savings(m);
+                   S.GetDemandSavings(m) + S.GetDemandRebateAmount(m) + S.GetEnergyCostSavings(m) +
+                   S.GetEnergySavings(m) + S.GetAnnualSavings(m) + S.GetAnnualCo2(m) +
+                   S.GetCo2Savings(m);
             const double Payback = S.GetSimplePayback(m);
             Sum += Payback < 1e300 ? Payback : 0;
             for (int p = 1; p <= 10; ++p)
