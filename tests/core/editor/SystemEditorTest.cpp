@@ -3,6 +3,8 @@
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
 
+#include "core/FakeForms.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,22 +13,10 @@
 #include <vector>
 
 using namespace dravent;
+using test::FakeEdit;
+using test::FakeForms;
 
 namespace {
-
-struct FakeEdit : TEditText {
-    std::string Text;
-    std::string GetText() const override { return Text; }
-    void SetText(const std::string& T) override { Text = T; }
-};
-
-struct FakeForms : TEditResolver {
-    std::map<std::string, FakeEdit> Edits;
-    TEditText* FindEdit(int, const std::string& Name, TFindResult& Result) override {
-        Result = TFindResult::Found;
-        return &Edits[Name];
-    }
-};
 
 struct RecordingMessages : TUserMessages {
     std::vector<std::string> Errors;

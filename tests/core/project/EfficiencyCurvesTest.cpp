@@ -2,6 +2,8 @@
 #include "project/MemorySettingsBackend.h"
 #include "project/SettingsKeys.h"
 
+#include "core/FakeForms.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,28 +13,9 @@ using namespace dravent;
 
 namespace {
 
-struct FakeEdit : TEditText {
-    std::string Text;
-    std::string GetText() const override { return Text; }
-    void SetText(const std::string& T) override { Text = T; }
-};
-
-struct FakeDialog : TEditResolver {
-    std::map<std::string, FakeEdit> Edits;
-    std::string Missing;
-    std::string NotEdit;
-    TEditText* FindEdit(int Binding, const std::string& Name, TFindResult& Result) override {
-        if (Binding != 2 || Name == Missing) {
-            Result = TFindResult::NotFound;
-            return nullptr;
-        }
-        if (Name == NotEdit) {
-            Result = TFindResult::NotAnEdit;
-            return nullptr;
-        }
-        Result = TFindResult::Found;
-        return &Edits[Name];
-    }
+// The setup dialog: edits are found on it only.
+struct FakeDialog : test::FakeForms {
+    FakeDialog() { OnlyBinding = 2; }
 };
 
 struct CurvesFixture : ::testing::Test {

@@ -1,33 +1,14 @@
 #include "project/ParameterCatalogue.h"
 
+#include "core/FakeForms.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 using namespace dravent;
-
-namespace {
-
-struct FakeEdit : TEditText {
-    std::string Text;
-    std::string GetText() const override { return Text; }
-    void SetText(const std::string& T) override { Text = T; }
-};
-
-struct FakeForms : TEditResolver {
-    std::map<std::string, FakeEdit> Edits;
-    std::string Missing;
-    TEditText* FindEdit(int, const std::string& Name, TFindResult& Result) override {
-        if (Name == Missing) {
-            Result = TFindResult::NotFound;
-            return nullptr;
-        }
-        Result = TFindResult::Found;
-        return &Edits[Name];
-    }
-};
-
-} // namespace
+using test::FakeEdit;
+using test::FakeForms;
 
 TEST(ParameterCatalogue, FormatsWithTheInputsDecimals) {
     TParameterCatalogue C;
