@@ -84,7 +84,7 @@ public:
 
     int GetSystemCount() const { return Analysis.GetSystemCount(); }
     void SetSystemCount(int Count) { Analysis.SetSystemCount(Count); }
-    /// Sets the order 1, 2, ..., SystemCount (the tree's order when nothing was moved).
+    /// Sets the order 1, 2, ..., SystemCount (file order; the systems tree builds its own).
     void SetNaturalSystemOrder();
 
     void ResetProjectRecord();
