@@ -2,9 +2,25 @@
 
 #include "project/ProjectFileReader.h"
 
+#ifdef DRAVENT_CLI_USER_SETTINGS
+#include "platform/QtSettingsBackend.h"
+#endif
+
 namespace dravent::cli {
 
-TCliSession::TCliSession() {
+namespace {
+
+std::unique_ptr<TSettingsBackend> UserSettings() {
+#ifdef DRAVENT_CLI_USER_SETTINGS
+    return std::make_unique<TQtSettingsBackend>();
+#else
+    return std::make_unique<TMemorySettingsBackend>();
+#endif
+}
+
+} // namespace
+
+TCliSession::TCliSession() : Stored(UserSettings()) {
     Loader.Load_OPT2();
 }
 

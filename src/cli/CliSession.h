@@ -11,16 +11,17 @@
 #include "project/SettingsLoader.h"
 #include "project/WizardValues.h"
 
+#include <memory>
 #include <string>
 
 namespace dravent::cli {
 
 /// The program state of one command: the project, the settings and the messages.
 ///
-/// The command-line program never writes settings. The user's stored settings are reached
-/// through the desktop program's settings backend, which the command-line program does not
-/// link; it runs with an empty in-memory store behind a read-only wrapper, so every setting
-/// has its default and whatever a project file would store there is dropped.
+/// The command-line program reads the user's stored settings, as the desktop program does at
+/// start-up, but never writes them: the store sits behind a read-only wrapper, so whatever a
+/// project load would store there is dropped. Built without the Qt parts it uses an empty
+/// in-memory store, where every setting has its default.
 class TCliSession {
 public:
     TCliSession();
@@ -33,8 +34,8 @@ public:
     /// What the wizard shows after the file was opened.
     TWizardValues Wizard() const;
 
-    TMemorySettingsBackend Stored;
-    TReadOnlySettingsBackend Backend{Stored};
+    std::unique_ptr<TSettingsBackend> Stored;
+    TReadOnlySettingsBackend Backend{*Stored};
     TReg Reg{Backend};
     TStderrMessages Messages;
     TProjectState State;

@@ -34,8 +34,10 @@ TRun Cli(const std::string& Arguments) {
     // ctest runs test cases in parallel processes: keep their output apart.
     const std::string Unique = "dravent-cli-" + std::to_string(::getpid());
     const fs::path Out = Dir / (Unique + ".out"), Err = Dir / (Unique + ".err");
-    const std::string Command = std::string("'") + DRAVENT_CLI + "' " + Arguments + " >'" +
-                                Out.string() + "' 2>'" + Err.string() + "'";
+    // A private settings folder: the tests never see or touch the user's settings.
+    const std::string Command = "XDG_CONFIG_HOME='" + (Dir / (Unique + "-config")).string() +
+                                "' '" + DRAVENT_CLI + "' " + Arguments + " >'" + Out.string() +
+                                "' 2>'" + Err.string() + "'";
     const int Status = std::system(Command.c_str());
     TRun R;
     R.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;

@@ -25,14 +25,23 @@ struct TReportRun {
     std::string Err;
 };
 
+// ctest runs test cases in parallel processes: keep their files apart.
+std::string Unique() {
+    return "dravent-report-" + std::to_string(::getpid());
+}
+
+// The user's settings folder the command line sees: a private one, never the real one.
+fs::path ConfigHome() {
+    return fs::path(testing::TempDir()) / (Unique() + "-config");
+}
+
 // Runs dravent-cli in the C locale and splits its output into lines.
 TReportRun RunCli(const std::string& Arguments) {
     const fs::path Dir = fs::path(testing::TempDir());
-    // ctest runs test cases in parallel processes: keep their output apart.
-    const std::string Unique = "dravent-cli-" + std::to_string(::getpid());
-    const fs::path Out = Dir / (Unique + ".out"), Err = Dir / (Unique + ".err");
-    const std::string Command = std::string("LC_ALL=C '") + DRAVENT_CLI + "' " + Arguments + " >'" +
-                                Out.string() + "' 2>'" + Err.string() + "'";
+    const fs::path Out = Dir / (Unique() + ".out"), Err = Dir / (Unique() + ".err");
+    const std::string Command = "LC_ALL=C XDG_CONFIG_HOME='" + ConfigHome().string() + "' '" +
+                                DRAVENT_CLI + "' " + Arguments + " >'" + Out.string() + "' 2>'" +
+                                Err.string() + "'";
     const int Status = std::system(Command.c_str());
     TReportRun R;
     R.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
@@ -129,4 +138,25 @@ TEST(ReportCli, FieldsListEveryRecordInTreeOrder) {
             }
         }
     }
+}
+
+TEST(ReportCli, ReadsTheUsersSettingsAndNeverWritesThem) {
+    const fs::path Settings = ConfigHome() / "ORVENTA" / "ODV.conf";
+    fs::create_directories(Settings.parent_path());
+    const std::string Stored = "[SETUP]\nPROGRAM\\L4=1\n"; // energy in MWh when large
+    ASSERT_TRUE(WriteFileAtomically(Settings.string(), Stored));
+
+    const TReportRun R = RunCli("texts " + CentralPlant);
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    std::string Energy;
+    for (const std::string& Line : R.Lines)
+        if (NameOf(Line) == "Present_Kw")
+            Energy = ValueOf(Line);
+    EXPECT_NE(Energy.find(" MWh"), std::string::npos) << Energy;
+    // Opening a project stores its units as settings; the command line drops that.
+    EXPECT_EQ(RunCli("results " + CentralPlant + " --json").Exit, 0);
+    std::string After;
+    ASSERT_TRUE(ReadWholeFile(Settings.string(), After));
+    EXPECT_EQ(After, Stored);
+    fs::remove_all(ConfigHome());
 }
