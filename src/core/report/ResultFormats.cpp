@@ -79,9 +79,13 @@ std::string FormatEnergy(double Kwh, const TEnergyUnit& Unit, const TLocaleSepar
 }
 
 std::string FormatCo2(double Value, const TWeightUnit& Unit, const TLocaleSeparators& Separators) {
-    // The decimals take the locale's decimal mark: with "." as thousands separator a fixed
-    // "." before the decimals would make 1.234.57 unreadable.
-    std::string Text = FormatNumber(2, Value / Unit.Divisor, Separators);
+    // The value passes through single precision before it is rounded to two decimals. The
+    // decimals take the locale's decimal mark: with "." as thousands separator a fixed "."
+    // before the decimals would make 1.234.57 unreadable.
+    std::string Text = FormatNumberSingle(2, static_cast<float>(Value / Unit.Divisor), Separators);
+    const std::size_t Mark = Text.size() >= 3 ? Text.size() - 3 : std::string::npos;
+    if (Mark != std::string::npos && Text[Mark] == '.')
+        Text[Mark] = Separators.Decimal;
     Text += Unit.Name;
     return Text;
 }

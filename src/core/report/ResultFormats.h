@@ -46,7 +46,8 @@ std::string FormatMoney(std::string_view Symbol, double Value, const TLocaleSepa
 /// The value in the unit, whole grouped, then the unit name ("12,345 kWh").
 std::string FormatEnergy(double Kwh, const TEnergyUnit& Unit, const TLocaleSeparators& Separators);
 
-/// The value in the unit with two decimals, grouped, then the unit name ("1,234.57 Lbs").
+/// The value in the unit as a single with two decimals, grouped, then the unit name
+/// ("1,234.57 Lbs").
 std::string FormatCo2(double Value, const TWeightUnit& Unit, const TLocaleSeparators& Separators);
 
 /// Simple payback in years: "Never" (red) for no payback, "> 5 Years" above five years,

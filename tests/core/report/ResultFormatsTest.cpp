@@ -66,6 +66,22 @@ TEST(ResultFormats, Co2UnitSwitchesToTonsAboveOneTon) {
     EXPECT_EQ(FormatCo2(1234.567, ChooseCo2Unit(10, false), English), "1,234.57 Lbs");
     EXPECT_EQ(FormatCo2(5000, ChooseCo2Unit(5000, false), English), "2.50 Ton(s)");
     EXPECT_EQ(FormatCo2(-2500000, ChooseCo2Unit(3000, true), English), "-2,500.00 Ton(s)");
+
+    // The figure is rounded as a single: 199,912.319 is the single 199,912.3125 and
+    // 5,432,109.87 lbs are 2,716.054935 tons, the single 2,716.05493 read as 2,716.055.
+    const struct {
+        double Value;
+        TWeightUnit Unit;
+        const TLocaleSeparators& Separators;
+        const char* Text;
+    } Singles[] = {
+        {199912.319, ChooseCo2Unit(10, false), English, "199,912.31 Lbs"},
+        {199912.319, ChooseCo2Unit(10, false), German, "199.912,31 Lbs"},
+        {5432109.87, ChooseCo2Unit(5432109.87, false), English, "2,716.06 Ton(s)"},
+        {-5432109.87, ChooseCo2Unit(5432109.87, false), German, "-2.716,06 Ton(s)"},
+    };
+    for (const auto& C : Singles)
+        EXPECT_EQ(FormatCo2(C.Value, C.Unit, C.Separators), C.Text) << C.Value;
 }
 
 TEST(ResultFormats, PaybackTimes) {
