@@ -2,6 +2,8 @@
 
 #include "CliSession.h"
 
+#include "util/PlainNumber.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -26,9 +28,7 @@ public:
         } else if (std::isinf(Value)) {
             Text += Value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         } else {
-            char Buffer[40];
-            std::snprintf(Buffer, sizeof Buffer, "%.17g", Value);
-            Text += Buffer;
+            Text += PlainRoundTrip(Value);
         }
     }
 

@@ -1,6 +1,6 @@
 #include "engine/FlowControlMethods.h"
 
-#include <cstdio>
+#include "util/PlainNumber.h"
 
 namespace dravent {
 
@@ -30,9 +30,7 @@ constexpr KindRow Rows[7] = {
 };
 
 std::string FormatFixedPoint(double Value, int Decimals) {
-    char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
-    return Buffer;
+    return PlainFixed(Value, Decimals);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "project/ParameterCatalogue.h"
 
 #include "engine/FlowControlMethods.h"
+#include "util/PlainNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -118,12 +119,7 @@ constexpr Row Table[TParameterCatalogue::Count + 1] = {
 constexpr float DutyDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
 
 std::string FixedText(double Value, int Decimals) {
-    char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
-    std::string Text = Buffer;
-    if (Text.size() > 1 && Text[0] == '-' && Text.find_first_not_of("-0.") == std::string::npos)
-        Text.erase(0, 1); // no "-0.00"
-    return Text;
+    return PlainFixed(Value, Decimals);
 }
 
 std::string Trim(const std::string& Text) {

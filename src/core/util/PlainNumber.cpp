@@ -1,0 +1,27 @@
+#include "util/PlainNumber.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace dravent {
+
+std::string PlainFixed(double Value, int Decimals) {
+    char Buffer[400]; // room for the largest double in fixed notation
+    Decimals = std::clamp(Decimals, 0, 20);
+    const auto [End, Ec] =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, Decimals);
+    if (Ec != std::errc())
+        return {};
+    std::string Text(Buffer, End);
+    if (Text.size() > 1 && Text[0] == '-' && Text.find_first_not_of("-0.") == std::string::npos)
+        Text.erase(0, 1);
+    return Text;
+}
+
+std::string PlainRoundTrip(double Value) {
+    char Buffer[64];
+    const auto [End, Ec] = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    return Ec == std::errc() ? std::string(Buffer, End) : std::string();
+}
+
+} // namespace dravent
