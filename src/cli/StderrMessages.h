@@ -13,6 +13,7 @@ public:
     void Info(const std::string& Text) override { Line(Text); }
     void Warning(const std::string& Text) override { Line(Text); }
     void Error(const std::string& Text) override { Line(Text); }
+    void ConfirmOk(const std::string& Text) override { Line(Text); }
     bool Confirm(const std::string& Text) override {
         Line(Text);
         return false;

@@ -841,8 +841,11 @@ bool TFileParser::OlderData(const std::string& Key) {
 }
 
 bool TFileParser::Finish() {
-    if (ItemOpen)
-        return FailPlain("ITEM NOT CLOSED ERROR !");
+    if (ItemOpen) {
+        FailPlain("ITEM NOT CLOSED ERROR !");
+        Result.ConfirmationIcon = true;
+        return false;
+    }
     const bool Currency = Data.CurrencyMode.has_value();
     const bool Dimension = Data.MetricUnits.has_value();
     const bool Power = Data.PowerInKw.has_value();
@@ -888,6 +891,8 @@ TFileReadResult TProjectFileReader::ParseProjectFile(std::string_view Bytes,
 void TProjectFileReader::ReportFileError(const TFileReadResult& Result) {
     if (Result.ValueError)
         Messages.Error(Result.Message);
+    else if (Result.ConfirmationIcon)
+        Messages.ConfirmOk(Result.Message);
     else
         Messages.Warning(Result.Message);
 }

@@ -20,6 +20,9 @@ struct TFileReadResult {
     /// A value broke its rule: the message names it and its line and is shown as an error.
     /// Other failures are shown as warnings.
     bool ValueError = false;
+    /// Shown with the confirmation icon and an OK button instead (a file that ends inside a
+    /// system item).
+    bool ConfirmationIcon = false;
     /// Line of a value error; 0 otherwise.
     int Line = 0;
 };
@@ -54,7 +57,8 @@ public:
     const TFileReadResult& LastResult() const { return Last; }
 
 private:
-    /// Shows why a file was rejected: a value error as an error, anything else as a warning.
+    /// Shows why a file was rejected: a value error as an error, an unclosed system item with
+    /// the confirmation icon, anything else as a warning.
     void ReportFileError(const TFileReadResult& Result);
     void ApplyCurves(const TProjectFileData& Data);
 

@@ -14,6 +14,8 @@ public:
     virtual void Info(const std::string& Text) = 0;
     virtual void Warning(const std::string& Text) = 0;
     virtual void Error(const std::string& Text) = 0;
+    /// A statement shown with the confirmation icon and only an OK button.
+    virtual void ConfirmOk(const std::string& Text) = 0;
     /// Yes/No question; true for Yes.
     virtual bool Confirm(const std::string& Text) = 0;
     /// Yes/No/Cancel question.
@@ -28,6 +30,7 @@ public:
     void Info(const std::string&) override {}
     void Warning(const std::string&) override {}
     void Error(const std::string&) override {}
+    void ConfirmOk(const std::string&) override {}
     bool Confirm(const std::string&) override { return false; }
     TConfirmAnswer ConfirmYesNoCancel(const std::string&) override { return TConfirmAnswer::No; }
     void Beep() override {}

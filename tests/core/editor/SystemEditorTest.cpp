@@ -25,6 +25,7 @@ struct RecordingMessages : TUserMessages {
     void Info(const std::string&) override {}
     void Warning(const std::string& Text) override { Warnings.push_back(Text); }
     void Error(const std::string& Text) override { Errors.push_back(Text); }
+    void ConfirmOk(const std::string&) override {}
     bool Confirm(const std::string&) override { return false; }
     TConfirmAnswer ConfirmYesNoCancel(const std::string&) override { return TConfirmAnswer::No; }
     void Beep() override { ++Beeps; }

@@ -24,6 +24,7 @@ public:
     void Info(const std::string& Text) override { Shown.push_back("info: " + Text); }
     void Warning(const std::string& Text) override { Shown.push_back("warning: " + Text); }
     void Error(const std::string& Text) override { Shown.push_back("error: " + Text); }
+    void ConfirmOk(const std::string& Text) override { Shown.push_back("confirm-ok: " + Text); }
     bool Confirm(const std::string& Text) override {
         Shown.push_back("confirm: " + Text);
         return false;

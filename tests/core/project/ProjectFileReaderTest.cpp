@@ -169,7 +169,7 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
         {"cfp_ratio.ODVProj", "error: CFP RATIO ERROR: LINE 10."},
         {"older_data_shape.ODVProj", "error: DATA ENERGY SAVER ERROR: LINE 7."},
         {"older_application.ODVProj", "error: APPLICATION TYPE ERROR: LINE 6."},
-        {"item_not_closed.ODVProj", "warning: ITEM NOT CLOSED ERROR !"},
+        {"item_not_closed.ODVProj", "confirm-ok: ITEM NOT CLOSED ERROR !"},
         {"settings_incomplete.ODVProj", "warning: PROJECT SETTINGS ERROR: POWER MISSING."},
         {"no_project_type.ODVProj",
          "warning: The file you are trying to open does not contain valid information"},
