@@ -4,10 +4,10 @@
 #include "project/ProjectState.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
+#include "util/SystemLocale.h"
 #include "util/TextCodec.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace dravent {
@@ -28,14 +28,6 @@ constexpr int InputInstallCost = 14;
 constexpr int InputDriveEfficiency = 11;
 constexpr int InputIncentive = 92;
 constexpr int InputDriveMotorEfficiency = 93;
-
-std::string Today() {
-    const std::time_t Now = std::time(nullptr);
-    char Buffer[64] = {};
-    if (const std::tm* Local = std::localtime(&Now))
-        std::strftime(Buffer, sizeof Buffer, "%x", Local);
-    return Buffer;
-}
 
 /// A value must stay on its own line; a value on a line of its own must not read back as a
 /// section line.
@@ -195,7 +187,7 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     TProjectState& P = Project;
     TOrvEnergyProjectAnalysis& A = P.Analysis;
     WriteEntry(2, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
-    WriteLine("DATE       : " + (DateText.empty() ? Today() : DateText));
+    WriteLine("DATE       : " + (DateText.empty() ? TodayShortDate() : DateText));
     WriteEntry(2, "PROJECT", W.ProjectName);
     WriteChoice("POWER", A.GetPowerInKw(), "KW", "HP");
     WriteWhole(2, "CURRENCY MODE", P.CurrencyMode);

@@ -20,7 +20,7 @@ public:
     TProjectFileWriter(TProjectState& State, TUserMessages& Messages)
         : Project(State), Messages(Messages) {}
 
-    /// Text after "DATE       : "; empty means today's date.
+    /// Text after "DATE       : "; empty means today's date in the user's short date format.
     std::string DateText;
 
     /// Writes the whole project to `Path` (UTF-8), replacing an existing file only once the

@@ -2,6 +2,9 @@
 
 #include <clocale>
 #include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace dravent {
@@ -30,6 +33,32 @@ TLocaleSeparators ReadSystemLocaleSeparators() {
     }
     std::setlocale(LC_NUMERIC, Previous.c_str());
     return Result;
+}
+
+std::string ShortDateText(const std::tm& When, const std::locale& Where) {
+    std::ostringstream Out;
+    Out.imbue(Where);
+    Out << std::put_time(&When, "%x");
+    return Out.str();
+}
+
+std::string TodayShortDate() {
+    std::locale User = std::locale::classic();
+    try {
+        User = std::locale("");
+    } catch (const std::runtime_error&) {
+        // the environment names a locale the system does not have
+    }
+    const std::time_t Now = std::time(nullptr);
+    std::tm Local{};
+#if defined(_WIN32)
+    if (localtime_s(&Local, &Now) != 0)
+        return {};
+#else
+    if (localtime_r(&Now, &Local) == nullptr)
+        return {};
+#endif
+    return ShortDateText(Local, User);
 }
 
 } // namespace dravent
