@@ -51,7 +51,8 @@ std::string ScaledDigits(const TDecimalDigits& Number, int Decimals) {
     if (Keep <= 0) {
         Scaled = (Keep == 0 && !Digits.empty() && Digits[0] >= '5') ? "1" : "0";
     } else if (Keep >= static_cast<long long>(Digits.size())) {
-        Scaled = Digits + std::string(static_cast<std::size_t>(Keep) - Digits.size(), '0');
+        Scaled = Digits;
+        Scaled.append(static_cast<std::size_t>(Keep) - Digits.size(), '0');
     } else {
         Scaled = Digits.substr(0, static_cast<std::size_t>(Keep));
         if (Digits[static_cast<std::size_t>(Keep)] >= '5') {
