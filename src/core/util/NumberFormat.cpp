@@ -49,7 +49,7 @@ std::string ScaledDigits(const TDecimalDigits& Number, int Decimals) {
     const long long Keep = static_cast<long long>(Number.Exponent) + Decimals + 1;
     std::string Scaled;
     if (Keep <= 0) {
-        Scaled = (Keep == 0 && !Digits.empty() && Digits[0] >= '5') ? "1" : "0";
+        Scaled.assign(1, (Keep == 0 && !Digits.empty() && Digits[0] >= '5') ? '1' : '0');
     } else if (Keep >= static_cast<long long>(Digits.size())) {
         Scaled = Digits;
         Scaled.append(static_cast<std::size_t>(Keep) - Digits.size(), '0');
