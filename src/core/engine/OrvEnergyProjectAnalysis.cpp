@@ -278,20 +278,28 @@ void TOrvEnergyProjectAnalysis::SumMethod(double MethodTotals::*Field,
 }
 
 void TOrvEnergyProjectAnalysis::SumColumn(int Col,
-                                          double (TOrvEnergySystemAnalysis::*Getter)(int, int)) {
+                                          double TOrvEnergySystemAnalysis::PaybackRow::*Field) {
     for (auto& T : Totals)
         for (auto& Row : T.Payback)
             Row[Col] = 0.0;
+    // Each system's whole table at once; a column total is the sum of the Total variants
+    // (row value x UnitCount).
     for (int i = 0; i < SystemCount; ++i) {
         TOrvEnergySystemAnalysis& S = *Systems[i];
-        for (int m = 1; m <= MethodCount; ++m)
-            for (int j = 1; j <= RowCount; ++j)
-                Totals[m - 1].Payback[j - 1][Col] += (S.*Getter)(m, j);
+        const double Units = S.GetUnitCount();
+        for (int m = 1; m <= MethodCount; ++m) {
+            const auto* Table = S.GetPaybackTable(m);
+            if (Table == nullptr)
+                continue;
+            for (int j = 0; j < RowCount; ++j)
+                Totals[m - 1].Payback[j][Col] += (*Table)[j].*Field * Units;
+        }
     }
 }
 
 void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
     using A = TOrvEnergySystemAnalysis;
+    using Row = TOrvEnergySystemAnalysis::PaybackRow;
     switch (BitIndex) {
     case BitAnnualEnergy:
         return SumMethod(&MethodTotals::AnnualEnergy, &A::GetTotalAnnualEnergy);
@@ -306,23 +314,23 @@ void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
     case BitCo2Savings:
         return SumMethod(&MethodTotals::Co2Savings, &A::GetTotalCo2Savings);
     case BitYearEnergyCostSavings:
-        return SumColumn(ColEnergyCostSavings, &A::GetTotalYearEnergyCostSavings);
+        return SumColumn(ColEnergyCostSavings, &Row::YearEnergyCostSavings);
     case BitYearDemandSavings:
-        return SumColumn(ColDemandSavings, &A::GetTotalYearDemandSavings);
+        return SumColumn(ColDemandSavings, &Row::YearDemandSavings);
     case BitYearDriveCost:
-        return SumColumn(ColDriveCost, &A::GetTotalYearDriveCost);
+        return SumColumn(ColDriveCost, &Row::YearDriveCost);
     case BitYearInstallCost:
-        return SumColumn(ColInstallCost, &A::GetTotalYearInstallCost);
+        return SumColumn(ColInstallCost, &Row::YearInstallCost);
     case BitYearInvestment:
-        return SumColumn(ColInvestment, &A::GetTotalYearInvestment);
+        return SumColumn(ColInvestment, &Row::YearInvestment);
     case BitYearIncentives:
-        SumColumn(ColIncentives, &A::GetTotalYearIncentives);
+        SumColumn(ColIncentives, &Row::YearIncentives);
         for (auto& T : Totals)
             for (int j = 1; j <= RowCount; ++j)
                 T.Payback[j - 1][ColIncentives] += RebateShare(j);
         return;
     case BitYearNetSavings: {
-        SumColumn(ColNetSavings, &A::GetTotalYearNetSavings);
+        SumColumn(ColNetSavings, &Row::YearNetSavings);
         for (auto& T : Totals) {
             double Accumulated = 0.0;
             for (int j = 1; j <= RowCount; ++j) {

@@ -130,7 +130,7 @@ private:
     void Compute(int BitIndex);
     void SumMethod(double MethodTotals::*Field,
                    double (TOrvEnergySystemAnalysis::*Getter)(int Method));
-    void SumColumn(int Col, double (TOrvEnergySystemAnalysis::*Getter)(int Method, int Row));
+    void SumColumn(int Col, double TOrvEnergySystemAnalysis::PaybackRow::*Field);
     double MethodResult(int BitIndex, double MethodTotals::*Field, int Method);
     double RowResult(int BitIndex, int Col, int Method, int Row);
     static bool ValidMethod(int M) { return M >= 1 && M <= MethodCount; }

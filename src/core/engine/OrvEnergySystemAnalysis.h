@@ -67,6 +67,18 @@ public:
     static constexpr int MethodCount = 7;
     static constexpr int RowCount = 7;
 
+    /// One row of a method's five-year payback table.
+    struct PaybackRow {
+        double YearDriveCost = 0;
+        double YearInvestment = 0;
+        double YearInstallCost = 0;
+        double YearNetSavings = 0;
+        double YearEnergyCostSavings = 0;
+        double YearDemandSavings = 0;
+        double YearTotalSavings = 0;
+        double YearIncentives = 0;
+    };
+
 private:
     struct PointRecord {
         double PointCo2 = 0;
@@ -79,16 +91,6 @@ private:
         double PointHours = 0;
         double PointEnergySavings = 0;
         double ShaftPower = 0;
-    };
-    struct PaybackRow {
-        double YearDriveCost = 0;
-        double YearInvestment = 0;
-        double YearInstallCost = 0;
-        double YearNetSavings = 0;
-        double YearEnergyCostSavings = 0;
-        double YearDemandSavings = 0;
-        double YearTotalSavings = 0;
-        double YearIncentives = 0;
     };
     struct MethodRecord {
         double AnnualCo2 = 0;
@@ -217,6 +219,15 @@ public:
     }
     double GetYearIncentives(int Method, int Row) {
         return RowGet<&PaybackRow::YearIncentives>(ResultId::YearIncentives, Method, Row);
+    }
+    /// Rows 1..7 of a method's payback table, computed when needed; null for a method out of
+    /// range or an analysis that is not ready. The project totals read whole tables at once.
+    const std::array<PaybackRow, RowCount>* GetPaybackTable(int Method) {
+        if (!CanRead() || !ValidMethod(Method))
+            return nullptr;
+        if (!IsValid(ResultId::YearNetSavings))
+            Ensure(ResultId::YearNetSavings);
+        return &Methods[Method - 1].PaybackTable;
     }
     double GetSimplePayback(int Method) {
         return MethodGet<&MethodRecord::SimplePayback>(ResultId::SimplePayback, Method);
