@@ -1,18 +1,11 @@
 #include "project/EfficiencyCurves.h"
 
 #include "project/SettingsKeys.h"
+#include "util/Strings.h"
 
 namespace dravent {
 
 namespace {
-
-std::string Trim(const std::string& Text) {
-    const auto First = Text.find_first_not_of(" \t");
-    if (First == std::string::npos)
-        return {};
-    const auto Last = Text.find_last_not_of(" \t");
-    return Text.substr(First, Last - First + 1);
-}
 
 bool ValidKindAndPoint(int Kind, int Point) {
     return Kind >= 0 && Kind <= 6 && Point >= 1 && Point <= 10;

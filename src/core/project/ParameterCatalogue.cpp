@@ -2,6 +2,7 @@
 
 #include "engine/FlowControlMethods.h"
 #include "util/PlainNumber.h"
+#include "util/Strings.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,14 +121,6 @@ constexpr float DutyDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
 
 std::string FixedText(double Value, int Decimals) {
     return PlainFixed(Value, Decimals);
-}
-
-std::string Trim(const std::string& Text) {
-    const auto First = Text.find_first_not_of(" \t");
-    if (First == std::string::npos)
-        return {};
-    const auto Last = Text.find_last_not_of(" \t");
-    return Text.substr(First, Last - First + 1);
 }
 
 std::string WithNumber(const std::string& Message, int Number) {

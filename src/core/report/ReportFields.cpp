@@ -3,6 +3,7 @@
 #include "engine/FlowControlMethods.h"
 #include "project/ProjectState.h"
 #include "report/ResultTexts.h"
+#include "util/Strings.h"
 
 #include <array>
 #include <cctype>
@@ -175,15 +176,7 @@ struct TCaseless {
             H = (H ^ static_cast<std::size_t>(std::tolower(C))) * 1099511628211ull;
         return H;
     }
-    bool operator()(std::string_view A, std::string_view B) const {
-        if (A.size() != B.size())
-            return false;
-        for (std::size_t i = 0; i < A.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(A[i])) !=
-                std::tolower(static_cast<unsigned char>(B[i])))
-                return false;
-        return true;
-    }
+    bool operator()(std::string_view A, std::string_view B) const { return EqualsIgnoreCase(A, B); }
 };
 
 const TField* FindField(std::string_view Name) {

@@ -1,28 +1,14 @@
 #include "report/ResultFormats.h"
 
 #include "util/NumberFormat.h"
+#include "util/PlainNumber.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace dravent {
 
-namespace {
-
-// Fixed-point text with "." whatever the C locale says.
-std::string PlainFixed(double Value, int Decimals) {
-    char Buffer[64];
-    const auto [End, Ec] =
-        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, Decimals);
-    if (Ec != std::errc())
-        return {};
-    std::string Text(Buffer, End);
-    if (Text.size() > 1 && Text[0] == '-' && Text.find_first_not_of("-0.") == std::string::npos)
-        Text.erase(0, 1); // a value that rounds to zero shows no sign
-    return Text;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string_view WeightUnitName(bool MetricUnits) {
     return MetricUnits ? "Kg" : "Lbs";

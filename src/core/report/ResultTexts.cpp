@@ -1,5 +1,7 @@
 #include "report/ResultTexts.h"
 
+#include "util/Strings.h"
+
 #include <cctype>
 
 namespace dravent {
@@ -135,16 +137,6 @@ constexpr TLabelBinding LabelTable[] = {
 };
 // clang-format on
 
-bool SameName(std::string_view A, std::string_view B) {
-    if (A.size() != B.size())
-        return false;
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(A[i])) !=
-            std::tolower(static_cast<unsigned char>(B[i])))
-            return false;
-    return true;
-}
-
 int ResultIndex(TResultText Result) {
     const int i = static_cast<int>(Result);
     return i >= 0 && i < TResultTexts::ResultCount ? i : -1;
@@ -212,7 +204,7 @@ const TLabelText* TResultTexts::Lookup(const TLabelBinding& Binding) const {
 
 const TLabelText* TResultTexts::FindLabel(std::string_view Name) const {
     for (const TLabelBinding& B : LabelTable)
-        if (SameName(B.Name, Name))
+        if (EqualsIgnoreCase(B.Name, Name))
             return Lookup(B);
     return nullptr;
 }
