@@ -187,9 +187,13 @@ void TOrvEnergySystemAnalysis::ComputeAnnualHours() {
         AnnualHours = GetHoursPerYear();
         return;
     }
-    std::int32_t Hours =
-        static_cast<std::int32_t>(GetHoursPerDay()) * GetDaysPerWeek() * GetWeeksPerYear();
-    AnnualHours = Hours == 8736 ? 8760 : Hours;
+    // In 64 bits: counts far beyond a year (only older files carry them unchecked) must not
+    // overflow; such a product saturates.
+    const std::int64_t Hours =
+        static_cast<std::int64_t>(GetHoursPerDay()) * GetDaysPerWeek() * GetWeeksPerYear();
+    AnnualHours = Hours == 8736 ? 8760
+                                : static_cast<std::int32_t>(std::min<std::int64_t>(
+                                      Hours, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TOrvEnergySystemAnalysis::ComputePointDuty() {

@@ -98,7 +98,8 @@ TEST_F(AnalysisTest, AnnualHoursTable) {
         {0, 24, 7, 0, 52, 8760}, // 8736 counts as a full year
         {0, 24, 7, 0, 51, 8568},
         {0, 8, 5, 0, 50, 2000},
-        {1, 24, 7, 4000, 52, 4000}, // per-year mode ignores the other counts
+        {1, 24, 7, 4000, 52, 4000},              // per-year mode ignores the other counts
+        {0, 65535, 65535, 0, 65535, 2147483647}, // unchecked counts saturate, never overflow
     };
     for (const Case& C : Cases) {
         S.SetHoursMode(C.Mode);
