@@ -1,4 +1,5 @@
 // Fuzzes the project file reader. Every input is read; one that reads is applied to a project,
+// its results, report fields and graphs are computed (whatever values the file carries), it is
 // written, and the written file must read again and write the same bytes (the program must
 // be able to open what it saves). Files with the older DATA ENERGY SAVER section are exempt
 // from that check: their values are taken without the range tests the current format has.
@@ -12,6 +13,11 @@
 #include "project/SettingsLoader.h"
 #include "project/UserMessages.h"
 #include "project/WizardValues.h"
+#include "report/GraphInput.h"
+#include "report/Graphs.h"
+#include "report/ReportFields.h"
+#include "report/ResultTexts.h"
+#include "report/ShowSystemResults.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +66,26 @@ bool MentionsOlderData(std::string_view Bytes) {
     return false;
 }
 
+// Shows the first records of the report and the graphs of the first systems, so that every
+// result is computed and formatted from the values the file carried.
+void ShowResults(TProgram& P) {
+    const auto Order = P.State.SystemOrder; // the report sorts; the file keeps its order
+    TResultTexts Texts;
+    TResultTextOptions Options;
+    Options.AutoPowerUnit = true;
+    Options.Separators = TLocaleSeparators{',', '.'};
+    TReportFieldSource Source(P.State, Texts, Options);
+    TReportFieldSource::BuildOpenedSystemOrder(P.State);
+    Source.ArrayDsFirst();
+    for (int Record = 0; Record < 3 && !Source.ArrayDsCheckEof(Record); ++Record)
+        for (const std::string_view Name : TReportFieldSource::FieldNames())
+            Source.EnergyReportGetValue(Record, Name);
+    for (int System = 1; System <= 3 && System <= P.State.GetSystemCount(); ++System)
+        if (const auto Input = CollectGraphInput(P.State.Analysis, System, 3))
+            BuildGraphs(*Input, TGraphTexts{}, TGraphOptions{});
+    P.State.SystemOrder = Order;
+}
+
 [[noreturn]] void Fault(const char* What, const std::string& Detail) {
     std::fprintf(stderr, "%s\n%s\n", What, Detail.c_str());
     std::abort();
@@ -76,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!P->Reader.ApplyProjectFile(File))
         Fault("a read file could not be applied", "");
     const std::string First = P->Write();
+    ShowResults(*P);
     if (MentionsOlderData(Bytes))
         return 0;
     TProjectFileData Again;
