@@ -70,12 +70,7 @@ void TOrvEnergyProjectAnalysis::SetCurvePoint(int Type, int Kind, double Value, 
     if (Type < 1 || Type > ApplicationCount || Kind < 1 || Kind > CurveKindCount || Point < 1 ||
         Point > PointCount || Kind == CurveKind::Unused)
         return;
-    double& Slot = Curves[Type - 1][Kind - 1][Point - 1];
-    if (Slot == Value)
-        return;
-    Slot = Value;
-    bool Ok = false;
-    FillAll(Ok);
+    SetAndRefill(Curves[Type - 1][Kind - 1][Point - 1], Value);
 }
 
 void TOrvEnergyProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int Kind) {
@@ -106,73 +101,48 @@ void TOrvEnergyProjectAnalysis::ApplyDefaultCurves() {
     }
 }
 
-void TOrvEnergyProjectAnalysis::SetEmissionSource(std::int32_t Value) {
-    if (Value == EmissionSource)
-        return;
-    EmissionSource = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetCoalFactor(double Value) {
-    if (Value == CoalFactor)
-        return;
-    CoalFactor = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetUserFactor(double Value) {
-    if (Value == UserFactor)
-        return;
-    UserFactor = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetGasFactor(double Value) {
-    if (Value == GasFactor)
-        return;
-    GasFactor = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetOilFactor(double Value) {
-    if (Value == OilFactor)
-        return;
-    OilFactor = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetPowerFactor(double Value) {
-    if (!(Value > 0.0) || Value == PowerFactor)
-        return;
-    PowerFactor = Value;
-    bool Ok = false;
-    FillAll(Ok);
-}
-
-void TOrvEnergyProjectAnalysis::SetCumulativePayback(bool Value) {
-    const std::uint8_t V = Value ? 1 : 0;
-    if (V == CumulativePayback)
-        return;
-    CumulativePayback = V;
-    // The project's own net rows accumulate the rebate shares by this flag, also when there
-    // are no systems to refill.
+void TOrvEnergyProjectAnalysis::Refill() {
+    // Cleared here too, not only by FillAll: with no systems there is nothing to refill, yet
+    // the project's own net rows accumulate the rebate shares by the cumulative flag.
     ClearTotals();
     bool Ok = false;
     FillAll(Ok);
 }
 
-void TOrvEnergyProjectAnalysis::SetPowerInKw(bool Value) {
-    const std::uint8_t V = Value ? 1 : 0;
-    if (V == PowerInKw)
+template <class T> void TOrvEnergyProjectAnalysis::SetAndRefill(T& Field, T Value) {
+    if (Field == Value)
         return;
-    PowerInKw = V;
-    bool Ok = false;
-    FillAll(Ok);
+    Field = Value;
+    Refill();
+}
+
+void TOrvEnergyProjectAnalysis::SetEmissionSource(std::int32_t Value) {
+    SetAndRefill(EmissionSource, Value);
+}
+void TOrvEnergyProjectAnalysis::SetCoalFactor(double Value) {
+    SetAndRefill(CoalFactor, Value);
+}
+void TOrvEnergyProjectAnalysis::SetUserFactor(double Value) {
+    SetAndRefill(UserFactor, Value);
+}
+void TOrvEnergyProjectAnalysis::SetGasFactor(double Value) {
+    SetAndRefill(GasFactor, Value);
+}
+void TOrvEnergyProjectAnalysis::SetOilFactor(double Value) {
+    SetAndRefill(OilFactor, Value);
+}
+
+void TOrvEnergyProjectAnalysis::SetPowerFactor(double Value) {
+    if (Value > 0.0)
+        SetAndRefill(PowerFactor, Value);
+}
+
+void TOrvEnergyProjectAnalysis::SetCumulativePayback(bool Value) {
+    SetAndRefill(CumulativePayback, static_cast<std::uint8_t>(Value ? 1 : 0));
+}
+
+void TOrvEnergyProjectAnalysis::SetPowerInKw(bool Value) {
+    SetAndRefill(PowerInKw, static_cast<std::uint8_t>(Value ? 1 : 0));
 }
 
 void TOrvEnergyProjectAnalysis::SetProjectRebate(float Value) {

@@ -126,6 +126,10 @@ private:
     void SystemChanged(TOrvEnergySystem& Sender, std::uint8_t Id);
     void AnalysisChanged(TOrvEnergySystemAnalysis& Sender);
     void ClearTotals() { ComputedSet = 0; }
+    /// Hands the changed parameters to every system and clears the totals.
+    void Refill();
+    /// Stores a changed project parameter and refills.
+    template <class T> void SetAndRefill(T& Field, T Value);
     void Ensure(int BitIndex);
     void Compute(int BitIndex);
     void SumMethod(double MethodTotals::*Field,
