@@ -16,106 +16,65 @@ struct Row {
     float Default, Minimum, Maximum, Scale;
 };
 
-// Default, minimum, maximum and scale of every input; row = input number.
-constexpr Row Table[TParameterCatalogue::Count + 1] = {
-    {0, 0, 0, 1},
-    {24, 1, 24, 1},        // 1 hours per day
-    {7, 1, 7, 1},          // 2 days per week
-    {52, 1, 52, 1},        // 3 weeks per year
-    {0.1f, 0, 10, 100},    // 4 energy rate
-    {0.1f, 0, 10, 100},    // 5 alternate rate
-    {0, 0, 100, 100},      // 6 demand charge
-    {0, 0, 99999, 10},     // 7 project utility rebate
-    {20, 0.2f, 5000, 10},  // 8 motor power (HP)
-    {4, 0, 2000, 10},      // 9 full-load amps
-    {95, 50, 100, 10},     // 10 motor efficiency
-    {97, 50, 100, 10},     // 11 drive efficiency
-    {3000, 0, 1000000, 1}, // 12 drive cost
-    {0, 0, 100, 100},      // 13 demand rebate
-    {0, 0, 1000000, 1},    // 14 installation cost
-    {1, 1, 100, 1},        // 15 identical systems
-    {1, 0, 100, 1},        // 16..25 duty
-    {2, 0, 100, 1},
-    {9, 0, 100, 1},
-    {17, 0, 100, 1},
-    {24, 0, 100, 1},
-    {17, 0, 100, 1},
-    {13, 0, 100, 1},
-    {11, 0, 100, 1},
-    {6, 0, 100, 1},
-    {0, 0, 100, 1},
-    {100, 0, 100, 1}, // 26..35 flow
-    {90, 0, 100, 1},
-    {80, 0, 100, 1},
-    {70, 0, 100, 1},
-    {60, 0, 100, 1},
-    {50, 0, 100, 1},
-    {40, 0, 100, 1},
-    {30, 0, 100, 1},
-    {20, 0, 100, 1},
-    {10, 0, 100, 1},
-    {10, 0, 1000, 10},    // 36 minimum head
-    {8760, 0, 8760, 1},   // 37 hours per year
-    {1, 0, 2, 1000},      // 38 CO2 user-defined
-    {0.705f, 0, 2, 1000}, // 39 coal
-    {0.419f, 0, 2, 1000}, // 40 natural gas
-    {0.55f, 0, 2, 1000},  // 41 oil
-    // 42..91 efficiency curves (defaults filled by the curve registration)
-    {1, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {0, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {1, 0, 1, 10000},
-    {0, 0, 9999, 10}, // 92 utility incentive
-    // 93 drive motor efficiency: a percentage like the motor efficiency; 0 means "use the
-    // motor efficiency".
-    {0, 0, 100, 10},
+// Default, minimum, maximum and scale of the inputs that stand alone. The groups (duty 16..25,
+// flow 26..35, the efficiency curves 42..91 in tens) come from `RowOf`.
+constexpr struct {
+    int Number;
+    Row Values;
+} Singles[] = {
+    {1, {24, 1, 24, 1}},         // hours per day
+    {2, {7, 1, 7, 1}},           // days per week
+    {3, {52, 1, 52, 1}},         // weeks per year
+    {4, {0.1f, 0, 10, 100}},     // energy rate
+    {5, {0.1f, 0, 10, 100}},     // alternate rate
+    {6, {0, 0, 100, 100}},       // demand charge
+    {7, {0, 0, 99999, 10}},      // project utility rebate
+    {8, {20, 0.2f, 5000, 10}},   // motor power (HP)
+    {9, {4, 0, 2000, 10}},       // full-load amps
+    {10, {95, 50, 100, 10}},     // motor efficiency
+    {11, {97, 50, 100, 10}},     // drive efficiency
+    {12, {3000, 0, 1000000, 1}}, // drive cost
+    {13, {0, 0, 100, 100}},      // demand rebate
+    {14, {0, 0, 1000000, 1}},    // installation cost
+    {15, {1, 1, 100, 1}},        // identical systems
+    {36, {10, 0, 1000, 10}},     // minimum head
+    {37, {8760, 0, 8760, 1}},    // hours per year
+    {38, {1, 0, 2, 1000}},       // CO2 user-defined
+    {39, {0.705f, 0, 2, 1000}},  // coal
+    {40, {0.419f, 0, 2, 1000}},  // natural gas
+    {41, {0.55f, 0, 2, 1000}},   // oil
+    {92, {0, 0, 9999, 10}},      // utility incentive
+    // Drive motor efficiency: a percentage like the motor efficiency; 0 means "use the motor
+    // efficiency".
+    {93, {0, 0, 100, 10}},
 };
+
+/// The setting kind whose curve input `Number` is; -1 for none.
+int CurveKindOfInput(int Number) {
+    for (int Kind : CurveSettingKinds) {
+        bool Ok = false;
+        TMultEfficiencySettings S;
+        GetEfficiencySettings(Kind, Ok, S);
+        if (Ok && Kind != SettingKind::Drive && Number >= S.ParameterNumbers[0] &&
+            Number <= S.ParameterNumbers[9])
+            return Kind;
+    }
+    return -1;
+}
+
+/// The row of an input: its own, or its group's range and scale with its own default.
+Row RowOf(int Number) {
+    if (Number >= 16 && Number <= 35) {
+        const int First = Number <= 25 ? 16 : 26;
+        return {TParameterCatalogue::ApplicationDefault(First, 1, Number - First + 1), 0, 100, 1};
+    }
+    if (const int Kind = CurveKindOfInput(Number); Kind >= 0)
+        return {static_cast<float>(DefaultCurveValue(Kind, (Number - 42) % 10 + 1)), 0, 1, 10000};
+    for (const auto& S : Singles)
+        if (S.Number == Number)
+            return S.Values;
+    return {0, 0, 0, 1};
+}
 
 constexpr float DutyDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
 
@@ -131,28 +90,15 @@ std::string WithNumber(const std::string& Message, int Number) {
 
 TParameterCatalogue::TParameterCatalogue() {
     for (int n = 1; n <= Count; ++n) {
+        const Row Values = RowOf(n);
         PRM_REC& R = Records[n];
         R.Number = n;
-        R.Default = Table[n].Default;
-        R.Minimum = Table[n].Minimum;
-        R.Maximum = Table[n].Maximum;
-        R.Scale = Table[n].Scale;
+        R.Default = Values.Default;
+        R.Minimum = Values.Minimum;
+        R.Maximum = Values.Maximum;
+        R.Scale = Values.Scale;
         R.Value = R.Default;
         R.DefaultText = FixedText(R.Default, DecimalsOfScale(R.Scale));
-    }
-    // Curve defaults come from the flow-control tables.
-    for (int Kind : CurveSettingKinds) {
-        if (Kind == SettingKind::Drive)
-            continue;
-        bool Ok = false;
-        TMultEfficiencySettings S;
-        GetEfficiencySettings(Kind, Ok, S);
-        for (int p = 1; p <= 10; ++p) {
-            PRM_REC& R = Records[S.ParameterNumbers[p - 1]];
-            R.Default = static_cast<float>(DefaultCurveValue(Kind, p));
-            R.Value = R.Default;
-            R.DefaultText = FixedText(R.Default, DecimalsOfScale(R.Scale));
-        }
     }
 }
 
@@ -175,7 +121,7 @@ bool TParameterCatalogue::New_Prm(int Number, int Binding, const std::string& Ed
         ErrorMessage = "Default.NewPrm(): Invalid Parameter";
         return false;
     }
-    const Row& R = Table[RowNumber];
+    const Row R = RowOf(RowNumber);
     if (!(R.Minimum < R.Maximum) || Default < R.Minimum || Default > R.Maximum || R.Scale < 1) {
         ErrorMessage = WithNumber("Default.NewPrm(): Invalid Parameter", Number);
         return false;
@@ -248,27 +194,14 @@ bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::stri
         ErrorMessage = "Default.New_Prm_Efficiency(): Invalid Parameter";
         return false;
     }
-    int First = 0;
-    switch (EfficiencyType) {
-    case SettingKind::OutletDamper:
-        First = 42;
-        break;
-    case SettingKind::InletVane:
-        First = 52;
-        break;
-    case SettingKind::ThrottlingValve:
-        First = 62;
-        break;
-    case SettingKind::Custom1:
-        First = 72;
-        break;
-    case SettingKind::Custom2:
-        First = 82;
-        break;
-    default:
+    bool Known = false;
+    TMultEfficiencySettings Settings;
+    GetEfficiencySettings(EfficiencyType, Known, Settings);
+    if (!Known || EfficiencyType == SettingKind::Drive) {
         ErrorMessage = "Default.New_Prm_Efficiency(): Invalid EfficiencyType";
         return false;
     }
+    const int First = Settings.ParameterNumbers[0];
     for (int p = 1; p <= 10; ++p) {
         std::string Name = Pattern;
         const auto Pos = Name.find("%d");
@@ -285,7 +218,7 @@ bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::stri
 bool TParameterCatalogue::RegisterAll(TEditResolver* Resolver, std::string& ErrorMessage) {
     ErrorMessage.clear();
     auto Simple = [&](int N, int Binding = 1, const std::string& Name = "") {
-        return New_Prm(N, Binding, Name, N, Table[N].Default, Resolver, ErrorMessage);
+        return New_Prm(N, Binding, Name, N, RowOf(N).Default, Resolver, ErrorMessage);
     };
     bool Ok =
         Simple(1) && Simple(2) && Simple(3) && Simple(4) && Simple(5) && Simple(6) && Simple(13) &&
