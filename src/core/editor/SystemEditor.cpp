@@ -3,6 +3,7 @@
 #include "editor/MotorDefaults.h"
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
+#include "project/InputNumbers.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,12 +16,6 @@ constexpr int AppFan = 0;
 constexpr int AppPump = 1;
 constexpr int AppCoolingTower = 2;
 constexpr int FlowControlNone = 4;
-constexpr int PowerInput = 8;
-constexpr int FlaInput = 9;
-constexpr int MotorEfficiencyInput = 10;
-constexpr int IncentiveInput = 92;
-constexpr int FirstDutyInput = 16;
-constexpr int FirstFlowInput = 26;
 constexpr float IncentivePerPowerUnitMaximum = 250;
 
 // Numbered edits of the wizard; the others (drive efficiency curve, CO2 factors, efficiency
@@ -139,28 +134,28 @@ bool TSystemEditor::Transfer_Record_To_System(int Number) {
     Controls.YearSelect2 = S->GetHoursMode() == 1;
 
     TParameterCatalogue& C = Catalogue();
-    C.SetValue(14, S->GetInstallCost());
-    C.SetValue(12, S->GetDrivePrice());
-    C.SetValue(36, S->GetMinimumHead());
+    C.SetValue(InputNumber::InstallCost, S->GetInstallCost());
+    C.SetValue(InputNumber::DrivePrice, S->GetDrivePrice());
+    C.SetValue(InputNumber::MinimumHead, S->GetMinimumHead());
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
-        C.SetValue(FirstFlowInput + p - 1, S->GetFlowPercent(p));
-        C.SetValue(FirstDutyInput + p - 1, S->GetDutyPercent(p));
+        C.SetValue(InputNumber::FirstFlow + p - 1, S->GetFlowPercent(p));
+        C.SetValue(InputNumber::FirstDuty + p - 1, S->GetDutyPercent(p));
     }
-    C.SetValue(93, S->GetDriveEfficiency());
-    C.SetValue(MotorEfficiencyInput, S->GetMotorEfficiency());
-    C.SetValue(FlaInput, S->GetMotorFla());
-    C.SetValue(PowerInput, S->GetMotorPower());
-    C.SetValue(15, S->GetUnitCount());
-    C.SetValue(2, S->GetDaysPerWeek());
-    C.SetValue(1, S->GetHoursPerDay());
-    C.SetValue(37, S->GetHoursPerYear());
-    C.SetValue(3, S->GetWeeksPerYear());
-    C.SetValue(5, S->GetAlternateRate());
-    C.SetValue(6, S->GetDemandCharge());
-    C.SetValue(13, S->GetDemandRebate());
-    C.SetValue(7, Analysis().GetProjectRebate());
-    C.SetValue(IncentiveInput, S->GetIncentive());
-    C.SetValue(4, S->GetEnergyRate());
+    C.SetValue(InputNumber::DriveMotorEfficiency, S->GetDriveEfficiency());
+    C.SetValue(InputNumber::MotorEfficiency, S->GetMotorEfficiency());
+    C.SetValue(InputNumber::MotorFla, S->GetMotorFla());
+    C.SetValue(InputNumber::MotorPower, S->GetMotorPower());
+    C.SetValue(InputNumber::UnitCount, S->GetUnitCount());
+    C.SetValue(InputNumber::DaysPerWeek, S->GetDaysPerWeek());
+    C.SetValue(InputNumber::HoursPerDay, S->GetHoursPerDay());
+    C.SetValue(InputNumber::HoursPerYear, S->GetHoursPerYear());
+    C.SetValue(InputNumber::WeeksPerYear, S->GetWeeksPerYear());
+    C.SetValue(InputNumber::AlternateRate, S->GetAlternateRate());
+    C.SetValue(InputNumber::DemandCharge, S->GetDemandCharge());
+    C.SetValue(InputNumber::DemandRebate, S->GetDemandRebate());
+    C.SetValue(InputNumber::UtilityRebate, Analysis().GetProjectRebate());
+    C.SetValue(InputNumber::Incentive, S->GetIncentive());
+    C.SetValue(InputNumber::EnergyRate, S->GetEnergyRate());
 
     ManualDriveData = S->GetManualDriveData() != 0;
     return true;
@@ -171,7 +166,7 @@ bool TSystemEditor::StoreProjectRebate() {
     const std::uint16_t OneTime = A.GetProjectRebateOneTime();
     const float Rebate = A.GetProjectRebate();
     A.SetProjectRebateOneTime(Controls.Incentive01 ? 1 : 0);
-    A.SetProjectRebate(Catalogue().GetValue(7));
+    A.SetProjectRebate(Catalogue().GetValue(InputNumber::UtilityRebate));
     return A.GetProjectRebateOneTime() != OneTime || A.GetProjectRebate() != Rebate;
 }
 
@@ -196,43 +191,43 @@ bool TSystemEditor::Update_Record_System(int Number) {
     const int FlowControl = SelectedFlowControl(Type);
 
     TOrvEnergySystem& W = Scratch;
-    W.SetAlternateRate(C.GetValue(5));
+    W.SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
     W.SetSystemName(Controls.SystemIndentification);
     W.SetApplicationType(Type);
     W.SetManualDriveData(ManualDriveData ? 1 : 0);
     W.SetAutoCatalogSearch(Controls.AutoSearch ? 1 : 0);
     W.SetBypassRequired(Controls.BypassOption ? 1 : 0);
     W.SetCatalogNumber(Controls.CatNumber);
-    W.SetDaysPerWeek(Whole(2));
-    W.SetDemandCharge(C.GetValue(6));
-    W.SetDemandRebate(C.GetValue(13));
-    W.SetDriveEfficiency(C.GetValue(93));
-    W.SetDrivePrice(static_cast<float>(C.GetValueRounded(12)));
-    W.SetMotorFla(C.GetValue(FlaInput));
+    W.SetDaysPerWeek(Whole(InputNumber::DaysPerWeek));
+    W.SetDemandCharge(C.GetValue(InputNumber::DemandCharge));
+    W.SetDemandRebate(C.GetValue(InputNumber::DemandRebate));
+    W.SetDriveEfficiency(C.GetValue(InputNumber::DriveMotorEfficiency));
+    W.SetDrivePrice(static_cast<float>(C.GetValueRounded(InputNumber::DrivePrice)));
+    W.SetMotorFla(C.GetValue(InputNumber::MotorFla));
     W.SetFlowControl(FlowControl);
     W.SetAcrossTheLine(FlowControl == FlowControlNone ? 1 : 0);
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
-        W.SetFlowPercent(p, Whole(FirstFlowInput + p - 1));
-        W.SetDutyPercent(p, Whole(FirstDutyInput + p - 1));
+        W.SetFlowPercent(p, Whole(InputNumber::FirstFlow + p - 1));
+        W.SetDutyPercent(p, Whole(InputNumber::FirstDuty + p - 1));
     }
-    W.SetMinimumHead(C.GetValue(36));
-    W.SetHoursPerDay(Whole(1));
-    W.SetHoursPerYear(Whole(37));
+    W.SetMinimumHead(C.GetValue(InputNumber::MinimumHead));
+    W.SetHoursPerDay(Whole(InputNumber::HoursPerDay));
+    W.SetHoursPerYear(Whole(InputNumber::HoursPerYear));
     W.SetHoursMode(Controls.YearSelect2 ? 1 : 0);
-    W.SetInstallCost(static_cast<float>(C.GetValueRounded(14)));
+    W.SetInstallCost(static_cast<float>(C.GetValueRounded(InputNumber::InstallCost)));
     W.SetDemandUnit(Controls.KvaKw);
-    W.SetMotorPower(C.GetValue(PowerInput));
-    W.SetMotorEfficiency(C.GetValue(MotorEfficiencyInput));
+    W.SetMotorPower(C.GetValue(InputNumber::MotorPower));
+    W.SetMotorEfficiency(C.GetValue(InputNumber::MotorEfficiency));
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
         W.SetAlternateRatePoint(p, Controls.Peak[p - 1] ? 1 : 0);
-    W.SetUnitCount(Whole(15));
-    W.SetIncentive(C.GetValue(IncentiveInput));
+    W.SetUnitCount(Whole(InputNumber::UnitCount));
+    W.SetIncentive(C.GetValue(InputNumber::Incentive));
     W.SetIncentiveOneTime(Controls.IncentiveOneTime ? 1 : 0);
     W.SetIncentiveUnit(Controls.IncentiveUnit < 0 ? 0 : Controls.IncentiveUnit);
     W.SetUtilityName(Controls.UtilityName);
-    W.SetEnergyRate(C.GetValue(4));
+    W.SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
     W.SetVoltageClass(Controls.VoltageClass);
-    W.SetWeeksPerYear(Whole(3));
+    W.SetWeeksPerYear(Whole(InputNumber::WeeksPerYear));
 
     bool Ok = false;
     if (!W.Equals(Ok, S)) {
@@ -260,11 +255,11 @@ void TSystemEditor::Calculate_Single_System(int Number, int /*Flag*/) {
         const float DemandRebate = S->GetDemandRebate();
         const std::int32_t DemandUnit = S->GetDemandUnit();
         const float EnergyRate = S->GetEnergyRate();
-        S->SetAlternateRate(C.GetValue(5));
-        S->SetDemandCharge(C.GetValue(6));
-        S->SetDemandRebate(C.GetValue(13));
+        S->SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
+        S->SetDemandCharge(C.GetValue(InputNumber::DemandCharge));
+        S->SetDemandRebate(C.GetValue(InputNumber::DemandRebate));
         S->SetDemandUnit(Controls.KvaKw);
-        S->SetEnergyRate(C.GetValue(4));
+        S->SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
         Changed = Changed || AlternateRate != S->GetAlternateRate() ||
                   DemandCharge != S->GetDemandCharge() || DemandRebate != S->GetDemandRebate() ||
                   DemandUnit != S->GetDemandUnit() || EnergyRate != S->GetEnergyRate();
@@ -319,22 +314,23 @@ void TSystemEditor::EditEnter(int Number) {
 
 void TSystemEditor::EditExit(int Number) {
     switch (Number) {
-    case PowerInput:
+    case InputNumber::MotorPower:
         A108Exit();
         break;
-    case FlaInput:
+    case InputNumber::MotorFla:
         A109Exit();
         break;
-    case MotorEfficiencyInput:
+    case InputNumber::MotorEfficiency:
     case 93:
         A110Exit(Number);
         break;
     case 12:
-    case IncentiveInput:
+    case InputNumber::Incentive:
         A112Exit(Number);
         break;
     default:
-        if (Number >= FirstDutyInput && Number < FirstFlowInput + TOrvEnergySystem::PointCount)
+        if (Number >= InputNumber::FirstDuty &&
+            Number < InputNumber::FirstFlow + TOrvEnergySystem::PointCount)
             A116Exit(Number);
         else
             CheckRange(Number);
@@ -343,9 +339,9 @@ void TSystemEditor::EditExit(int Number) {
 
 float TSystemEditor::RangeMaximum(int Number) const {
     const TParameterCatalogue& C = State.Catalogue;
-    if (Number == PowerInput && State.Analysis.GetPowerInKw())
-        return static_cast<float>(C.GetMaximum(PowerInput) * KwPerHp);
-    if (Number == IncentiveInput && Controls.IncentiveUnit == 0)
+    if (Number == InputNumber::MotorPower && State.Analysis.GetPowerInKw())
+        return static_cast<float>(C.GetMaximum(InputNumber::MotorPower) * KwPerHp);
+    if (Number == InputNumber::Incentive && Controls.IncentiveUnit == 0)
         return IncentivePerPowerUnitMaximum;
     return C.GetMaximum(Number);
 }
@@ -372,22 +368,22 @@ double TSystemEditor::CheckRange(int Number) {
 }
 
 void TSystemEditor::A108Exit() {
-    CheckRange(PowerInput);
-    const double Power = EditValue(PowerInput);
-    if (Power == Remembered[PowerInput])
+    CheckRange(InputNumber::MotorPower);
+    const double Power = EditValue(InputNumber::MotorPower);
+    if (Power == Remembered[InputNumber::MotorPower])
         return;
     ManualDriveData = false;
-    Remembered[PowerInput] = Power;
+    Remembered[InputNumber::MotorPower] = Power;
     RefreshDriveData(ManualDriveData, true);
-    Remembered[FlaInput] = EditValue(FlaInput);
+    Remembered[InputNumber::MotorFla] = EditValue(InputNumber::MotorFla);
 }
 
 void TSystemEditor::A109Exit() {
-    CheckRange(FlaInput);
-    if (EditValue(FlaInput) == Remembered[FlaInput])
+    CheckRange(InputNumber::MotorFla);
+    if (EditValue(InputNumber::MotorFla) == Remembered[InputNumber::MotorFla])
         return;
     ManualDriveData = false;
-    Remembered[PowerInput] = EditValue(PowerInput);
+    Remembered[InputNumber::MotorPower] = EditValue(InputNumber::MotorPower);
     // Without a drive catalogue the current follows the motor data.
     RefreshDriveData(false, false);
 }
@@ -409,7 +405,8 @@ void TSystemEditor::A116Exit(int Number) {
 
 void TSystemEditor::RestoreButtonClick() {
     const int Type = ValidApplicationType(Controls.AppType) ? Controls.AppType : AppFan;
-    for (int n = FirstDutyInput; n < FirstFlowInput + TOrvEnergySystem::PointCount; ++n)
+    for (int n = InputNumber::FirstDuty; n < InputNumber::FirstFlow + TOrvEnergySystem::PointCount;
+         ++n)
         Catalogue().ShowApplicationDefault(n, Type + 1);
     ValidateDutyCycle(true);
 }
@@ -426,12 +423,13 @@ void TSystemEditor::RefreshDriveData(bool KeepManual, bool WithEfficiency) {
 
 double TSystemEditor::MotorPowerHp() const {
     const TParameterCatalogue& C = State.Catalogue;
-    const double Power = std::max(0.0, C.ReadEditReal(PowerInput, C.GetValue(PowerInput)));
+    const double Power =
+        std::max(0.0, C.ReadEditReal(InputNumber::MotorPower, C.GetValue(InputNumber::MotorPower)));
     return State.Analysis.GetPowerInKw() ? Power / KwPerHp : Power;
 }
 
 void TSystemEditor::SetDefaultMotorEfficiency() {
-    Catalogue().ShowValue(MotorEfficiencyInput, DefaultMotorEfficiency(MotorPowerHp()));
+    Catalogue().ShowValue(InputNumber::MotorEfficiency, DefaultMotorEfficiency(MotorPowerHp()));
 }
 
 void TSystemEditor::SetDefaultFullLoadCurrent() {
@@ -442,7 +440,7 @@ void TSystemEditor::SetDefaultFullLoadCurrent() {
     const int Index = Controls.VoltageClass;
     const int Volts =
         Index >= 0 && Index < static_cast<int>(Voltages.size()) ? Voltages[Index].Code : 0;
-    Catalogue().ShowValue(FlaInput, Amps * VoltageFactor(Volts));
+    Catalogue().ShowValue(InputNumber::MotorFla, Amps * VoltageFactor(Volts));
 }
 
 bool TSystemEditor::ValidateDutyCycle(bool Quiet) {
@@ -451,8 +449,8 @@ bool TSystemEditor::ValidateDutyCycle(bool Quiet) {
     std::array<long long, Points> Flow{};
     std::array<long long, Points> Time{};
     for (int i = 0; i < Points; ++i) {
-        Flow[i] = C.ReadEditInteger(FirstFlowInput + i, 0);
-        Time[i] = C.ReadEditInteger(FirstDutyInput + i, 0);
+        Flow[i] = C.ReadEditInteger(InputNumber::FirstFlow + i, 0);
+        Time[i] = C.ReadEditInteger(InputNumber::FirstDuty + i, 0);
     }
 
     // A flow may appear twice: once at the normal and once at the alternate rate.

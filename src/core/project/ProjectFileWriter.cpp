@@ -1,5 +1,6 @@
 #include "project/ProjectFileWriter.h"
 
+#include "project/InputNumbers.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
 #include "project/UserMessages.h"
@@ -13,21 +14,6 @@
 namespace dravent {
 
 namespace {
-
-constexpr int InputMinimumHead = 36;
-constexpr int InputMotorPower = 8;
-constexpr int InputMotorEfficiency = 10;
-constexpr int InputMotorFla = 9;
-constexpr int InputEnergyRate = 4;
-constexpr int InputAlternateRate = 5;
-constexpr int InputDemandCharge = 6;
-constexpr int InputUtilityRebate = 7;
-constexpr int InputDemandRebate = 13;
-constexpr int InputDrivePrice = 12;
-constexpr int InputInstallCost = 14;
-constexpr int InputDriveEfficiency = 11;
-constexpr int InputIncentive = 92;
-constexpr int InputDriveMotorEfficiency = 93;
 
 /// A value must stay on its own line; a value on a line of its own must not read back as a
 /// section line.
@@ -141,24 +127,24 @@ void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardVal
     WriteEntry(2, "SYSTEM ITEM START", "");
     WriteEntry(0, "APP", S.GetSystemName());
     WriteWhole(0, "ATP", S.GetApplicationType());
-    WriteReal(0, "MHR", InputMinimumHead, S.GetMinimumHead());
+    WriteReal(0, "MHR", InputNumber::MinimumHead, S.GetMinimumHead());
     WriteWhole(0, "FLW", S.GetFlowControl());
-    WriteReal(0, "MHP", InputMotorPower, S.GetMotorPowerHp());
-    WriteReal(0, "MEF", InputMotorEfficiency, S.GetMotorEfficiency());
+    WriteReal(0, "MHP", InputNumber::MotorPower, S.GetMotorPowerHp());
+    WriteReal(0, "MEF", InputNumber::MotorEfficiency, S.GetMotorEfficiency());
     WriteWhole(0, "MVL", S.GetVoltageClass());
-    WriteReal(0, "MFL", InputMotorFla, S.GetMotorFla());
+    WriteReal(0, "MFL", InputNumber::MotorFla, S.GetMotorFla());
     WriteEntry(0, "UNM", W.UtilityName);
-    WriteReal(0, "URT", InputEnergyRate, W.EnergyRate);
-    WriteReal(0, "ART", InputAlternateRate, W.AlternateRate);
-    WriteReal(0, "DCH", InputDemandCharge, W.DemandCharge);
-    WriteReal(0, "DMR", InputDemandRebate, S.GetDemandRebate());
+    WriteReal(0, "URT", InputNumber::EnergyRate, W.EnergyRate);
+    WriteReal(0, "ART", InputNumber::AlternateRate, W.AlternateRate);
+    WriteReal(0, "DCH", InputNumber::DemandCharge, W.DemandCharge);
+    WriteReal(0, "DMR", InputNumber::DemandRebate, S.GetDemandRebate());
     WriteWhole(0, "CHU", W.DemandUnit);
     WriteUnsigned(0, "BYR", S.GetBypassRequired());
     WriteEntry(0, "CAT", S.GetCatalogNumber());
-    WriteReal(0, "SPR", InputDrivePrice, S.GetDrivePrice());
+    WriteReal(0, "SPR", InputNumber::DrivePrice, S.GetDrivePrice());
     WriteUnsigned(0, "NSY", S.GetUnitCount());
-    WriteReal(0, "INC", InputInstallCost, S.GetInstallCost());
-    WriteReal(0, "URB", InputUtilityRebate, W.UtilityRebate);
+    WriteReal(0, "INC", InputNumber::InstallCost, S.GetInstallCost());
+    WriteReal(0, "URB", InputNumber::UtilityRebate, W.UtilityRebate);
     WriteEntry(0, "ASD", S.GetAutoCatalogSearch() != 0 ? "1" : "0");
     WriteEntry(0, "ASC", S.GetManualDriveData() != 0 ? "1" : "0");
     WriteEntry(1, "PRS", Peak);
@@ -175,8 +161,8 @@ void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardVal
     WriteUnsigned(0, "HSL", S.GetHoursMode());
     WriteUnsigned(0, "HPY", S.GetHoursPerYear());
     WriteEntry(0, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");
-    WriteReal(0, "UMR", InputIncentive, S.GetIncentive());
-    WriteReal(0, "DME", InputDriveMotorEfficiency, S.GetDriveEfficiency());
+    WriteReal(0, "UMR", InputNumber::Incentive, S.GetIncentive());
+    WriteReal(0, "DME", InputNumber::DriveMotorEfficiency, S.GetDriveEfficiency());
     WriteUnsigned(0, "UMI", S.GetIncentiveOneTime());
     WriteWhole(0, "URP", S.GetIncentiveUnit());
     WriteEntry(3, "SYSTEM ITEM END", "");
@@ -199,7 +185,7 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteEntry(2, "CFP02", P.Catalogue.GetValueText(40));
     WriteEntry(2, "CFP03", P.Catalogue.GetValueText(41));
     WriteEntry(2, "CFPC1", P.Catalogue.GetValueText(38));
-    WriteEntry(2, "DRIVE EFFICIENCY", P.Catalogue.GetValueText(InputDriveEfficiency));
+    WriteEntry(2, "DRIVE EFFICIENCY", P.Catalogue.GetValueText(InputNumber::DriveEfficiency));
     WriteChoice("PROJECT-TYPE", P.ProjectType == 1, "1", "0");
     WriteEntry(2, "CONTACT", W.Contact);
     WriteEntry(2, "COMPANY", W.Company);

@@ -1,6 +1,7 @@
 #include "report/ReportFields.h"
 
 #include "engine/FlowControlMethods.h"
+#include "project/InputNumbers.h"
 #include "project/ProjectState.h"
 #include "report/ResultTexts.h"
 #include "util/Strings.h"
@@ -190,14 +191,6 @@ const TField* FindField(std::string_view Name) {
     return It == Index.end() ? nullptr : It->second;
 }
 
-// Numbered inputs of the values the report prints as typed.
-constexpr int HoursPerDayInput = 1;
-constexpr int DaysPerWeekInput = 2;
-constexpr int WeeksPerYearInput = 3;
-constexpr int FirstTimeInput = 16;
-constexpr int FirstFlowInput = 26;
-constexpr int HoursPerYearInput = 37;
-
 } // namespace
 
 TReportFieldSource::TReportFieldSource(TProjectState& State, TResultTexts& Texts,
@@ -287,9 +280,9 @@ std::string TReportFieldSource::EnergyReportGetValue(int RecNo, std::string_view
     case K::RateCode:
         return S.GetAlternateRatePoint(Arg) ? "A" : "B";
     case K::Flow:
-        return InputText(FirstFlowInput + Arg - 1, S.GetFlowPercent(Arg)) + " %";
+        return InputText(InputNumber::FirstFlow + Arg - 1, S.GetFlowPercent(Arg)) + " %";
     case K::TimeFlow:
-        return InputText(FirstTimeInput + Arg - 1, S.GetDutyPercent(Arg)) + " %";
+        return InputText(InputNumber::FirstDuty + Arg - 1, S.GetDutyPercent(Arg)) + " %";
     case K::TimeHours: {
         const double Hours = S.GetDutyPercent(Arg) / 100.0 * S.GetAnnualHours();
         return std::to_string(std::llround(Hours));
@@ -300,12 +293,13 @@ std::string TReportFieldSource::EnergyReportGetValue(int RecNo, std::string_view
         return S.GetCatalogNumber();
     case K::Operation:
         if (PerYear)
-            return Arg == 1 ? InputText(HoursPerYearInput, S.GetHoursPerYear()) + " Hours" : " ";
+            return Arg == 1 ? InputText(InputNumber::HoursPerYear, S.GetHoursPerYear()) + " Hours"
+                            : " ";
         if (Arg == 1)
-            return InputText(HoursPerDayInput, S.GetHoursPerDay()) + " Hours";
+            return InputText(InputNumber::HoursPerDay, S.GetHoursPerDay()) + " Hours";
         if (Arg == 2)
-            return InputText(DaysPerWeekInput, S.GetDaysPerWeek()) + " Days";
-        return InputText(WeeksPerYearInput, S.GetWeeksPerYear()) + " Weeks";
+            return InputText(InputNumber::DaysPerWeek, S.GetDaysPerWeek()) + " Days";
+        return InputText(InputNumber::WeeksPerYear, S.GetWeeksPerYear()) + " Weeks";
     case K::OperationCaption:
         if (PerYear)
             return Arg == 1 ? "Hours per Year of Operation:" : " ";
@@ -316,7 +310,7 @@ std::string TReportFieldSource::EnergyReportGetValue(int RecNo, std::string_view
         return "Weeks per Year of Operation:";
     case K::TotalHours:
         if (PerYear)
-            return InputText(HoursPerYearInput, S.GetHoursPerYear()) + " Hrs";
+            return InputText(InputNumber::HoursPerYear, S.GetHoursPerYear()) + " Hrs";
         return std::to_string(S.GetAnnualHours()) + " Hours/Year";
     case K::TotalHoursCaption:
         return "Total Hours:";
