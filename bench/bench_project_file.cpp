@@ -1,11 +1,7 @@
 // Reading and writing a project file of 250 systems. Goal: each well under 5 ms.
 
-#include "project/EfficiencyCurves.h"
 #include "project/MemorySettingsBackend.h"
-#include "project/ProgramSettings.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
-#include "project/SettingsLoader.h"
+#include "project/ProgramSession.h"
 #include "project/UserMessages.h"
 #include "project/WizardValues.h"
 
@@ -18,18 +14,13 @@ using namespace dravent;
 
 namespace {
 
-struct TProgram {
+// Settings and messages first, then the session that uses them.
+struct TProgramServices {
     TMemorySettingsBackend Backend;
-    TReg Reg{Backend};
-    std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
-    TProjectState& State = *StatePtr;
-    TEfficiencyCurves Curves{State, Reg};
-    TProgramSettings Settings;
-    TSettingsLoader Loader{State, Reg, Curves, Settings};
     TSilentMessages Messages;
-    TProjectFileReader Reader{State, Reg, Messages};
-    TProjectFileWriter Writer{State, Messages};
-    TProgram() { Loader.Load_OPT2(); }
+};
+struct TProgram : TProgramServices, TProgramSession {
+    TProgram() : TProgramSession(Backend, Messages) {}
 };
 
 /// 250 systems of every kind, with names, catalogue numbers and alternate-rate points.

@@ -4,15 +4,10 @@
 // be able to open what it saves). Files with the older DATA ENERGY SAVER section are exempt
 // from that check: their values are taken without the range tests the current format has.
 
-#include "project/EfficiencyCurves.h"
 #include "project/MemorySettingsBackend.h"
-#include "project/ProgramSettings.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
+#include "project/ProgramSession.h"
 #include "project/ReadOnlySettingsBackend.h"
-#include "project/SettingsLoader.h"
 #include "project/UserMessages.h"
-#include "project/WizardValues.h"
 #include "report/GraphInput.h"
 #include "report/Graphs.h"
 #include "report/ReportFields.h"
@@ -31,26 +26,19 @@ using namespace dravent;
 
 namespace {
 
-struct TProgram {
+// Settings and messages first, then the session that uses them.
+struct TProgramServices {
     TMemorySettingsBackend Stored;
     TReadOnlySettingsBackend Backend{Stored};
-    TReg Reg{Backend};
-    TProjectState State;
-    TEfficiencyCurves Curves{State, Reg};
-    TProgramSettings Settings;
-    TSettingsLoader Loader{State, Reg, Curves, Settings};
     TSilentMessages Messages;
-    TProjectFileReader Reader{State, Reg, Messages};
-    TProjectFileWriter Writer{State, Messages};
+};
 
-    TProgram() {
-        Loader.Load_OPT2();
-        Writer.DateText = "01/01/2000";
-    }
+struct TProgram : TProgramServices, TProgramSession {
+    TProgram() : TProgramSession(Backend, Messages) { Writer.DateText = "01/01/2000"; }
 
     std::string Write() {
         State.ProjectType = State.ProjectRecord.FileProjectType;
-        return Writer.BuildProjectFile(TWizardValues::FromProjectRecord(State.ProjectRecord));
+        return Writer.BuildProjectFile(Wizard());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "CliSession.h"
 
-#include "project/ProjectFileReader.h"
+#include "project/MemorySettingsBackend.h"
 
 #ifdef DRAVENT_CLI_USER_SETTINGS
 #include "platform/QtSettingsBackend.h"
@@ -20,20 +20,6 @@ std::unique_ptr<TSettingsBackend> UserSettings() {
 
 } // namespace
 
-TCliSession::TCliSession() : Stored(UserSettings()) {
-    Loader.Load_OPT2();
-}
-
-bool TCliSession::Open(const std::string& Path) {
-    TProjectFileReader Reader(State, Reg, Messages);
-    if (!Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode))
-        return false;
-    State.ProjectType = State.ProjectRecord.FileProjectType;
-    return true;
-}
-
-TWizardValues TCliSession::Wizard() const {
-    return TWizardValues::FromProjectRecord(State.ProjectRecord);
-}
+TCliServices::TCliServices() : Stored(UserSettings()) {}
 
 } // namespace dravent::cli

@@ -2,8 +2,6 @@
 
 #include "CliSession.h"
 
-#include "project/ProjectFileWriter.h"
-
 namespace dravent::cli {
 
 int SaveCommand(const TArguments& Args) {
@@ -12,8 +10,7 @@ int SaveCommand(const TArguments& Args) {
     TCliSession Session;
     if (!Session.Open(Args[0]))
         return ExitFailed;
-    TProjectFileWriter Writer(Session.State, Session.Messages);
-    return Writer.SaveProjectFile(Args[1], Session.Wizard()) ? ExitOk : ExitFailed;
+    return Session.Writer.SaveProjectFile(Args[1], Session.Wizard()) ? ExitOk : ExitFailed;
 }
 
 } // namespace dravent::cli

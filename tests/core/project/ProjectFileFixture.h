@@ -1,13 +1,7 @@
 #pragma once
 
-#include "project/EfficiencyCurves.h"
 #include "project/MemorySettingsBackend.h"
-#include "project/ProgramSettings.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
-#include "project/ProjectState.h"
-#include "project/Reg.h"
-#include "project/SettingsLoader.h"
+#include "project/ProgramSession.h"
 #include "project/UserMessages.h"
 #include "project/WizardValues.h"
 
@@ -36,31 +30,21 @@ public:
     void Beep() override {}
 };
 
-/// One program run: project state, settings started from `Backend` as at program start,
-/// messages, reader and writer.
-struct TProgram {
-    explicit TProgram(TSettingsBackend& Backend) : Reg(Backend) { Loader.Load_OPT2(); }
-
-    std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
-    TProjectState& State = *StatePtr;
-    TReg Reg;
-    TEfficiencyCurves Curves{State, Reg};
-    TProgramSettings Settings;
-    TSettingsLoader Loader{State, Reg, Curves, Settings};
+/// The recorded messages of a test program run; a base so that they exist before the session.
+struct TRecordedMessagesHolder {
     TRecordedMessages Messages;
-    TProjectFileReader Reader{State, Reg, Messages};
-    TProjectFileWriter Writer{State, Messages};
+};
 
-    bool Load(const std::string& Path) {
-        if (!Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode))
-            return false;
-        State.ProjectType = State.ProjectRecord.FileProjectType;
-        return true;
-    }
+/// One program run: project state, settings started from `Backend` as at program start,
+/// recorded messages, reader and writer.
+struct TProgram : TRecordedMessagesHolder, TProgramSession {
+    explicit TProgram(TSettingsBackend& Backend) : TProgramSession(Backend, Messages) {}
+
+    bool Load(const std::string& Path) { return Open(Path); }
     /// The file the writer makes of the loaded project, as the wizard would show it.
     std::string Written() {
         Writer.DateText = "05/14/2024";
-        return Writer.BuildProjectFile(TWizardValues::FromProjectRecord(State.ProjectRecord));
+        return Writer.BuildProjectFile(Wizard());
     }
 };
 
