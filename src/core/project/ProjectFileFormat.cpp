@@ -82,11 +82,4 @@ TFileSection SectionOfLine(std::string_view Key) {
     return TFileSection::None;
 }
 
-std::string_view SectionKey(TFileSection Section) {
-    for (const auto& [Text, S] : Sections)
-        if (S == Section)
-            return Text;
-    return {};
-}
-
 } // namespace dravent

@@ -58,7 +58,5 @@ std::string_view TrimBlanks(std::string_view Line);
 std::string KeyForm(std::string_view Line);
 /// The section a key-form line opens ("[POWER]"), or `None` when it is a data line.
 TFileSection SectionOfLine(std::string_view KeyFormLine);
-/// The key of a section as written between the brackets ("POWER"); empty for `None`.
-std::string_view SectionKey(TFileSection Section);
 
 } // namespace dravent
