@@ -135,7 +135,6 @@ bool TParameterCatalogue::New_Prm(int Number, int Binding, const std::string& Ed
     P.Default = Default;
     P.Value = Default;
     P.DefaultText = FixedText(Default, DecimalsOfScale(R.Scale));
-    P.Registered = true;
     Edits[Number] = nullptr;
     if (Binding == 0 || Resolver == nullptr)
         return true;

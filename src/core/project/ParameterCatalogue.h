@@ -17,7 +17,6 @@ struct PRM_REC {
     float Maximum = 0;
     float Scale = 1;
     float Value = 0;
-    bool Registered = false;
 };
 
 /// The catalogue of the 93 numbered inputs of the wizard and the setup dialog.
