@@ -2,7 +2,8 @@
 DRAVENT_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev
+    qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libgif-dev
+    fonts-liberation2 xvfb xauth poppler-utils xdg-utils
 )
 
 install_deps() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "project/WizardValues.h"
+
+namespace dravent {
+
+/// What the project lifecycle asks of the project wizard. The wizard window implements it;
+/// until a project is shown in it, a stand-in keeps the customer values.
+class TWizardPort {
+public:
+    virtual ~TWizardPort() = default;
+    /// Empties the customer information of Step 1 (a change of a filled field marks the
+    /// project modified, as any edit does).
+    virtual void ClearInfoClick() = 0;
+    /// Copies the project record of the opened file into the wizard's controls; clears
+    /// `ProjectModified` and takes `ProjectType` from the file.
+    virtual void LoadProjectInfoToWizard() = 0;
+    /// Shows `SystemCount` on the system counter.
+    virtual void Update_System_Counter() = 0;
+    /// Shows system `System` (1..250) in the system editor.
+    virtual void Transfer_Record_To_System(int System) = 0;
+    /// Shows the wizard modally; returns when the user closed it.
+    virtual void ShowModal() = 0;
+    /// The customer, project and utility values the wizard holds (the writer saves them).
+    virtual TWizardValues Values() const = 0;
+    /// Brings `SystemOrder` up to date with the systems tree before a save.
+    virtual void BuildSystemOrder() {}
+};
+
+} // namespace dravent
