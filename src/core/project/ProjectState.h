@@ -78,6 +78,11 @@ public:
     bool SkipIntroduction = false;
     std::array<std::string, 4> RecentFiles{};
     int SelectedSystem = 0;
+    /// Set by the project-type dialog when a new project was started; the wizard clears it
+    /// once it has prepared the new project.
+    bool NewProjectAccepted = false;
+    /// Application type chosen for a new single-system project; -1 for a multi-system one.
+    int NewApplicationType = -1;
 
     /// System numbers in systems-tree order; entries after the last system are 0.
     std::array<int, MaxSystems> SystemOrder{};
