@@ -1,6 +1,69 @@
-#include <QApplication>
+#include "dialogs/BrandPicture.h"
+#include "mainwindow/DraventApplication.h"
+#include "mainwindow/Form1.h"
+#include "platform/Launcher.h"
+#include "platform/QtFileDialogs.h"
+#include "platform/QtMessages.h"
+#include "project/ProgramSession.h"
+#include "platform/QtSettingsBackend.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <QSplashScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace dravent;
+using namespace dravent::gui;
+
+namespace {
+
+/// Without a display the toolkit would stop with a platform error; say what to do instead.
+bool HaveDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char* X = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    return (X && *X) || (Wayland && *Wayland);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication App(argc, argv);
-    return 0;
+    if (!HaveDisplay()) {
+        std::fprintf(stderr, "dravent: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "run it under a virtual one: xvfb-run -a %s\n",
+                     argv[0]);
+        return 1;
+    }
+    TDraventApplication App(argc, argv);
+    QApplication::setApplicationName("Dravent");
+    QApplication::setApplicationDisplayName(TProjectLifecycle::ApplicationTitle);
+    QApplication::setOrganizationName("ORVENTA");
+    QApplication::setApplicationVersion(ProgramVersionText);
+
+    // The arguments joined by blanks name the project file to open.
+    QString StartupFile = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    if (!QFileInfo(StartupFile).isFile())
+        StartupFile.clear();
+
+    QSplashScreen* Splash = new QSplashScreen(
+        BrandPicture(QSize(513, 340), App.primaryScreen() ? App.primaryScreen()->devicePixelRatio() : 1.0),
+        Qt::WindowStaysOnTopHint);
+    Splash->setObjectName("Loading");
+    Splash->setAttribute(Qt::WA_DeleteOnClose);
+    Splash->show();
+    App.processEvents();
+
+    TQtSettingsBackend Backend;
+    TQtMessages Messages;
+    TQtFileDialogs Dialogs;
+    TDesktopLauncher Launcher;
+    TProgramSession Session(Backend, Messages);
+    TForm1 Form1({Session, Messages, Dialogs, Launcher});
+    Form1.Splash = Splash;
+    Form1.SetStartupFile(StartupFile);
+    Form1.show();
+    return App.exec();
 }

@@ -916,6 +916,7 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     if (!ApplyProjectFile(Data)) {
         Last.Ok = false;
         Last.Message = "SYSTEM ANALYSIS ERROR !";
+        Last.ProjectLost = true;
         ReportFileError(Last);
         return false;
     }

@@ -25,6 +25,9 @@ struct TFileReadResult {
     bool ConfirmationIcon = false;
     /// Line of a value error; 0 otherwise.
     int Line = 0;
+    /// The file was valid but could not be applied: the open project was replaced by an
+    /// empty one.
+    bool ProjectLost = false;
 };
 
 /// Reads project files. A file is first read and validated as a whole into a

@@ -33,6 +33,8 @@ inline constexpr char CustomCurrency[] = "CC";    // text, "-"
 inline constexpr char FirstRun[] = "OV2009_01";   // boolean, true
 inline constexpr char ProgramPath[] = "PROGRAMPATH";
 inline constexpr char ProgramVersion[] = "PROGRAMVERSION";
+inline constexpr char UpdateAddress[] = "UPDATEURL"; // text, empty: no update check
+inline constexpr char WebSite[] = "WEBSITE";         // text, empty: no web site link
 } // namespace ProgramKey
 
 inline constexpr char ProgramVersionText[] = "2.03.00";

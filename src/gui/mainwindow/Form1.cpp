@@ -1,0 +1,455 @@
+#include "mainwindow/Form1.h"
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/AppSel2.h"
+#include "dialogs/AutoUpdateSelection.h"
+#include "mainwindow/Background.h"
+#include "mainwindow/StatusPanel.h"
+#include "mainwindow/WizardStandIn.h"
+#include "platform/HelpPages.h"
+#include "platform/Launcher.h"
+#include "project/SettingsKeys.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+namespace dravent::gui {
+
+namespace {
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+constexpr char CheckingText[] = "Checking for updates...";
+constexpr char AvailableText[] = "Update Available";
+constexpr char NoAddressText[] = "No update address is set";
+
+} // namespace
+
+TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
+    : QMainWindow(Parent), Session(Parts.Session), Messages(Parts.Messages),
+      Dialogs(Parts.Dialogs), Launcher(Parts.Launcher), Secrets(Parts.Secrets),
+      Help(std::make_unique<THelpPages>(Parts.ProgramFolder)) {
+    setObjectName("Form1");
+    setWindowTitle(TProjectLifecycle::ApplicationTitle);
+    StandIn = std::make_unique<TWizardStandIn>(Session.State);
+    Wizard = Parts.Wizard ? Parts.Wizard : StandIn.get();
+    if (Parts.TypeDialog) {
+        TypeDialog = Parts.TypeDialog;
+    } else {
+        AppSel = new TAppSel2(*this, this);
+        TypeDialog = AppSel;
+    }
+    Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
+    Flows->DocumentsFolder =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+
+    setCentralWidget(new TBackground(this));
+    BuildMenus();
+    BuildStatusBar();
+
+    Timer1.setObjectName("Timer1");
+    Timer1.setInterval(10);
+    SplashTimer.setObjectName("SplashTimer");
+    SplashTimer.setInterval(2000);
+    FlashTimer.setObjectName("FlashTimer");
+    FlashTimer.setInterval(500);
+    CheckUpdateStartTimer.setObjectName("CheckUpdateStartTimer");
+    CheckUpdateStartTimer.setInterval(3000);
+    for (QTimer* T : {&Timer1, &SplashTimer, &CheckUpdateStartTimer})
+        T->setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&SplashTimer, &QTimer::timeout, this, [this] {
+        if (Splash)
+            Splash->close();
+        Splash = nullptr;
+    });
+    connect(&FlashTimer, &QTimer::timeout, this, &TForm1::FlashTimerTimer);
+    connect(&CheckUpdateStartTimer, &QTimer::timeout, this, &TForm1::CheckUpdateStartTimerTimer);
+    connect(&Checker, &TUpdateChecker::Finished, this, &TForm1::UpdateFinished);
+    Checker.SetCurrentVersion(ProgramVersionText);
+
+    QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
+    restoreGeometry(Layout.value(QStringLiteral("MENU/Geometry")).toByteArray());
+    restoreState(Layout.value(QStringLiteral("MENU/State")).toByteArray());
+    if (!Layout.contains(QStringLiteral("MENU/Geometry")))
+        resize(1000, 700);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildMenus() {
+    auto Add = [this](QMenu* Menu, const char* Name, const QString& Caption,
+                      const QKeySequence& Key, auto Slot) {
+        QAction* A = Menu->addAction(Caption);
+        A->setObjectName(Name);
+        if (!Key.isEmpty())
+            A->setShortcut(Key);
+        connect(A, &QAction::triggered, this, Slot);
+        return A;
+    };
+    QMenu* File = menuBar()->addMenu("&File");
+    File->setObjectName("File");
+    QAction* New = Add(File, "NewProject", "&New Project", QKeySequence("Ctrl+N"),
+                       &TForm1::NewProjectClick);
+    QAction* Active = Add(File, "NewButton", "A&ctive Project", QKeySequence("Ctrl+A"),
+                          &TForm1::ActiveProjectClick);
+    QAction* Open = Add(File, "btnOpen", "&Open Project", QKeySequence("Ctrl+O"),
+                        &TForm1::OpenfilebuttonClick);
+    Add(File, "dxBarButton2", "Save Project &As...", QKeySequence(Qt::Key_F3),
+        &TForm1::SaveAsClick);
+    Add(File, "btnSave", "&Save Project", QKeySequence(Qt::Key_F2), &TForm1::btnSaveClick);
+    Add(File, "CloseProject", "C&lose Project", QKeySequence(), &TForm1::CloseProjectClick);
+    File->addSeparator();
+    Add(File, "dxBarButton1", "&Program Setup", QKeySequence(Qt::Key_F5),
+        &TForm1::ProgramSetupClick);
+    File->addSeparator();
+    for (int I = 0; I < 4; ++I) {
+        His[I] = File->addAction(QString());
+        His[I]->setObjectName(QStringLiteral("HIS%1").arg(I + 1));
+        His[I]->setToolTip(I == 0 ? "Report 1" : "Reopen quote");
+        His[I]->setVisible(false);
+        connect(His[I], &QAction::triggered, this, [this, I] { HISClick(I + 1); });
+    }
+    File->addSeparator();
+    Add(File, "dxBarButton7", "E&xit Program", QKeySequence("Alt+X"), &QWidget::close);
+
+    QMenu* Tools = menuBar()->addMenu("&Tools");
+    Tools->setObjectName("Tools");
+    Calculator = Add(Tools, "BtnCalc", "&Calculator", QKeySequence(), &TForm1::BtnCalcClick);
+    bool HaveCalculator = false;
+    for (const QString& Name : Calculators())
+        HaveCalculator = HaveCalculator || !Launcher.FindProgram(Name).isEmpty();
+    Calculator->setEnabled(HaveCalculator);
+    if (!HaveCalculator)
+        Calculator->setToolTip(QStringLiteral("No desktop calculator was found (%1).")
+                                   .arg(Calculators().join(QStringLiteral(", "))));
+    Add(Tools, "dxBarButton15", "Formulas (&English Units)", QKeySequence(),
+        [this] { GetHelp("FORMULAS"); });
+    Add(Tools, "dxBarButton16", "Formulas (&Metric Units)", QKeySequence(),
+        [this] { GetHelp("FORMULAS"); });
+
+    QMenu* HelpMenu = menuBar()->addMenu("&Help");
+    HelpMenu->setObjectName("Help");
+    Add(HelpMenu, "dxBarButton11", "&Contents and Index", QKeySequence(Qt::Key_F1),
+        &TForm1::Contents1Click);
+    HomePage = Add(HelpMenu, "btnHomePage", "&Visit us on the Web", QKeySequence(),
+                   &TForm1::btnHomePageClick);
+    CheckForUpdate = Add(HelpMenu, "dxBarButton3", "Check for &Update", QKeySequence(),
+                         &TForm1::STATUSPANEL4Click);
+    HelpMenu->addSeparator();
+    Add(HelpMenu, "btnAboutUs", "&About", QKeySequence(), &TForm1::About1Click);
+
+    QToolBar* Bar = addToolBar("Dravent");
+    Bar->setObjectName("BarManagerBar2");
+    Bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Bar->setIconSize(QSize(32, 32));
+    auto Large = [&](const char* Name, const QString& Caption, QStyle::StandardPixmap Icon,
+                     QAction* Like) {
+        QAction* A = Bar->addAction(style()->standardIcon(Icon), Caption);
+        A->setObjectName(Name);
+        connect(A, &QAction::triggered, Like, &QAction::trigger);
+    };
+    Large("dxBarLargeButton2", "New Project", QStyle::SP_FileIcon, New);
+    Large("dxBarLargeButton1", "Open Project", QStyle::SP_DialogOpenButton, Open);
+    Large("dxBarLargeButton3", "Active Project", QStyle::SP_FileDialogDetailedView, Active);
+}
+
+void TForm1::BuildStatusBar() {
+    StatusPanel1 = new TStatusPanel("StatusPanel1", false, this);
+    StatusPanel2 = new TStatusPanel("StatusPanel2", false, this);
+    StatusPanel3 = new TStatusPanel("StatusPanel3", true, this);
+    STATUSPANEL4 = new TStatusPanel("STATUSPANEL4", true, this);
+    STATUSPANEL4->setToolTip("Click here to update software");
+    STATUSPANEL4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(StatusPanel1, 4);
+    statusBar()->addWidget(StatusPanel2, 3);
+    statusBar()->addWidget(StatusPanel3, 1);
+    statusBar()->addPermanentWidget(STATUSPANEL4);
+    STATUSPANEL4->setVisible(false);
+    connect(StatusPanel3, &TStatusPanel::clicked, this, &TForm1::ActiveProjectClick);
+    connect(STATUSPANEL4, &TStatusPanel::clicked, this, &TForm1::STATUSPANEL4Click);
+    UpdateStatusPanels();
+}
+
+void TForm1::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!Shown)
+        FormShow();
+}
+
+void TForm1::FormShow() {
+    if (Shown)
+        return;
+    Shown = true;
+    SplashTimer.start();
+    const QString Folder = QCoreApplication::applicationDirPath();
+    Session.Loader.Load_Proxy_settings(Secrets);
+    const TStartupNext Next = Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(),
+                                             StartupFile.toStdString());
+    setWindowTitle(Q(Flows->Caption()));
+    StartNext(Next);
+    RebuildRecentFilesMenu();
+    UpdateStatusPanels();
+}
+
+void TForm1::StartNext(TStartupNext Next) {
+    switch (Next) {
+    case TStartupNext::AskFirstRun:
+        Timer1.start();
+        break;
+    case TStartupNext::StartUpdateCheck:
+        ConfigureUpdateChecker();
+        if (Checker.Address().isEmpty()) {
+            ShowUpdatePanel(NoAddressText, palette().color(QPalette::WindowText));
+        } else {
+            ShowUpdatePanel(CheckingText, palette().color(QPalette::WindowText));
+            CheckUpdateStartTimer.start();
+        }
+        break;
+    case TStartupNext::HideUpdatePanel:
+        STATUSPANEL4->setVisible(false);
+        break;
+    }
+}
+
+void TForm1::Timer1Timer() {
+    bool AutoUpdate = false;
+    if (AskAutoUpdate) {
+        AutoUpdate = AskAutoUpdate();
+    } else {
+        TAutoUpdateSelection Question(this);
+        Question.setWindowTitle("Automatic Updates");
+        connect(&Question, &TAutoUpdateSelection::ProxyRequested, this,
+                [this] { ShowProgramSetup("ProxyForm"); });
+        Question.exec();
+        AutoUpdate = Question.AutoUpdateChosen();
+    }
+    StartNext(Flows->FirstRunAnswered(AutoUpdate));
+}
+
+void TForm1::ConfigureUpdateChecker() {
+    Checker.SetAddress(QUrl(Q(Session.Reg.ReadString(SettingsSection::Program,
+                                                      ProgramKey::UpdateAddress, "")),
+                            QUrl::StrictMode));
+    Checker.ApplyProxy(Session.Settings);
+    CheckForUpdate->setEnabled(!Checker.Address().isEmpty());
+    CheckForUpdate->setToolTip(Checker.Address().isEmpty() ? NoAddressText : QString());
+}
+
+void TForm1::CheckUpdateStartTimerTimer() {
+    InteractiveUpdateCheck = false;
+    if (!Checker.Check())
+        STATUSPANEL4->setVisible(false);
+}
+
+void TForm1::UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Detail) {
+    const bool Interactive = InteractiveUpdateCheck;
+    InteractiveUpdateCheck = false;
+    if (Outcome == TUpdateChecker::TOutcome::UpdateAvailable) {
+        UpdateAvailable = true;
+        ShowUpdatePanel(AvailableText, QColor(Qt::red));
+        STATUSPANEL4->setToolTip("Click here to download update.");
+        FlashTimer.start();
+        if (Interactive && Messages.Confirm("Version " + Detail.toStdString() +
+                                            " is available. Open its web page?"))
+            STATUSPANEL4Click();
+        return;
+    }
+    STATUSPANEL4->setVisible(false);
+    if (!Interactive)
+        return; // a silent check says nothing
+    if (Outcome == TUpdateChecker::TOutcome::UpToDate)
+        Messages.Info("Orventa Dravent is up to date.");
+    else
+        Messages.Warning("The update check failed: " + Detail.toStdString());
+}
+
+void TForm1::FlashTimerTimer() {
+    FlashOn = !FlashOn;
+    STATUSPANEL4->setText(FlashOn ? QString() : QString(AvailableText));
+}
+
+void TForm1::ShowUpdatePanel(const QString& Text, const QColor& Colour) {
+    STATUSPANEL4->SetText(Text, Colour, true);
+    STATUSPANEL4->setVisible(true);
+}
+
+void TForm1::STATUSPANEL4Click() {
+    FlashTimer.stop();
+    if (UpdateAvailable) {
+        STATUSPANEL4->setText(AvailableText);
+        const QUrl Page = Checker.DownloadPage().isEmpty() ? QUrl(WebSite()) : Checker.DownloadPage();
+        if (!Page.isEmpty())
+            Launcher.OpenUrl(Page);
+        return;
+    }
+    if (STATUSPANEL4->isVisible() && STATUSPANEL4->text() == CheckingText) {
+        Messages.Info("Automatic Update is currently running.");
+        return;
+    }
+    ConfigureUpdateChecker();
+    if (Checker.Address().isEmpty()) {
+        Messages.Info("No update address is set, so the program cannot look for updates.");
+        return;
+    }
+    InteractiveUpdateCheck = true;
+    Checker.Check();
+}
+
+QString TForm1::WebSite() const {
+    return Q(Session.Reg.ReadString(SettingsSection::Program, ProgramKey::WebSite, ""));
+}
+
+void TForm1::btnHomePageClick() {
+    const QString Site = WebSite();
+    if (Site.isEmpty())
+        Messages.Info("No web site address is set.");
+    else
+        Launcher.OpenUrl(QUrl::fromUserInput(Site));
+}
+
+void TForm1::About1Click() {
+    TAboutBox About(WebSite(), Launcher, this);
+    About.exec();
+}
+
+void TForm1::NewProjectClick() {
+    Flows->NewProjectClick();
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
+}
+
+void TForm1::ActiveProjectClick() {
+    Flows->ActiveProjectClick();
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
+}
+
+void TForm1::OpenfilebuttonClick() {
+    Flows->OpenfilebuttonClick();
+    setWindowTitle(Q(Flows->Caption()));
+    RebuildRecentFilesMenu();
+    UpdateStatusPanels();
+}
+
+void TForm1::OpenProjectFile(const QString& Path) {
+    Flows->OpenProjectFile(Path.toStdString());
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
+}
+
+void TForm1::HISClick(int Slot) {
+    Flows->OpenRecentFile(Slot);
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
+}
+
+void TForm1::btnSaveClick() {
+    Flows->btnSaveClick();
+    setWindowTitle(Q(Flows->Caption()));
+    RebuildRecentFilesMenu();
+    UpdateStatusPanels();
+}
+
+void TForm1::SaveAsClick() {
+    Flows->SaveAsClick();
+    setWindowTitle(Q(Flows->Caption()));
+    RebuildRecentFilesMenu();
+    UpdateStatusPanels();
+}
+
+void TForm1::CloseProjectClick() {
+    Flows->CloseProjectClick();
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
+}
+
+void TForm1::ProgramSetupClick() {
+    ShowProgramSetup("ctsPreferences");
+    UpdateStatusPanels();
+}
+
+void TForm1::ShowProgramSetup(const std::string&) {
+    Messages.Info("The program setup is not available in this version.");
+}
+
+void TForm1::ProjectInfoClick() {
+    if (!Session.State.ProjectActive)
+        Messages.Info("There is currently no project active.");
+    UpdateStatusPanels();
+}
+
+const QStringList& TForm1::Calculators() {
+    static const QStringList Names = {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
+                                      "xcalc"};
+    return Names;
+}
+
+void TForm1::BtnCalcClick() {
+    for (const QString& Name : Calculators()) {
+        const QString Program = Launcher.FindProgram(Name);
+        if (!Program.isEmpty()) {
+            if (!Launcher.StartDetached(Program, {}))
+                Messages.Warning("The calculator " + Name.toStdString() + " could not be started.");
+            return;
+        }
+    }
+    Messages.Info("No desktop calculator was found. Install one of: " +
+                  Calculators().join(", ").toStdString() + ".");
+}
+
+void TForm1::GetHelp(const std::string& Topic) {
+    const QString Page = Help->PageOf(Q(Topic));
+    if (Page.isEmpty()) {
+        Messages.Warning("The help page \"" + Topic + "\" was not found" +
+                         (Help->Folder().isEmpty()
+                              ? std::string(": the help folder is missing.")
+                              : " in " + QDir::toNativeSeparators(Help->Folder()).toStdString() +
+                                    "."));
+        return;
+    }
+    if (!Launcher.OpenUrl(QUrl::fromLocalFile(Page)))
+        Messages.Warning("No program could show the help page " +
+                         QDir::toNativeSeparators(Page).toStdString() + ".");
+}
+
+void TForm1::UpdateStatusPanels() {
+    StatusPanel1->SetText(Q(Flows->StatusPanel1()), palette().color(QPalette::WindowText));
+    StatusPanel2->SetText(Q(Flows->StatusPanel2()), palette().color(QPalette::WindowText));
+    StatusPanel3->SetText(Q(Flows->StatusPanel3()),
+                          Flows->StatusPanel3Active() ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+void TForm1::RebuildRecentFilesMenu() {
+    const auto Visible = Flows->VisibleRecentFiles();
+    for (std::size_t I = 0; I < 4; ++I) {
+        His[I]->setVisible(!Visible[I].empty());
+        // "&" in a path must not turn into a mnemonic.
+        His[I]->setText(QStringLiteral("&%1 ").arg(I + 1) +
+                        Q(Visible[I]).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+    if (!Flows->CanExit()) {
+        Event->ignore();
+        UpdateStatusPanels();
+        return;
+    }
+    QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
+    Layout.setValue(QStringLiteral("MENU/Geometry"), saveGeometry());
+    Layout.setValue(QStringLiteral("MENU/State"), saveState());
+    Event->accept();
+}
+
+} // namespace dravent::gui

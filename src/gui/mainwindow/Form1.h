@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ShellServices.h"
+#include "platform/UpdateChecker.h"
+#include "project/ProjectLifecycle.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace dravent {
+class TSecretStore;
+}
+
+namespace dravent::gui {
+
+class TAppSel2;
+class TLauncher;
+class THelpPages;
+class TReportActions;
+class TStatusPanel;
+class TWizardStandIn;
+
+/// What the main window works with. The optional parts replace the window's own windows
+/// (tests answer them in order).
+struct TForm1Parts {
+    TProgramSession& Session;
+    TUserMessages& Messages;
+    TFileDialogs& Dialogs;
+    TLauncher& Launcher;
+    TSecretStore* Secrets = nullptr;
+    TWizardPort* Wizard = nullptr;
+    TProjectTypeDialog* TypeDialog = nullptr;
+    /// Folder of the help pages; empty: next to the program.
+    QString ProgramFolder;
+};
+
+/// The main window: menus, tool bar and status panels over the project lifecycle, the
+/// start-up sequence with its timers, and the update check.
+class TForm1 : public QMainWindow, public TShellServices {
+    Q_OBJECT
+public:
+    explicit TForm1(const TForm1Parts& Parts, QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    /// The project file named on the command line (opened at start-up unless first run).
+    void SetStartupFile(const QString& Path) { StartupFile = Path; }
+    /// What happens when the window is first shown; runs once.
+    void FormShow();
+
+    TProjectLifecycle& Lifecycle() { return *Flows; }
+    TUpdateChecker& UpdateChecker() { return Checker; }
+
+    // The menu handlers.
+    void NewProjectClick();
+    void ActiveProjectClick();
+    void OpenfilebuttonClick();
+    void HISClick(int Slot);
+    void CloseProjectClick();
+    void ProgramSetupClick();
+    void ProjectInfoClick();
+    void Contents1Click() { GetHelp("HLP_CONTENTS"); }
+    void btnHomePageClick();
+    void About1Click();
+    void STATUSPANEL4Click();
+    void OpenProjectFile(const QString& Path);
+
+    // TShellServices
+    void btnSaveClick() override;
+    void SaveAsClick() override;
+    void BtnCalcClick() override;
+    void GetHelp(const std::string& Topic) override;
+    void ShowProgramSetup(const std::string& PageName) override;
+
+    void UpdateStatusPanels();
+    void RebuildRecentFilesMenu();
+
+    /// Desktop calculators tried in this order.
+    static const QStringList& Calculators();
+
+    /// Hooks for the first-run question and the proxy dialog (tests answer them).
+    std::function<bool()> AskAutoUpdate;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void BuildMenus();
+    void BuildStatusBar();
+    void Timer1Timer();
+    void CheckUpdateStartTimerTimer();
+    void FlashTimerTimer();
+    void UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Detail);
+    void StartNext(TStartupNext Next);
+    void ShowUpdatePanel(const QString& Text, const QColor& Colour);
+    void ConfigureUpdateChecker();
+    QString WebSite() const;
+
+    TProgramSession& Session;
+    TUserMessages& Messages;
+    TFileDialogs& Dialogs;
+    TLauncher& Launcher;
+    TSecretStore* Secrets;
+    std::unique_ptr<THelpPages> Help;
+    std::unique_ptr<TWizardStandIn> StandIn;
+    TAppSel2* AppSel = nullptr;
+    TWizardPort* Wizard = nullptr;
+    TProjectTypeDialog* TypeDialog = nullptr;
+    std::unique_ptr<TProjectLifecycle> Flows;
+    TUpdateChecker Checker;
+
+    QTimer Timer1;
+    QTimer SplashTimer;
+    QTimer FlashTimer;
+    QTimer CheckUpdateStartTimer;
+    bool Shown = false;
+    bool InteractiveUpdateCheck = false;
+    bool UpdateAvailable = false;
+    bool FlashOn = false;
+    QString StartupFile;
+
+    std::array<QAction*, 4> His{};
+    QAction* CheckForUpdate = nullptr;
+    QAction* Calculator = nullptr;
+    QAction* HomePage = nullptr;
+    TStatusPanel* StatusPanel1 = nullptr;
+    TStatusPanel* StatusPanel2 = nullptr;
+    TStatusPanel* StatusPanel3 = nullptr;
+    TStatusPanel* STATUSPANEL4 = nullptr;
+
+public:
+    /// Splash screen to close with the splash timer (may be null).
+    QWidget* Splash = nullptr;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,74 @@
+// Renders the program's windows to PNG files for a look at them: run under a display
+// (scripts/screenshots.sh starts a virtual one). Argument: the output folder.
+#include "dialogs/AboutBox.h"
+#include "dialogs/AppSel2.h"
+#include "dialogs/AutoUpdateSelection.h"
+#include "mainwindow/Form1.h"
+#include "platform/Launcher.h"
+#include "project/MemorySettingsBackend.h"
+#include "project/ProgramSession.h"
+#include "project/SettingsKeys.h"
+
+#include "../gui/ScriptedFileDialogs.h"
+#include "../gui/ScriptedMessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdio>
+
+using namespace dravent;
+using namespace dravent::gui;
+
+namespace {
+
+QString OutDir;
+
+void Shoot(QWidget& W, const QString& Name) {
+    W.show();
+    for (int I = 0; I < 10; ++I) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    const QString Path = QDir(OutDir).filePath(Name + ".png");
+    if (!W.grab().save(Path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(Path));
+    else
+        std::printf("%s\n", qPrintable(Path));
+    W.hide();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication App(argc, argv);
+    QApplication::setApplicationDisplayName("Orventa Dravent");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    OutDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(OutDir);
+
+    TMemorySettingsBackend Backend;
+    Backend.Write(SettingsSection::Program, ProgramKey::FirstRun, "0");
+    test::ScriptedMessages Messages;
+    test::ScriptedFileDialogs Dialogs;
+    TDesktopLauncher Launcher;
+    TProgramSession Session(Backend, Messages);
+    TForm1 Form({Session, Messages, Dialogs, Launcher});
+    Form.resize(1000, 700);
+    Shoot(Form, "main-window");
+    Form.OpenProjectFile(QStringLiteral(DRAVENT_EXAMPLES "/central-plant.ODVProj"));
+    Shoot(Form, "main-window-project");
+
+    TAboutBox About(QStringLiteral("https://example.org/dravent"), Launcher);
+    Shoot(About, "about");
+    TAppSel2 AppSel(Form);
+    Shoot(AppSel, "project-type");
+    TAutoUpdateSelection Updates;
+    Shoot(Updates, "automatic-updates");
+    return 0;
+}
