@@ -4,8 +4,8 @@
 #include "platform/Launcher.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
-#include "project/ProgramSession.h"
 #include "platform/QtSettingsBackend.h"
+#include "project/ProgramSession.h"
 
 #include <QFileInfo>
 #include <QScreen>
@@ -32,8 +32,9 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     if (!HaveDisplay()) {
-        std::fprintf(stderr, "dravent: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                             "run it under a virtual one: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "dravent: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "run it under a virtual one: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         StartupFile.clear();
 
     QSplashScreen* Splash = new QSplashScreen(
-        BrandPicture(QSize(513, 340), App.primaryScreen() ? App.primaryScreen()->devicePixelRatio() : 1.0),
+        BrandPicture(QSize(513, 340),
+                     App.primaryScreen() ? App.primaryScreen()->devicePixelRatio() : 1.0),
         Qt::WindowStaysOnTopHint);
     Splash->setObjectName("Loading");
     Splash->setAttribute(Qt::WA_DeleteOnClose);

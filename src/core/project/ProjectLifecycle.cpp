@@ -298,8 +298,7 @@ void TProjectLifecycle::AddRecentFile(const std::string& Path) {
     std::rotate(Recent.rbegin(), Recent.rbegin() + 1, Recent.rend());
     Recent[0] = Path;
     for (std::size_t I = 0; I < 4; ++I)
-        Session.Reg.WriteString(SettingsSection::FileHistory, FileHistoryKey::Recent[I],
-                                Recent[I]);
+        Session.Reg.WriteString(SettingsSection::FileHistory, FileHistoryKey::Recent[I], Recent[I]);
 }
 
 std::array<std::string, 4> TProjectLifecycle::VisibleRecentFiles() const {

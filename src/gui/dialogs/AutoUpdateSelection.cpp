@@ -37,7 +37,8 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
                       "automatically notify you when a new update becomes available for "
                       "download.",
                       this));
-    L->addWidget(Text("Label2", "Please make your selection then click on the close button.", this));
+    L->addWidget(
+        Text("Label2", "Please make your selection then click on the close button.", this));
     R1 = new QRadioButton("Yes, I would like to enable the automatic update notification.", this);
     R1->setObjectName("R1");
     R2 = new QRadioButton("No, I would like to check for updates manually. (See info below)", this);
@@ -68,6 +69,8 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     connect(Proxy, &TLink::clicked, this, &TAutoUpdateSelection::ProxyRequested);
 }
 
-bool TAutoUpdateSelection::AutoUpdateChosen() const { return R1->isChecked(); }
+bool TAutoUpdateSelection::AutoUpdateChosen() const {
+    return R1->isChecked();
+}
 
 } // namespace dravent::gui

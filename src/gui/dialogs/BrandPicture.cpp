@@ -1,9 +1,9 @@
 #include "dialogs/BrandPicture.h"
 
 #include <QLinearGradient>
-#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace dravent::gui {
 

@@ -27,7 +27,9 @@ namespace dravent::gui {
 
 namespace {
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
 
 constexpr char CheckingText[] = "Checking for updates...";
 constexpr char AvailableText[] = "Update Available";
@@ -36,8 +38,8 @@ constexpr char NoAddressText[] = "No update address is set";
 } // namespace
 
 TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
-    : QMainWindow(Parent), Session(Parts.Session), Messages(Parts.Messages),
-      Dialogs(Parts.Dialogs), Launcher(Parts.Launcher), Secrets(Parts.Secrets),
+    : QMainWindow(Parent), Session(Parts.Session), Messages(Parts.Messages), Dialogs(Parts.Dialogs),
+      Launcher(Parts.Launcher), Secrets(Parts.Secrets),
       Help(std::make_unique<THelpPages>(Parts.ProgramFolder)) {
     setObjectName("Form1");
     setWindowTitle(TProjectLifecycle::ApplicationTitle);
@@ -67,6 +69,8 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     CheckUpdateStartTimer.setInterval(3000);
     for (QTimer* T : {&Timer1, &SplashTimer, &CheckUpdateStartTimer})
         T->setSingleShot(true);
+    for (QTimer* T : {&Timer1, &SplashTimer, &FlashTimer, &CheckUpdateStartTimer})
+        T->setParent(this);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(&SplashTimer, &QTimer::timeout, this, [this] {
         if (Splash)
@@ -99,12 +103,12 @@ void TForm1::BuildMenus() {
     };
     QMenu* File = menuBar()->addMenu("&File");
     File->setObjectName("File");
-    QAction* New = Add(File, "NewProject", "&New Project", QKeySequence("Ctrl+N"),
-                       &TForm1::NewProjectClick);
+    QAction* New =
+        Add(File, "NewProject", "&New Project", QKeySequence("Ctrl+N"), &TForm1::NewProjectClick);
     QAction* Active = Add(File, "NewButton", "A&ctive Project", QKeySequence("Ctrl+A"),
                           &TForm1::ActiveProjectClick);
-    QAction* Open = Add(File, "btnOpen", "&Open Project", QKeySequence("Ctrl+O"),
-                        &TForm1::OpenfilebuttonClick);
+    QAction* Open =
+        Add(File, "btnOpen", "&Open Project", QKeySequence("Ctrl+O"), &TForm1::OpenfilebuttonClick);
     Add(File, "dxBarButton2", "Save Project &As...", QKeySequence(Qt::Key_F3),
         &TForm1::SaveAsClick);
     Add(File, "btnSave", "&Save Project", QKeySequence(Qt::Key_F2), &TForm1::btnSaveClick);
@@ -194,8 +198,8 @@ void TForm1::FormShow() {
     SplashTimer.start();
     const QString Folder = QCoreApplication::applicationDirPath();
     Session.Loader.Load_Proxy_settings(Secrets);
-    const TStartupNext Next = Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(),
-                                             StartupFile.toStdString());
+    const TStartupNext Next =
+        Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
     setWindowTitle(Q(Flows->Caption()));
     StartNext(Next);
     RebuildRecentFilesMenu();
@@ -238,9 +242,9 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::ConfigureUpdateChecker() {
-    Checker.SetAddress(QUrl(Q(Session.Reg.ReadString(SettingsSection::Program,
-                                                      ProgramKey::UpdateAddress, "")),
-                            QUrl::StrictMode));
+    Checker.SetAddress(
+        QUrl(Q(Session.Reg.ReadString(SettingsSection::Program, ProgramKey::UpdateAddress, "")),
+             QUrl::StrictMode));
     Checker.ApplyProxy(Session.Settings);
     CheckForUpdate->setEnabled(!Checker.Address().isEmpty());
     CheckForUpdate->setToolTip(Checker.Address().isEmpty() ? NoAddressText : QString());
@@ -288,7 +292,8 @@ void TForm1::STATUSPANEL4Click() {
     FlashTimer.stop();
     if (UpdateAvailable) {
         STATUSPANEL4->setText(AvailableText);
-        const QUrl Page = Checker.DownloadPage().isEmpty() ? QUrl(WebSite()) : Checker.DownloadPage();
+        const QUrl Page =
+            Checker.DownloadPage().isEmpty() ? QUrl(WebSite()) : Checker.DownloadPage();
         if (!Page.isEmpty())
             Launcher.OpenUrl(Page);
         return;
@@ -411,11 +416,11 @@ void TForm1::BtnCalcClick() {
 void TForm1::GetHelp(const std::string& Topic) {
     const QString Page = Help->PageOf(Q(Topic));
     if (Page.isEmpty()) {
-        Messages.Warning("The help page \"" + Topic + "\" was not found" +
-                         (Help->Folder().isEmpty()
-                              ? std::string(": the help folder is missing.")
-                              : " in " + QDir::toNativeSeparators(Help->Folder()).toStdString() +
-                                    "."));
+        Messages.Warning(
+            "The help page \"" + Topic + "\" was not found" +
+            (Help->Folder().isEmpty()
+                 ? std::string(": the help folder is missing.")
+                 : " in " + QDir::toNativeSeparators(Help->Folder()).toStdString() + "."));
         return;
     }
     if (!Launcher.OpenUrl(QUrl::fromLocalFile(Page)))

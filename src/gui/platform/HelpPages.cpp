@@ -11,8 +11,8 @@ THelpPages::THelpPages(const QString& ProgramFolder) {
     const QString Base =
         ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ProgramFolder;
     const QDir Dir(Base);
-    for (const QString& Candidate :
-         {Dir.filePath(QStringLiteral("help")), Dir.filePath(QStringLiteral("../share/dravent/help"))}) {
+    for (const QString& Candidate : {Dir.filePath(QStringLiteral("help")),
+                                     Dir.filePath(QStringLiteral("../share/dravent/help"))}) {
         if (QFileInfo(Candidate).isDir()) {
             HelpFolder = QDir::cleanPath(Candidate);
             return;

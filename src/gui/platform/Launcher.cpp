@@ -6,7 +6,9 @@
 
 namespace dravent::gui {
 
-bool TDesktopLauncher::OpenUrl(const QUrl& Url) { return QDesktopServices::openUrl(Url); }
+bool TDesktopLauncher::OpenUrl(const QUrl& Url) {
+    return QDesktopServices::openUrl(Url);
+}
 
 QString TDesktopLauncher::FindProgram(const QString& Name) {
     return QStandardPaths::findExecutable(Name);

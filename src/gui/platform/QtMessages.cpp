@@ -52,6 +52,8 @@ TConfirmAnswer TQtMessages::ConfirmYesNoCancel(const std::string& Text) {
     }
 }
 
-void TQtMessages::Beep() { QApplication::beep(); }
+void TQtMessages::Beep() {
+    QApplication::beep();
+}
 
 } // namespace dravent::gui

@@ -65,7 +65,7 @@ void TUpdateChecker::Done() {
     const QUrl Offered(Lines.value(1).trimmed(), QUrl::StrictMode);
     const QString OfferedScheme = Offered.scheme().toLower();
     Page = Offered.isValid() && (OfferedScheme == "https" || OfferedScheme == "http") ? Offered
-                                                                                       : QUrl();
+                                                                                      : QUrl();
     if (CompareVersions(Newest, Current) > 0)
         emit Finished(TOutcome::UpdateAvailable, Newest);
     else
