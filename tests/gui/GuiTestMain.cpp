@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "mainwindow/DraventApplication.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir Config;
     qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-    QApplication App(argc, argv);
+    dravent::gui::TDraventApplication App(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
