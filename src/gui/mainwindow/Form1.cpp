@@ -3,12 +3,15 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/ProjectInfo.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/WizardStandIn.h"
 #include "platform/HelpPages.h"
 #include "platform/Launcher.h"
 #include "project/SettingsKeys.h"
+#include "report/ProjectSummary.h"
+#include "util/SystemLocale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,6 +55,7 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
         TypeDialog = AppSel;
     }
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
+    Separators = ReadSystemLocaleSeparators();
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
@@ -113,6 +117,8 @@ void TForm1::BuildMenus() {
         &TForm1::SaveAsClick);
     Add(File, "btnSave", "&Save Project", QKeySequence(Qt::Key_F2), &TForm1::btnSaveClick);
     Add(File, "CloseProject", "C&lose Project", QKeySequence(), &TForm1::CloseProjectClick);
+    Add(File, "ProjectInfo", "Project &Information...", QKeySequence("Ctrl+I"),
+        &TForm1::ProjectInfoClick);
     File->addSeparator();
     Add(File, "dxBarButton1", "&Program Setup", QKeySequence(Qt::Key_F5),
         &TForm1::ProgramSetupClick);
@@ -389,8 +395,16 @@ void TForm1::ShowProgramSetup(const std::string&) {
 }
 
 void TForm1::ProjectInfoClick() {
-    if (!Session.State.ProjectActive)
+    if (!Session.State.ProjectActive) {
         Messages.Info("There is currently no project active.");
+    } else {
+        TResultTextOptions Options;
+        Options.AutoPowerUnit = Session.Settings.AutoPowerUnit;
+        Options.Separators = Separators;
+        TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard->Values(), Options), *this,
+                          this);
+        Info.exec();
+    }
     UpdateStatusPanels();
 }
 

@@ -3,6 +3,7 @@
 #include "ShellServices.h"
 #include "platform/UpdateChecker.h"
 #include "project/ProjectLifecycle.h"
+#include "util/LocaleSeparators.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -124,6 +125,7 @@ private:
     bool UpdateAvailable = false;
     bool FlashOn = false;
     QString StartupFile;
+    TLocaleSeparators Separators;
 
     std::array<QAction*, 4> His{};
     QAction* CheckForUpdate = nullptr;
