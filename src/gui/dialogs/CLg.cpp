@@ -32,6 +32,7 @@ TCLg::TCLg(TUserMessages& M, TFileDialogs& F, QWidget* Parent)
     LG1 = new QLabel(this);
     LG1->setObjectName(QStringLiteral("LG1"));
     LG1->setAlignment(Qt::AlignCenter);
+    LG1->setFrameShape(QFrame::StyledPanel);
     LG1->setMinimumSize(LogoWidth, LogoHeight);
     LG1->setAccessibleName(QStringLiteral("Company logo"));
 

@@ -126,6 +126,7 @@ TMultip::TMultip(TProgramSession& Sess, TUserMessages& M, TSecretStore* Secrets,
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setAccessibleName(QStringLiteral("Program setup pages"));
+    PageControl1->setUsesScrollButtons(false); // every page's tab in sight
     PageControl1->addTab(BuildPreferences(), QStringLiteral("Preferences"));
     PageControl1->addTab(BuildEfficiencySetup(), QStringLiteral("Efficiency Setup"));
     PageControl1->addTab(BuildCustomEfficiency(), QStringLiteral("Custom Efficiency"));
@@ -341,7 +342,7 @@ QWidget* TMultip::BuildCustomGroup(QWidget* Parent, int Number) {
     Title->setMaxLength(TitleLength);
     Title->setValidator(FileTextValidator(Title));
     auto* Grid = new QGridLayout(Group);
-    Grid->addWidget(NewLabel(QStringLiteral("&Title %1:").arg(Number), Group, Title), 0, 0);
+    Grid->addWidget(NewLabel(QStringLiteral("Title &%1:").arg(Number), Group, Title), 0, 0);
     Grid->addWidget(Title, 0, 1);
     bool Ok = false;
     TMultEfficiencySettings Record;

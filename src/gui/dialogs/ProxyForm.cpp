@@ -34,6 +34,7 @@ TProxyForm::TProxyForm(TProgramSession& S, TUserMessages& M, TSecretStore* Store
     UseProxy = new QCheckBox(QStringLiteral("Use Proxy Server"), this);
     UseProxy->setObjectName(QStringLiteral("UseProxy"));
     ProxyAddress = NewEdit(this, "ProxyAddress", TextLength);
+    ProxyAddress->setMinimumWidth(ProxyAddress->fontMetrics().averageCharWidth() * 40);
     ProxyPortNumber = NewEdit(this, "ProxyPortNumber", PortLength);
     ProxyPortNumber->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -52,7 +53,7 @@ TProxyForm::TProxyForm(TProgramSession& S, TUserMessages& M, TSecretStore* Store
 
     auto* Form = new QFormLayout;
     Form->addRow(UseProxy);
-    Form->addRow(QStringLiteral("Proxy &address:"), ProxyAddress);
+    Form->addRow(QStringLiteral("Proxy a&ddress:"), ProxyAddress);
     Form->addRow(QStringLiteral("&Port:"), ProxyPortNumber);
     Form->addRow(QStringLiteral("User &name:"), ProxyUsername);
     Form->addRow(QStringLiteral("Pass&word:"), ProxyPassword);
