@@ -361,3 +361,13 @@ TEST_F(MultipTest, EveryControlIsNamedForScreenReaders) {
         }
     EXPECT_GT(Checked, 100);
 }
+
+TEST_F(MultipTest, ReportTextsAreCutTo240Characters) {
+    auto R = Start();
+    for (const char* Name : {"CompanyInfo", "PrBy"}) {
+        auto* Memo = R->Find<QPlainTextEdit>(Name);
+        Memo->setPlainText(QString(300, QLatin1Char('x')));
+        EXPECT_EQ(Memo->toPlainText().size(), 240) << Name;
+        EXPECT_TRUE(Memo->tabChangesFocus()) << Name;
+    }
+}
