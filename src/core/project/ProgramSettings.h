@@ -26,11 +26,13 @@ struct TProgramSettings {
     /// Held in memory only; kept on disk by the secret store, never in the settings.
     std::string ProxyPassword;
 
-    /// Largest port the proxy settings accept.
-    static constexpr int MaxProxyPort = 32768;
-    /// Port of a typed port text: the whole number of its leading digits (0 when there are
-    /// none), at most `MaxProxyPort`.
-    static int ProxyPortFromText(const std::string& Text);
+    /// Ports the proxy settings accept: every TCP port.
+    static constexpr int MinProxyPort = 1;
+    static constexpr int MaxProxyPort = 65535;
+    /// Port of a typed port text: the whole number of its leading digits, brought into
+    /// `MinProxyPort`..`MaxProxyPort` (no digits, or 0, give 1). `Clamped` (when given) tells
+    /// whether the typed number had to be changed.
+    static int ProxyPortFromText(const std::string& Text, bool* Clamped = nullptr);
 };
 
 } // namespace dravent

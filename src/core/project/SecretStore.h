@@ -16,6 +16,9 @@ public:
     virtual std::optional<std::string> ReadSecret(const std::string& Name) = 0;
     /// Forgets a secret; false when it could not be removed.
     virtual bool RemoveSecret(const std::string& Name) = 0;
+    /// Whether secrets kept now survive the end of the program run (false: a store without
+    /// its backing, which keeps them for this run only).
+    virtual bool Persistent() { return true; }
 };
 
 } // namespace dravent

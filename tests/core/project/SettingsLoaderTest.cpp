@@ -218,9 +218,14 @@ TEST(ProgramSettings, ProxyPortFromText) {
     struct Case {
         const char* Text;
         int Port;
+        bool Clamped;
     };
-    for (const Case& C :
-         {Case{"8100", 8100}, Case{"99999", 32768}, Case{"32768", 32768}, Case{"12ab", 12},
-          Case{"", 0}, Case{"x1", 0}, Case{"999999999999999999999999", 32768}})
-        EXPECT_EQ(TProgramSettings::ProxyPortFromText(C.Text), C.Port) << C.Text;
+    for (const Case& C : {Case{"8100", 8100, false}, Case{"65535", 65535, false},
+                          Case{"1", 1, false}, Case{"12ab", 12, false}, Case{"99999", 65535, true},
+                          Case{"65536", 65535, true}, Case{"", 1, true}, Case{"0", 1, true},
+                          Case{"x1", 1, true}, Case{"999999999999999999999999", 65535, true}}) {
+        bool Clamped = !C.Clamped;
+        EXPECT_EQ(TProgramSettings::ProxyPortFromText(C.Text, &Clamped), C.Port) << C.Text;
+        EXPECT_EQ(Clamped, C.Clamped) << C.Text;
+    }
 }
