@@ -1,6 +1,7 @@
 #include "dialogs/BrandPicture.h"
 #include "mainwindow/DraventApplication.h"
 #include "mainwindow/Form1.h"
+#include "platform/KeychainSecretStore.h"
 #include "platform/Launcher.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
@@ -62,8 +63,11 @@ int main(int argc, char** argv) {
     TQtMessages Messages;
     TQtFileDialogs Dialogs;
     TDesktopLauncher Launcher;
+    TKeychainSecretStore Secrets;
     TProgramSession Session(Backend, Messages);
-    TForm1 Form1({Session, Messages, Dialogs, Launcher});
+    TForm1Parts Parts{Session, Messages, Dialogs, Launcher};
+    Parts.Secrets = &Secrets;
+    TForm1 Form1(Parts);
     Form1.Splash = Splash;
     Form1.SetStartupFile(StartupFile);
     Form1.show();

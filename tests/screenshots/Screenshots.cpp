@@ -3,11 +3,18 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/Multip.h"
+#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProxyForm.h"
+#include "report/ProjectSummary.h"
+#include "report/ReportFields.h"
+
 #include "mainwindow/Form1.h"
 #include "platform/Launcher.h"
 #include "project/MemorySettingsBackend.h"
 #include "project/ProgramSession.h"
 #include "project/SettingsKeys.h"
+#include <QTabWidget>
 
 #include "../gui/ScriptedFileDialogs.h"
 #include "../gui/ScriptedMessages.h"
@@ -70,5 +77,16 @@ int main(int argc, char** argv) {
     Shoot(AppSel, "project-type");
     TAutoUpdateSelection Updates;
     Shoot(Updates, "automatic-updates");
+    TMultip& Setup = Form.SetupDialog();
+    Setup.Load_OPT();
+    for (const char* Page : {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
+                             "ctsCarbonFootprint", "ctsReportLayout"}) {
+        Setup.ShowPage(Page);
+        Shoot(Setup, QStringLiteral("setup-") + Page);
+    }
+    Shoot(Setup.ProxyForm(), "proxy");
+    TReportFieldSource::BuildOpenedSystemOrder(Session.State);
+    TProjectInfo Info(TProjectSummary::Of(Session.State, Session.Wizard(), {}), Form);
+    Shoot(Info, "project-information");
     return 0;
 }

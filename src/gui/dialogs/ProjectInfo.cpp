@@ -60,9 +60,8 @@ TProjectInfo::TProjectInfo(const TProjectSummary& S, TShellServices& Shell, QWid
     Row(IdentGrid, "Title :", S.Title, "FIELD03");
     Row(IdentGrid, "Company :", S.Company, "FIELD04");
     Row(IdentGrid, "Defined Systems:", S.SystemsDefined, "SYSTEM_DEFINED");
-    IdentGrid->addWidget(
-        Plain(QString::fromStdString("Weight Units: " + S.WeightUnits), Ident, "WEIGHTLABELMAIN"),
-        IdentGrid->rowCount(), 1);
+    IdentGrid->addWidget(Plain(QString::fromStdString(S.WeightUnits), Ident, "WEIGHTLABELMAIN"),
+                         IdentGrid->rowCount(), 1);
     Main->addWidget(Ident);
 
     auto* Energy = new QGroupBox("Energy Usage", this);

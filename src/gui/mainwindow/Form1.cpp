@@ -3,7 +3,9 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/Multip.h"
 #include "dialogs/ProjectInfo.h"
+#include "dialogs/ProxyForm.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/WizardStandIn.h"
@@ -59,6 +61,10 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
+    Setup = new TMultip(Session, Messages, Secrets, Dialogs, this);
+    Setup->SetLocaleSeparators(Separators);
+    connect(&Setup->ProxyForm(), &TProxyForm::ProxySettingsChanged, this,
+            &TForm1::ConfigureUpdateChecker);
     setCentralWidget(new TBackground(this));
     BuildMenus();
     BuildStatusBar();
@@ -203,7 +209,8 @@ void TForm1::FormShow() {
     Shown = true;
     SplashTimer.start();
     const QString Folder = QCoreApplication::applicationDirPath();
-    Session.Loader.Load_Proxy_settings(Secrets);
+    Setup->Load_OPT2();
+    Setup->ProxyForm().Load_Proxy_settings();
     const TStartupNext Next =
         Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
     setWindowTitle(Q(Flows->Caption()));
@@ -390,8 +397,15 @@ void TForm1::ProgramSetupClick() {
     UpdateStatusPanels();
 }
 
-void TForm1::ShowProgramSetup(const std::string&) {
-    Messages.Info("The program setup is not available in this version.");
+void TForm1::ShowProgramSetup(const std::string& PageName) {
+    if (PageName == "ProxyForm") {
+        Setup->ProxyForm().exec();
+        return;
+    }
+    Setup->Load_OPT();
+    Setup->ShowPage(QString::fromStdString(PageName));
+    Setup->exec();
+    UpdateStatusPanels();
 }
 
 void TForm1::ProjectInfoClick() {

@@ -21,6 +21,7 @@ class TSecretStore;
 namespace dravent::gui {
 
 class TAppSel2;
+class TMultip;
 class TLauncher;
 class THelpPages;
 class TReportActions;
@@ -84,7 +85,9 @@ public:
     /// Desktop calculators tried in this order.
     static const QStringList& Calculators();
 
-    /// Hooks for the first-run question and the proxy dialog (tests answer them).
+    TMultip& SetupDialog() { return *Setup; }
+
+    /// Hook for the first-run question (tests answer it).
     std::function<bool()> AskAutoUpdate;
 
 protected:
@@ -104,6 +107,7 @@ private:
     QString WebSite() const;
 
     TProgramSession& Session;
+    TLocaleSeparators Separators;
     TUserMessages& Messages;
     TFileDialogs& Dialogs;
     TLauncher& Launcher;
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<THelpPages> Help;
     std::unique_ptr<TWizardStandIn> StandIn;
     TAppSel2* AppSel = nullptr;
+    TMultip* Setup = nullptr;
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     std::unique_ptr<TProjectLifecycle> Flows;
@@ -125,7 +130,6 @@ private:
     bool UpdateAvailable = false;
     bool FlashOn = false;
     QString StartupFile;
-    TLocaleSeparators Separators;
 
     std::array<QAction*, 4> His{};
     QAction* CheckForUpdate = nullptr;
