@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,5 +72,8 @@ int main(int argc, char** argv) {
     Form1.Splash = Splash;
     Form1.SetStartupFile(StartupFile);
     Form1.show();
+    // For the start-up benchmark: end once the window was shown.
+    if (qEnvironmentVariableIsSet("DRAVENT_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &App, &QCoreApplication::quit);
     return App.exec();
 }
