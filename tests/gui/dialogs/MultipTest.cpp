@@ -8,7 +8,9 @@
 #include "project/MemorySecretStore.h"
 #include "project/MemorySettingsBackend.h"
 
+#include "gui/Accessibility.h"
 #include <QAbstractButton>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
@@ -345,20 +347,11 @@ TEST_F(MultipTest, LogoChosenThroughLogoDialog) {
 
 TEST_F(MultipTest, EveryControlIsNamedForScreenReaders) {
     auto R = Start();
-    QList<QWidget*> Dialogs = {&R->Dialog, &R->Dialog.ProxyForm(), &R->Dialog.LogoDialog()};
     int Checked = 0;
-    for (QWidget* Top : Dialogs)
-        for (QWidget* W : Top->findChildren<QWidget*>()) {
-            const bool Control = qobject_cast<QAbstractButton*>(W) || qobject_cast<QLineEdit*>(W) ||
-                                 qobject_cast<QPlainTextEdit*>(W) ||
-                                 (qobject_cast<QLabel*>(W) && W->focusPolicy() != Qt::NoFocus);
-            if (!Control || W->inherits("QTabBar") || W->parent()->inherits("QTabBar"))
-                continue;
-            ++Checked;
-            QAccessibleInterface* A = QAccessible::queryAccessibleInterface(W);
-            ASSERT_NE(A, nullptr) << W->objectName().toStdString();
-            EXPECT_FALSE(A->text(QAccessible::Name).isEmpty()) << W->objectName().toStdString();
-        }
+    for (QWidget* Top :
+         {static_cast<QWidget*>(&R->Dialog), static_cast<QWidget*>(&R->Dialog.ProxyForm()),
+          static_cast<QWidget*>(&R->Dialog.LogoDialog())})
+        EXPECT_EQ(test::UnnamedControls(Top, &Checked), std::vector<std::string>());
     EXPECT_GT(Checked, 100);
 }
 
