@@ -239,6 +239,8 @@ void TFormulasDialog::BuildPages() {
                 Edit->setValidator(new TFormulaFieldValidator(
                     *Edit, FormulaFieldMaxLength(FieldCaption.Field), Calc.Separators()));
                 Edit->setAccessibleName(SpokenName(Label->text(), Unit));
+                // Wide enough for the longest text the calculator writes, in the user's font.
+                Edit->setMinimumWidth(Edit->fontMetrics().horizontalAdvance("0,000,000.00"));
                 Edit->installEventFilter(this);
                 Label->setBuddy(Edit);
                 Edits[static_cast<std::size_t>(FieldCaption.Field)] = Edit;
