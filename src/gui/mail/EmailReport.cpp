@@ -112,6 +112,7 @@ void TEmailReport::CreateMailClick() {
     Sending = true;
     CreateMail->setEnabled(false);
     MailStat->setText(tr("Preparing Attachement..."));
+    MailStat->repaint(); // writing the report takes a while
     Attachment.clear();
 
     // Only a PDF written now, into a folder of its own, is ever attached.
