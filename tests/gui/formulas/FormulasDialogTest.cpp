@@ -71,6 +71,10 @@ protected:
             Dialog = std::make_unique<gui::TFm2>(Messages, Shell);
         else
             Dialog = std::make_unique<gui::TFm>(Messages, Shell);
+        ShowActive();
+    }
+
+    void ShowActive() {
         Dialog->show();
         Dialog->activateWindow();
         QApplication::setActiveWindow(Dialog.get());
@@ -414,7 +418,7 @@ TEST_F(FormulasDialogTest, ValuesStayForTheRunAndChoicesSwitchTheAcFields) {
     Open(false);
     Run({"Stored", {{"VOLTS", "230"}, {"AMPS", "10"}}, -1, -1, -1, "O1", "23.00  Ohm(s)"});
     Dialog->hide();
-    Dialog->show();
+    ShowActive();
     EXPECT_EQ(Find<QLineEdit>("VOLTS").text(), "230.00");
     EXPECT_EQ(Find<QLabel>("O1").text(), "23.00  Ohm(s)");
 
@@ -426,6 +430,13 @@ TEST_F(FormulasDialogTest, ValuesStayForTheRunAndChoicesSwitchTheAcFields) {
     Find<QRadioButton>("SELAC0").click();
     EXPECT_FALSE(Find<QLineEdit>("CURR5").isEnabled());
     EXPECT_TRUE(Find<QLineEdit>("EFF5").isEnabled());
+    // The arrow keys choose as well: "Efficiency" switches its own field off.
+    Focus(Find<QRadioButton>("SELAC0"));
+    QKeyEvent Down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&Find<QRadioButton>("SELAC0"), &Down);
+    EXPECT_TRUE(Find<QRadioButton>("SELAC1").isChecked());
+    EXPECT_EQ(Dialog->Calculator().AcCalculation(), TAcCalculation::Efficiency);
+    EXPECT_FALSE(Find<QLineEdit>("EFF5").isEnabled());
 }
 
 TEST_F(FormulasDialogTest, PagesButtonsAndHelp) {
