@@ -4,6 +4,7 @@ DRAVENT_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libgif-dev
     fonts-liberation2 xvfb xauth poppler-utils xdg-utils
+    desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 install_deps() {

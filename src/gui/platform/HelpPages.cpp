@@ -1,6 +1,7 @@
 #include "platform/HelpPages.h"
 
-#include <QCoreApplication>
+#include "desktop/DataPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -8,16 +9,16 @@
 namespace dravent::gui {
 
 THelpPages::THelpPages(const QString& ProgramFolder) {
-    const QString Base =
-        ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ProgramFolder;
-    const QDir Dir(Base);
-    for (const QString& Candidate : {Dir.filePath(QStringLiteral("help")),
-                                     Dir.filePath(QStringLiteral("../share/dravent/help"))}) {
-        if (QFileInfo(Candidate).isDir()) {
-            HelpFolder = QDir::cleanPath(Candidate);
-            return;
-        }
+    // A folder given by the caller holds the pages itself; otherwise they are looked for
+    // where the program is installed or was built.
+    if (!ProgramFolder.isEmpty()) {
+        const QString Own = QDir(ProgramFolder).filePath(QStringLiteral("help"));
+        if (QFileInfo(Own).isDir())
+            HelpFolder = QDir::cleanPath(Own);
+        return;
     }
+    if (const auto Found = TDataPaths::ForThisProgram().HelpFolder())
+        HelpFolder = QString::fromStdString(Found->string());
 }
 
 QString THelpPages::PageOf(const QString& Topic) const {

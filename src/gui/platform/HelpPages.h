@@ -4,12 +4,11 @@
 
 namespace dravent::gui {
 
-/// The program's HTML help pages, one per topic name ("HLP_CONTENTS", "Step_1", ...). They
-/// lie in "help" next to the program in the build tree and in share/dravent/help when
-/// installed.
+/// The program's HTML help pages, one per topic name ("HLP_CONTENTS", "Step_1", ...), found
+/// where the program is installed or built (`TDataPaths`).
 class THelpPages {
 public:
-    /// Folder of the help pages; `ProgramFolder` empty means the running program's folder.
+    /// `ProgramFolder` empty: the pages of the running program; otherwise that folder's "help".
     explicit THelpPages(const QString& ProgramFolder = QString());
 
     /// The page of a topic; empty when it does not exist.
