@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(TProjectLifecycle::ApplicationTitle);
     QApplication::setOrganizationName("ORVENTA");
     QApplication::setApplicationVersion(ProgramVersionText);
+    QGuiApplication::setDesktopFileName("com.orventa.Dravent");
 
     // The arguments joined by blanks name the project file to open.
     QString StartupFile = QApplication::arguments().mid(1).join(QLatin1Char(' '));

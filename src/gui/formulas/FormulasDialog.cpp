@@ -2,7 +2,7 @@
 
 #include "ShellServices.h"
 #include "formulas/FormulaFieldValidator.h"
-#include "formulas/QtLocaleSeparators.h"
+#include "platform/QtLocaleSeparators.h"
 #include "project/UserMessages.h"
 
 #include <QButtonGroup>
@@ -183,7 +183,8 @@ QStringList Items(const std::vector<std::string>& Texts) {
 
 TFormulasDialog::TFormulasDialog(TFormulaUnits Units, TUserMessages& Messages,
                                  TShellServices& Shell, QWidget* Parent)
-    : QDialog(Parent), Calc(Units, QtLocaleSeparators()), Messages(Messages), Shell(Shell) {
+    : QDialog(Parent), Calc(Units, SeparatorsOfLocale(QLocale())), Messages(Messages),
+      Shell(Shell) {
     const bool Metric = Units == TFormulaUnits::Metric;
     setObjectName(Metric ? "TFm2" : "TFm");
     setWindowTitle(Metric ? tr("Useful Formulas (Metric Units)")

@@ -6,20 +6,23 @@
 #include "dialogs/Multip.h"
 #include "dialogs/ProjectInfo.h"
 #include "dialogs/ProxyForm.h"
+#include "formulas/Fm.h"
+#include "formulas/Fm2.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/WizardStandIn.h"
 #include "platform/HelpPages.h"
 #include "platform/Launcher.h"
+#include "platform/QtLocaleSeparators.h"
 #include "project/SettingsKeys.h"
 #include "report/ProjectSummary.h"
-#include "util/SystemLocale.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,7 +60,7 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
         TypeDialog = AppSel;
     }
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
-    Separators = ReadSystemLocaleSeparators();
+    Separators = SeparatorsOfLocale(QLocale());
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
@@ -150,9 +153,9 @@ void TForm1::BuildMenus() {
         Calculator->setToolTip(QStringLiteral("No desktop calculator was found (%1).")
                                    .arg(Calculators().join(QStringLiteral(", "))));
     Add(Tools, "dxBarButton15", "Formulas (&English Units)", QKeySequence(),
-        [this] { GetHelp("FORMULAS"); });
+        &TForm1::Formular2Click);
     Add(Tools, "dxBarButton16", "Formulas (&Metric Units)", QKeySequence(),
-        [this] { GetHelp("FORMULAS"); });
+        &TForm1::dxBarButton16Click);
 
     QMenu* HelpMenu = menuBar()->addMenu("&Help");
     HelpMenu->setObjectName("Help");
@@ -326,6 +329,18 @@ void TForm1::STATUSPANEL4Click() {
 
 QString TForm1::WebSite() const {
     return Q(Session.Reg.ReadString(SettingsSection::Program, ProgramKey::WebSite, ""));
+}
+
+void TForm1::Formular2Click() {
+    if (!FormulasEnglish)
+        FormulasEnglish = new TFm(Messages, *this, this);
+    FormulasEnglish->exec();
+}
+
+void TForm1::dxBarButton16Click() {
+    if (!FormulasMetric)
+        FormulasMetric = new TFm2(Messages, *this, this);
+    FormulasMetric->exec();
 }
 
 void TForm1::btnHomePageClick() {

@@ -21,6 +21,8 @@ class TSecretStore;
 namespace dravent::gui {
 
 class TAppSel2;
+class TFm;
+class TFm2;
 class TMultip;
 class TLauncher;
 class THelpPages;
@@ -68,6 +70,9 @@ public:
     void ProjectInfoClick();
     void Contents1Click() { GetHelp("HLP_CONTENTS"); }
     void btnHomePageClick();
+    /// Formulas in English and in metric units.
+    void Formular2Click();
+    void dxBarButton16Click();
     void About1Click();
     void STATUSPANEL4Click();
     void OpenProjectFile(const QString& Path);
@@ -116,6 +121,8 @@ private:
     std::unique_ptr<TWizardStandIn> StandIn;
     TAppSel2* AppSel = nullptr;
     TMultip* Setup = nullptr;
+    TFm* FormulasEnglish = nullptr;
+    TFm2* FormulasMetric = nullptr;
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     std::unique_ptr<TProjectLifecycle> Flows;

@@ -27,6 +27,8 @@ struct ExitCase {
     std::vector<std::string> Shown;
 };
 
+void PrintTo(const ExitCase& C, std::ostream* Out) { *Out << C.Name; }
+
 class ExitFlow : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitFlow, AsksBeforeUnsavedWorkIsLostAndEndsOnlyWhenItIsSafe) {
