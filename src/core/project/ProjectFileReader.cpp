@@ -900,8 +900,9 @@ void TProjectFileReader::ReportFileError(const TFileReadResult& Result) {
 bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     Last = TFileReadResult{};
     std::string Bytes;
-    if (!ReadWholeFile(Path, Bytes)) {
-        Last.Message = "FILE ERROR !";
+    std::string Reason;
+    if (!ReadRegularFile(Path, MaxFileBytes, Bytes, &Reason)) {
+        Last.Message = FileErrorText(Path, Reason);
         ReportFileError(Last);
         return false;
     }
