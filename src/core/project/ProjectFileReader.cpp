@@ -719,6 +719,7 @@ bool TFileParser::OlderInfo(const std::string& Raw) {
 bool TFileParser::OlderData(const std::string& Key) {
     if (Key.empty())
         return true;
+    Data.OlderDataRead = true;
     // "P", three digits, "=", "A1-", two digits, "=", then the value.
     auto Digits = [&](std::size_t From, std::size_t Count) {
         for (std::size_t i = From; i < From + Count; ++i)

@@ -3,6 +3,7 @@
 #include "project/ReadOnlySettingsBackend.h"
 #include "project/SettingsKeys.h"
 #include "support/PrivateFolder.h"
+#include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -449,4 +450,24 @@ TEST(ProjectFileReader, SystemValueRules) {
             EXPECT_EQ(R.Line, 10) << C.Line;
         }
     }
+}
+
+TEST(ProjectFileReader, TellsWhetherTheOlderDataSectionWasRead) {
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    std::string Bytes;
+    TProjectFileData Data;
+    ASSERT_TRUE(ReadWholeFile(DataFile("older_single_system.ODVProj"), Bytes));
+    ASSERT_TRUE(TProjectFileReader::ParseProjectFile(Bytes, P.State.Catalogue, Data).Ok);
+    EXPECT_TRUE(Data.OlderDataRead);
+
+    // The words alone, here in a system's name and an empty section, are no older data.
+    ASSERT_TRUE(ReadWholeFile(std::string(DRAVENT_EXAMPLES) + "/single-fan.ODVProj", Bytes));
+    const auto Name = Bytes.find("APP=") + 4;
+    Bytes.insert(Name, "DATA ENERGY SAVER ");
+    Bytes += "[DATA ENERGY SAVER]\r\n\r\n";
+    const TFileReadResult Result =
+        TProjectFileReader::ParseProjectFile(Bytes, P.State.Catalogue, Data);
+    ASSERT_TRUE(Result.Ok) << Result.Message;
+    EXPECT_FALSE(Data.OlderDataRead);
 }
