@@ -28,5 +28,9 @@ int FieldsCommand(const TArguments& Args);
 
 /// Writes the usage text to standard error and answers `ExitUsage`.
 int Usage();
+/// --help, -h: the usage text on standard output.
+int Help();
+/// --version: the program's name and version on standard output.
+int Version();
 
 } // namespace dravent::cli

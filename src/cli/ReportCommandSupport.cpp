@@ -2,9 +2,8 @@
 
 #include "CliSession.h"
 
+#include "util/ParseNumber.h"
 #include "util/SystemLocale.h"
-
-#include <charconv>
 
 namespace dravent::cli {
 
@@ -16,13 +15,12 @@ TResultTextOptions ReportOptions(const TCliSession& Session) {
 }
 
 bool ParseSystemNumber(const std::string& Text, int& System) {
-    int Value = 0;
-    const char* End = Text.data() + Text.size();
-    const auto [Ptr, Ec] = std::from_chars(Text.data(), End, Value);
-    if (Text.empty() || Ec != std::errc() || Ptr != End || Value < 1 ||
-        Value > TProjectState::MaxSystems)
+    // Digits only: the whole-number rule without a sign.
+    const std::optional<long long> Value =
+        Text.empty() || Text.front() == '+' ? std::nullopt : ParseWholeNumber(Text);
+    if (!Value || *Value < 1 || *Value > TProjectState::MaxSystems)
         return false;
-    System = Value;
+    System = static_cast<int>(*Value);
     return true;
 }
 

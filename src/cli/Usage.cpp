@@ -4,15 +4,34 @@
 
 namespace dravent::cli {
 
-int Usage() {
+namespace {
+
+void PrintUsage(std::FILE* To) {
     std::fputs("usage: dravent-cli demo\n"
                "       dravent-cli check FILE\n"
                "       dravent-cli results FILE --json\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
-               "       dravent-cli fields FILE\n",
-               stderr);
+               "       dravent-cli fields FILE\n"
+               "       dravent-cli --help | -h | --version\n",
+               To);
+}
+
+} // namespace
+
+int Usage() {
+    PrintUsage(stderr);
     return ExitUsage;
+}
+
+int Help() {
+    PrintUsage(stdout);
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+}
+
+int Version() {
+    std::fputs("dravent-cli " DRAVENT_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }
 
 } // namespace dravent::cli

@@ -1,3 +1,5 @@
+#include "CliRun.h"
+
 #include "project/EfficiencyCurves.h"
 #include "project/MemorySettingsBackend.h"
 #include "project/ProgramSettings.h"
@@ -8,49 +10,28 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 using namespace dravent;
+using namespace dravent::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-    int Exit = -1;
-    std::string Out, Err;
-};
-
-TRun Cli(const std::string& Arguments) {
-    const fs::path Dir = fs::path(testing::TempDir());
-    // ctest runs test cases in parallel processes: keep their output apart.
-    const std::string Unique = "dravent-cli-" + std::to_string(::getpid());
-    const fs::path Out = Dir / (Unique + ".out"), Err = Dir / (Unique + ".err");
-    // A private settings folder: the tests never see or touch the user's settings.
-    const std::string Command = "XDG_CONFIG_HOME='" + (Dir / (Unique + "-config")).string() +
-                                "' '" + DRAVENT_CLI + "' " + Arguments + " >'" + Out.string() +
-                                "' 2>'" + Err.string() + "'";
-    const int Status = std::system(Command.c_str());
-    TRun R;
-    R.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    ReadWholeFile(Out.string(), R.Out);
-    ReadWholeFile(Err.string(), R.Err);
-    return R;
-}
-
 std::string Example(const char* Name) {
     return std::string("'") + DRAVENT_EXAMPLES + "/" + Name + "'";
 }
+std::string DataPath(const char* Name) {
+    return std::string(DRAVENT_TEST_DATA) + "/project/" + Name;
+}
 std::string Data(const char* Name) {
-    return std::string("'") + DRAVENT_TEST_DATA + "/project/" + Name + "'";
+    return "'" + DataPath(Name) + "'";
 }
 
 /// Just enough JSON to check the shape of the results. Objects keep their member names in
@@ -193,7 +174,11 @@ TEST(Cli, ExitCodesAndMessages) {
         {"check " + Data("older_single_system.ODVProj"), 0, ""},
         {"check " + Data("motor_power_line57.ODVProj"), 1, "MOTOR POWER ERROR: LINE 57.\n"},
         {"check " + Data("item_not_closed.ODVProj"), 1, "ITEM NOT CLOSED ERROR !\n"},
-        {"check " + Data("no_such_file.ODVProj"), 1, "FILE ERROR !\n"},
+        {"check " + Data("no_such_file.ODVProj"), 1,
+         "FILE ERROR !\n" + DataPath("no_such_file.ODVProj") + ": No such file or directory\n"},
+        {"check /dev/zero", 1, "FILE ERROR !\n/dev/zero: not a regular file\n"},
+        {"results " + Data("") + " --json", 1,
+         "FILE ERROR !\n" + DataPath("") + ": a folder, not a file\n"},
         {"results " + Data("duty_sum_101.ODVProj") + " --json", 1, "DUTY CYCLE ERROR: LINE 11.\n"},
         {"", 2, "usage"},
         {"check", 2, "usage"},
@@ -203,9 +188,11 @@ TEST(Cli, ExitCodesAndMessages) {
         {"save " + Example("single-fan.ODVProj"), 2, "usage"},
         {"frobnicate", 2, "usage"},
         {"demo extra", 2, "usage"},
+        {"--help extra", 2, "usage"},
+        {"--version extra", 2, "usage"},
     };
     for (const Case& C : Cases) {
-        const TRun R = Cli(C.Arguments);
+        const TCliRun R = RunCli(C.Arguments);
         EXPECT_EQ(R.Exit, C.Exit) << C.Arguments;
         if (C.Err == "usage") {
             EXPECT_EQ(R.Err.rfind("usage: dravent-cli", 0), 0u) << C.Arguments;
@@ -216,13 +203,25 @@ TEST(Cli, ExitCodesAndMessages) {
             EXPECT_EQ(R.Out, "") << C.Arguments;
         }
     }
-    const TRun Demo = Cli("demo");
+    for (const char* Help : {"--help", "-h"}) {
+        const TCliRun R = RunCli(Help);
+        EXPECT_EQ(R.Exit, 0) << Help;
+        EXPECT_EQ(R.Out.rfind("usage: dravent-cli demo\n", 0), 0u) << Help;
+        EXPECT_NE(R.Out.find("dravent-cli --help"), std::string::npos);
+        EXPECT_EQ(R.Err, "") << Help;
+    }
+    const TCliRun Version = RunCli("--version");
+    EXPECT_EQ(Version.Exit, 0);
+    EXPECT_EQ(Version.Out, "dravent-cli " DRAVENT_VERSION "\n");
+    EXPECT_EQ(Version.Err, "");
+
+    const TCliRun Demo = RunCli("demo");
     EXPECT_EQ(Demo.Exit, 0);
     EXPECT_NE(Demo.Out.find("simple payback"), std::string::npos);
 }
 
 TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
-    const TRun R = Cli("results " + Example("central-plant.ODVProj") + " --json");
+    const TCliRun R = RunCli("results " + Example("central-plant.ODVProj") + " --json");
     ASSERT_EQ(R.Exit, 0) << R.Err;
     const TJson Doc = TJsonParser(R.Out).Document();
     TLoaded Loaded(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj");
@@ -272,10 +271,9 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
 }
 
 TEST(Cli, SaveWritesTheProjectThroughTheWriter) {
-    const fs::path Out = fs::path(testing::TempDir()) /
-                         ("dravent-cli-save-" + std::to_string(::getpid()) + ".ODVProj");
-    fs::remove(Out);
-    const TRun R = Cli("save " + Example("central-plant.ODVProj") + " '" + Out.string() + "'");
+    const fs::path Out = CliFolder() / "saved.ODVProj";
+    const TCliRun R =
+        RunCli("save " + Example("central-plant.ODVProj") + " '" + Out.string() + "'");
     ASSERT_EQ(R.Exit, 0) << R.Err;
     std::string Original, Saved;
     ASSERT_TRUE(ReadWholeFile(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj", Original));
@@ -289,9 +287,25 @@ TEST(Cli, SaveWritesTheProjectThroughTheWriter) {
     DateLine(Saved);
     EXPECT_EQ(Saved, Original);
 
-    const TRun Failed = Cli("save " + Example("central-plant.ODVProj") + " '" +
-                            fs::path(testing::TempDir()).string() + "'");
+    // A folder in the way: the error names it.
+    const TCliRun Failed =
+        RunCli("save " + Example("central-plant.ODVProj") + " '" + CliFolder().Path.string() + "'");
     EXPECT_EQ(Failed.Exit, 1);
-    EXPECT_EQ(Failed.Err, "FILE ERROR !\n");
-    fs::remove(Out);
+    EXPECT_EQ(Failed.Err, "FILE ERROR !\n" + CliFolder().Path.string() + ": not a regular file\n");
+}
+
+TEST(Cli, RefusesALargeFileAtOnce) {
+    // 50 MB of blanks would read as nothing worth keeping; it is refused before reading.
+    const fs::path Large = CliFolder() / "large.ODVProj";
+    std::ofstream(Large).close();
+    fs::resize_file(Large, 50'000'000);
+    for (const char* Command : {"check", "texts", "fields"}) {
+        const TCliRun R = RunCli(std::string(Command) + " '" + Large.string() + "'");
+        EXPECT_EQ(R.Exit, 1) << Command;
+        EXPECT_EQ(R.Err,
+                  "FILE ERROR !\n" + Large.string() + ": too large: 47.7 MiB, at most 16 MiB\n")
+            << Command;
+        EXPECT_EQ(R.Out, "") << Command;
+    }
+    fs::remove(Large);
 }

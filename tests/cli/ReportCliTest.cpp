@@ -1,12 +1,10 @@
+#include "CliRun.h"
+
 #include "report/ReportFields.h"
 #include "report/ResultTexts.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include <vector>
 
 using namespace dravent;
+using namespace dravent::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,30 +24,13 @@ struct TReportRun {
     std::string Err;
 };
 
-// ctest runs test cases in parallel processes: keep their files apart.
-std::string Unique() {
-    return "dravent-report-" + std::to_string(::getpid());
-}
-
-// The user's settings folder the command line sees: a private one, never the real one.
-fs::path ConfigHome() {
-    return fs::path(testing::TempDir()) / (Unique() + "-config");
-}
-
 // Runs dravent-cli in the C locale and splits its output into lines.
-TReportRun RunCli(const std::string& Arguments) {
-    const fs::path Dir = fs::path(testing::TempDir());
-    const fs::path Out = Dir / (Unique() + ".out"), Err = Dir / (Unique() + ".err");
-    const std::string Command = "LC_ALL=C XDG_CONFIG_HOME='" + ConfigHome().string() + "' '" +
-                                DRAVENT_CLI + "' " + Arguments + " >'" + Out.string() + "' 2>'" +
-                                Err.string() + "'";
-    const int Status = std::system(Command.c_str());
+TReportRun RunReport(const std::string& Arguments) {
+    const TCliRun Run = RunCli(Arguments, "LC_ALL=C");
     TReportRun R;
-    R.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    std::string Text;
-    ReadWholeFile(Out.string(), Text);
-    ReadWholeFile(Err.string(), R.Err);
-    std::istringstream In(Text);
+    R.Exit = Run.Exit;
+    R.Err = Run.Err;
+    std::istringstream In(Run.Out);
     for (std::string Line; std::getline(In, Line);)
         R.Lines.push_back(Line);
     return R;
@@ -71,7 +53,7 @@ TEST(ReportCli, TextsListEveryLabelOfTheShownSystem) {
     for (const auto& [Arguments, Name] :
          {std::pair{CentralPlant, "Chilled water pump P-2"},
           std::pair{CentralPlant + " --system 3", "AHU-1 supply fan"}}) {
-        const TReportRun R = RunCli("texts " + Arguments);
+        const TReportRun R = RunReport("texts " + Arguments);
         ASSERT_EQ(R.Exit, 0) << R.Err;
         const auto Labels = TResultTexts::Labels();
         ASSERT_EQ(R.Lines.size(), Labels.size());
@@ -83,7 +65,7 @@ TEST(ReportCli, TextsListEveryLabelOfTheShownSystem) {
         EXPECT_EQ(ValueOf(R.Lines[1]), Name);
         EXPECT_EQ(ValueOf(R.Lines.back()), "N/A"); // written by the systems tree only
     }
-    const TReportRun Pump = RunCli("texts " + CentralPlant);
+    const TReportRun Pump = RunReport("texts " + CentralPlant);
     auto Text = [&](const char* Label) {
         for (const std::string& L : Pump.Lines)
             if (NameOf(L) == Label)
@@ -110,7 +92,7 @@ TEST(ReportCli, TextsRefuseBadRequests) {
         {"fields", 2},
     };
     for (const auto& C : Cases) {
-        const TReportRun R = RunCli(C.Arguments);
+        const TReportRun R = RunReport(C.Arguments);
         EXPECT_EQ(R.Exit, C.Exit) << C.Arguments;
         EXPECT_TRUE(R.Lines.empty()) << C.Arguments;
         EXPECT_FALSE(R.Err.empty()) << C.Arguments;
@@ -118,7 +100,7 @@ TEST(ReportCli, TextsRefuseBadRequests) {
 }
 
 TEST(ReportCli, FieldsListEveryRecordInTreeOrder) {
-    const TReportRun R = RunCli("fields " + CentralPlant);
+    const TReportRun R = RunReport("fields " + CentralPlant);
     ASSERT_EQ(R.Exit, 0) << R.Err;
     const auto Fields = TReportFieldSource::FieldNames();
     const char* Expected[] = {"AHU-1 supply fan", "AHU-1 return fan", "Chilled water pump P-2",
@@ -140,21 +122,27 @@ TEST(ReportCli, FieldsListEveryRecordInTreeOrder) {
     }
 }
 
+// With the Qt parts the program reads the user's settings file; without them it has no
+// settings store and every setting keeps its default. Either way the file is never written.
 TEST(ReportCli, ReadsTheUsersSettingsAndNeverWritesThem) {
     const fs::path Settings = ConfigHome() / "ORVENTA" / "ODV.conf";
     fs::create_directories(Settings.parent_path());
     const std::string Stored = "[SETUP]\nPROGRAM\\L4=1\n"; // energy in MWh when large
     ASSERT_TRUE(WriteFileAtomically(Settings.string(), Stored));
 
-    const TReportRun R = RunCli("texts " + CentralPlant);
+    const TReportRun R = RunReport("texts " + CentralPlant);
     ASSERT_EQ(R.Exit, 0) << R.Err;
     std::string Energy;
     for (const std::string& Line : R.Lines)
         if (NameOf(Line) == "Present_Kw")
             Energy = ValueOf(Line);
+#ifdef DRAVENT_CLI_USER_SETTINGS
     EXPECT_NE(Energy.find(" MWh"), std::string::npos) << Energy;
+#else
+    EXPECT_NE(Energy.find(" kWh"), std::string::npos) << Energy;
+#endif
     // Opening a project stores its units as settings; the command line drops that.
-    EXPECT_EQ(RunCli("results " + CentralPlant + " --json").Exit, 0);
+    EXPECT_EQ(RunReport("results " + CentralPlant + " --json").Exit, 0);
     std::string After;
     ASSERT_TRUE(ReadWholeFile(Settings.string(), After));
     EXPECT_EQ(After, Stored);

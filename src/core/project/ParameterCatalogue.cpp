@@ -1,6 +1,7 @@
 #include "project/ParameterCatalogue.h"
 
 #include "engine/FlowControlMethods.h"
+#include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 #include "util/Strings.h"
 
@@ -288,25 +289,17 @@ void TParameterCatalogue::BindEdit(int N, TEditText* EditBox) {
 }
 
 bool TParameterCatalogue::ParseReal(const std::string& Text, double& Value) {
-    const std::string T = Trim(Text);
-    if (T.empty())
-        return false;
-    const char* First = T.data();
-    if (*First == '+')
-        ++First;
-    const auto [Ptr, Ec] = std::from_chars(First, T.data() + T.size(), Value);
-    return Ec == std::errc() && Ptr == T.data() + T.size() && std::isfinite(Value);
+    const std::optional<double> Number = ParsePlainNumber(Trim(Text));
+    if (Number)
+        Value = *Number;
+    return Number.has_value();
 }
 
 bool TParameterCatalogue::ParseWhole(const std::string& Text, long long& Value) {
-    const std::string T = Trim(Text);
-    if (T.empty())
-        return false;
-    const char* First = T.data();
-    if (*First == '+')
-        ++First;
-    const auto [Ptr, Ec] = std::from_chars(First, T.data() + T.size(), Value);
-    return Ec == std::errc() && Ptr == T.data() + T.size();
+    const std::optional<long long> Number = ParseWholeNumber(Trim(Text));
+    if (Number)
+        Value = *Number;
+    return Number.has_value();
 }
 
 long long TParameterCatalogue::ReadEditInteger(int N, long long Fallback) const {

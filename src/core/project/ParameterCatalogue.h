@@ -68,7 +68,8 @@ public:
     /// Duty (first 16) or flow (first 26) default of point 1..10 for an application type.
     static float ApplicationDefault(int FirstIndex, int ApplicationType, int Point);
 
-    /// Plain number parsing with "." as decimal mark; blanks around are allowed.
+    /// A field's number: blanks and tabs around, then the plain "." rule (ParseReal) or the
+    /// whole-number rule (ParseWhole) of util/ParseNumber.h.
     static bool ParseReal(const std::string& Text, double& Value);
     static bool ParseWhole(const std::string& Text, long long& Value);
 

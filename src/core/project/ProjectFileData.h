@@ -39,6 +39,11 @@ struct TProjectFileData {
     std::optional<TCurve> Custom1Curve;
     std::optional<TCurve> Custom2Curve;
 
+    /// The file carried values in the older DATA ENERGY SAVER section. They are taken
+    /// without the range tests of the current format, so such a project need not write a
+    /// file that reads again.
+    bool OlderDataRead = false;
+
     /// The systems in file order; they become systems 1, 2, 3 ...
     std::vector<std::unique_ptr<TOrvEnergySystem>> Systems;
 };

@@ -5,6 +5,10 @@
 
 namespace dravent {
 
+std::string FileErrorText(const std::string& Path, const std::string& Reason) {
+    return "FILE ERROR !\n" + Path + ": " + Reason;
+}
+
 namespace {
 
 using Entry = std::pair<std::string_view, TFileSection>;

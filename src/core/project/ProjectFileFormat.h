@@ -5,6 +5,10 @@
 
 namespace dravent {
 
+/// "FILE ERROR !" and, on a second line, the file and why it cannot be read or written:
+/// "FILE ERROR !\n/home/ana/plant.ODVProj: No such file or directory".
+std::string FileErrorText(const std::string& Path, const std::string& Reason);
+
 /// The sections of a project file. `None` stands for the lines before the first section.
 enum class TFileSection {
     None,

@@ -8,11 +8,11 @@
 #include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
+#include "util/ParseNumber.h"
 #include "util/TextCodec.h"
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,74 +37,22 @@ std::string_view SkipBlanks(std::string_view Text) {
     return Text;
 }
 
-/// A real number: optional blanks, an optional sign, digits with an optional "." and further
-/// digits, an optional exponent; nothing may follow.
+/// A real number: optional blanks, then the plain "." rule.
 bool ParseReal(std::string_view Text, double& Value) {
-    Text = SkipBlanks(Text);
-    std::size_t i = 0;
-    bool Negative = false;
-    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-'))
-        Negative = Text[i++] == '-';
-    const std::size_t Start = i;
-    std::size_t Digits = 0;
-    while (i < Text.size() && IsDigit(Text[i]))
-        ++i, ++Digits;
-    if (i < Text.size() && Text[i] == '.') {
-        ++i;
-        while (i < Text.size() && IsDigit(Text[i]))
-            ++i, ++Digits;
-    }
-    if (Digits == 0)
-        return false;
-    if (i < Text.size() && (Text[i] == 'E' || Text[i] == 'e')) {
-        ++i;
-        if (i < Text.size() && (Text[i] == '+' || Text[i] == '-'))
-            ++i;
-        std::size_t ExponentDigits = 0;
-        while (i < Text.size() && IsDigit(Text[i]))
-            ++i, ++ExponentDigits;
-        if (ExponentDigits == 0)
-            return false;
-    }
-    if (i != Text.size())
-        return false;
-    // from_chars reads neither a sign nor a mantissa that starts with "."; a number too
-    // large or too small for a double is no usable number.
-    std::string Plain(Text.substr(Start));
-    if (Plain.front() == '.')
-        Plain.insert(Plain.begin(), '0');
-    double Magnitude = 0;
-    const auto [Ptr, Ec] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), Magnitude);
-    if (Ec != std::errc() || Ptr != Plain.data() + Plain.size() || !std::isfinite(Magnitude))
-        return false;
-    Value = Negative ? -Magnitude : Magnitude;
-    return true;
+    const std::optional<double> Number = ParsePlainNumber(SkipBlanks(Text));
+    if (Number)
+        Value = *Number;
+    return Number.has_value();
 }
 
-/// A whole number: optional blanks, an optional sign and decimal digits within the 32-bit
-/// signed range; nothing may follow.
+/// A whole number: optional blanks, then the whole-number rule within the 32-bit signed
+/// range.
 bool ParseWhole(std::string_view Text, long long& Value) {
-    Text = SkipBlanks(Text);
-    bool Negative = false;
-    if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
-        Negative = Text.front() == '-';
-        Text.remove_prefix(1);
-    }
-    if (Text.empty())
+    const std::optional<long long> Number = ParseWholeNumber(SkipBlanks(Text));
+    if (!Number || *Number < std::numeric_limits<std::int32_t>::min() ||
+        *Number > std::numeric_limits<std::int32_t>::max())
         return false;
-    long long Result = 0;
-    for (char C : Text) {
-        if (!IsDigit(C))
-            return false;
-        Result = Result * 10 + (C - '0');
-        if (Result > 2147483648LL)
-            return false;
-    }
-    if (Negative)
-        Result = -Result;
-    if (Result > std::numeric_limits<std::int32_t>::max())
-        return false;
-    Value = Result;
+    Value = *Number;
     return true;
 }
 
@@ -719,6 +667,7 @@ bool TFileParser::OlderInfo(const std::string& Raw) {
 bool TFileParser::OlderData(const std::string& Key) {
     if (Key.empty())
         return true;
+    Data.OlderDataRead = true;
     // "P", three digits, "=", "A1-", two digits, "=", then the value.
     auto Digits = [&](std::size_t From, std::size_t Count) {
         for (std::size_t i = From; i < From + Count; ++i)
@@ -900,8 +849,9 @@ void TProjectFileReader::ReportFileError(const TFileReadResult& Result) {
 bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     Last = TFileReadResult{};
     std::string Bytes;
-    if (!ReadWholeFile(Path, Bytes)) {
-        Last.Message = "FILE ERROR !";
+    std::string Reason;
+    if (!ReadRegularFile(Path, MaxFileBytes, Bytes, &Reason)) {
+        Last.Message = FileErrorText(Path, Reason);
         ReportFileError(Last);
         return false;
     }

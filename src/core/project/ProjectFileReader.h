@@ -2,6 +2,7 @@
 
 #include "project/ProjectFileData.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,16 @@ class TProjectFileReader {
 public:
     static constexpr int CheckMode = 0;
     static constexpr int LoadMode = 1;
+    /// Larger files are refused before they are read (a 250-system file has about 100 KB).
+    static constexpr std::uintmax_t MaxFileBytes = 16 * 1024 * 1024;
 
     TProjectFileReader(TProjectState& State, TReg& Settings, TUserMessages& Messages)
         : Project(State), Settings(Settings), Messages(Messages) {}
 
     /// Reads the file at `Path` (UTF-8). Check mode answers whether it is a valid project
     /// file and changes nothing; load mode also applies it. A failure is shown to the user
-    /// and answered with false.
+    /// and answered with false. Only a regular file of at most `MaxFileBytes` is read; a file
+    /// that cannot be read shows "FILE ERROR !" and, on a second line, the path and why.
     bool LoadProjectFile(const std::string& Path, int Mode);
 
     /// Reads project file bytes into `Data`; validates against the catalogue's maxima.

@@ -216,8 +216,9 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
 }
 
 bool TProjectFileWriter::SaveProjectFile(const std::string& Path, const TWizardValues& Wizard) {
-    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(Wizard))) {
-        Messages.Warning("FILE ERROR !");
+    std::string Reason = "no file name";
+    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(Wizard), &Reason)) {
+        Messages.Warning(FileErrorText(Path, Reason));
         return false;
     }
     return true;

@@ -24,8 +24,8 @@ public:
     std::string DateText;
 
     /// Writes the whole project to `Path` (UTF-8), replacing an existing file only once the
-    /// new one is complete. On failure shows "FILE ERROR !", leaves any existing file as it
-    /// was and answers false.
+    /// new one is complete. On failure shows "FILE ERROR !" with the path and the reason on a
+    /// second line, leaves any existing file as it was and answers false.
     bool SaveProjectFile(const std::string& Path, const TWizardValues& Wizard);
 
     /// The bytes `SaveProjectFile` writes.

@@ -1,22 +1,11 @@
 #include "project/Reg.h"
 
 #include "project/SettingsKeys.h"
+#include "util/ParseNumber.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace dravent {
-
-bool TReg::ParseInteger(const std::string& Text, long long& Value) {
-    const char* First = Text.data();
-    const char* Last = First + Text.size();
-    if (First != Last && *First == '+')
-        ++First;
-    if (First == Last)
-        return false;
-    const auto [Ptr, Ec] = std::from_chars(First, Last, Value);
-    return Ec == std::errc() && Ptr == Last;
-}
 
 bool TReg::OpenSection() {
     return Store.HasSection(Section);
@@ -24,18 +13,16 @@ bool TReg::OpenSection() {
 
 bool TReg::ReadBool(const std::string& Sec, const std::string& Key, bool Default) {
     const auto Text = Store.Read(Sec, Key);
-    long long Value = 0;
-    if (!Text || !ParseInteger(*Text, Value))
-        return Default;
-    return Value > 0;
+    const std::optional<long long> Value = Text ? ParseWholeNumber(*Text) : std::nullopt;
+    return Value ? *Value > 0 : Default;
 }
 
 int TReg::ReadInteger(const std::string& Sec, const std::string& Key, int Default) {
     const auto Text = Store.Read(Sec, Key);
-    long long Value = 0;
-    if (!Text || !ParseInteger(*Text, Value) || Value < INT32_MIN || Value > INT32_MAX)
+    const std::optional<long long> Value = Text ? ParseWholeNumber(*Text) : std::nullopt;
+    if (!Value || *Value < INT32_MIN || *Value > INT32_MAX)
         return Default;
-    return static_cast<int>(Value);
+    return static_cast<int>(*Value);
 }
 
 std::string TReg::ReadString(const std::string& Sec, const std::string& Key,

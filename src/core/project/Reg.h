@@ -8,17 +8,16 @@ namespace dravent {
 
 /// The settings component: typed reads and writes of text values in one settings section,
 /// with the value encoding every installation shares (booleans "1"/"0", integers as decimal
-/// text). Reads fall back to their default; write failures are silent. Secrets (the proxy
-/// password) are never written: only an empty text may replace one left by an older version.
+/// text, read by the whole-number rule of util/ParseNumber.h). Reads fall back to their default;
+/// write failures are silent. Secrets (the proxy password) are never written: only an empty text
+/// may replace one left by an older version.
 class TReg {
 public:
     explicit TReg(TSettingsBackend& Backend) : Store(Backend) {}
 
-    std::string Path = "SOFTWARE\\ORVENTA\\ODV\\SETUP";
     std::string Section;
 
     bool OpenSection();
-    void CloseKey() {}
 
     bool ReadBool(const std::string& Section, const std::string& Key, bool Default);
     int ReadInteger(const std::string& Section, const std::string& Key, int Default);
@@ -29,9 +28,6 @@ public:
     void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
 
     TSettingsBackend& Backend() { return Store; }
-
-    /// A whole number in decimal text (optional sign, no blanks); false otherwise.
-    static bool ParseInteger(const std::string& Text, long long& Value);
 
 private:
     void Put(const std::string& Section, const std::string& Key, const std::string& Value);

@@ -1,5 +1,7 @@
 #include "util/NumberFormat.h"
 
+#include "util/ParseNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,7 +27,9 @@ TDecimalDigits SplitScientific(const char* First, const char* Last) {
         if (*P != '.')
             Result.Digits += *P;
     if (Mark != Last)
-        std::from_chars(Mark + (Mark[1] == '+' ? 2 : 1), Last, Result.Exponent);
+        Result.Exponent = static_cast<int>(
+            ParseWholeNumber(std::string_view(Mark + 1, static_cast<std::size_t>(Last - Mark - 1)))
+                .value_or(0));
     return Result;
 }
 
@@ -110,10 +114,6 @@ std::string FormatReal(int Decimals, Real Value, const TFormatStyle& Style) {
     return Text;
 }
 
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n';
-}
-
 } // namespace
 
 std::string FormatNumber(int Decimals, double Value, const TLocaleSeparators& Separators) {
@@ -136,38 +136,6 @@ std::string FormatFixed(int Width, int Decimals, float Value) {
     if (Width > 0 && Text.size() < static_cast<std::size_t>(Width))
         Text.insert(0, static_cast<std::size_t>(Width) - Text.size(), ' ');
     return Text;
-}
-
-std::optional<double> ParseLocaleNumber(std::string_view Text,
-                                        const TLocaleSeparators& Separators) {
-    std::string Plain;
-    Plain.reserve(Text.size());
-    for (char C : Text) {
-        if (C == Separators.Thousand)
-            continue;
-        Plain += C == Separators.Decimal ? '.' : C;
-    }
-    std::size_t First = 0;
-    std::size_t Last = Plain.size();
-    while (First < Last && IsBlank(Plain[First]))
-        ++First;
-    while (Last > First && IsBlank(Plain[Last - 1]))
-        --Last;
-    if (First < Last && Plain[First] == '+' && Last - First > 1 && Plain[First + 1] != '-')
-        ++First;
-    // Only digits, a point, a sign and an exponent make a plain number ("inf", "nan" do not).
-    for (std::size_t I = First; I < Last; ++I) {
-        const char C = Plain[I];
-        if (!(C >= '0' && C <= '9') && C != '.' && C != '-' && C != '+' && C != 'e' && C != 'E')
-            return std::nullopt;
-    }
-    double Value = 0;
-    const char* Begin = Plain.data() + First;
-    const char* End = Plain.data() + Last;
-    auto [Stop, Error] = std::from_chars(Begin, End, Value, std::chars_format::general);
-    if (Error != std::errc{} || Stop != End || !std::isfinite(Value))
-        return std::nullopt;
-    return Value == 0 ? 0.0 : Value;
 }
 
 } // namespace dravent

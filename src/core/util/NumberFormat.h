@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/LocaleSeparators.h"
+#include "util/ParseNumber.h" // ParseLocaleNumber reads what these functions show
 
 #include <optional>
 #include <string>
@@ -34,11 +35,5 @@ std::string FormatNumberText(std::string_view Text, int Decimals,
 /// Plain fixed-point text with "." and no grouping, padded with leading blanks to `Width`
 /// characters (a longer text is not cut): FormatFixed(8, 2, 3.14159f) gives "    3.14".
 std::string FormatFixed(int Width, int Decimals, float Value);
-
-/// Reads a number as typed in a window, independent of the regional conversions: every
-/// thousands separator is dropped, the decimal separator is read as a decimal point, and the
-/// rest must be a plain number (surrounding blanks, a sign and an exponent are allowed).
-/// No value for anything else, including an empty text and values out of double range.
-std::optional<double> ParseLocaleNumber(std::string_view Text, const TLocaleSeparators& Separators);
 
 } // namespace dravent

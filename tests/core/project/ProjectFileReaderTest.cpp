@@ -2,9 +2,12 @@
 
 #include "project/ReadOnlySettingsBackend.h"
 #include "project/SettingsKeys.h"
+#include "support/PrivateFolder.h"
+#include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -152,7 +155,7 @@ TEST(ProjectFileReader, CatalogueNumbersReadInUpperCase) {
 TEST(ProjectFileReader, RejectedFilesChangeNothing) {
     struct Case {
         const char* File;
-        const char* Shown;
+        std::string Shown;
     };
     const Case Cases[] = {
         {"motor_power_line57.ODVProj", "error: MOTOR POWER ERROR: LINE 57."},
@@ -173,8 +176,9 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
         {"settings_incomplete.ODVProj", "warning: PROJECT SETTINGS ERROR: POWER MISSING."},
         {"no_project_type.ODVProj",
          "warning: The file you are trying to open does not contain valid information"},
-        {"does_not_exist.ODVProj", "warning: FILE ERROR !"},
-        {"", "warning: FILE ERROR !"}, // a folder
+        {"does_not_exist.ODVProj", "warning: FILE ERROR !\n" + DataFile("does_not_exist.ODVProj") +
+                                       ": No such file or directory"},
+        {"", "warning: FILE ERROR !\n" + DataFile("") + ": a folder, not a file"},
     };
     TMemorySettingsBackend Backend;
     TProgram P(Backend);
@@ -187,6 +191,43 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
             EXPECT_FALSE(P.Reader.LoadProjectFile(DataFile(C.File), Mode)) << What;
             EXPECT_EQ(P.Messages.Shown, std::vector<std::string>{C.Shown}) << What;
             ExpectSame(Before, Take(P, Backend), What);
+        }
+    }
+}
+
+TEST(ProjectFileReader, RefusesWhatIsNoProjectFileBeforeReadingIt) {
+    // Neither a device nor a pipe nor a file above the limit is read: each would take the
+    // memory of the program or wait forever.
+    TPrivateFolder Folder;
+    const fs::path Large = Folder / "large.ODVProj";
+    const fs::path JustAbove = Folder / "just_above.ODVProj";
+    const fs::path Pipe = Folder / "pipe.ODVProj";
+    // Sparse files: their size is all that matters.
+    const auto Sparse = [](const fs::path& File, std::uintmax_t Size) {
+        std::ofstream(File).close();
+        fs::resize_file(File, Size);
+    };
+    Sparse(Large, 50'000'000);
+    Sparse(JustAbove, TProjectFileReader::MaxFileBytes + 1);
+    ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> Cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {Pipe.string(), "not a regular file"},
+        {Folder.Path.string(), "a folder, not a file"},
+        {Large.string(), "too large: 47.7 MiB, at most 16 MiB"},
+        {JustAbove.string(), "too large: 16.0 MiB, at most 16 MiB"},
+    };
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    MakeBusyProject(P);
+    const TSnapshot Before = Take(P, Backend);
+    for (const auto& [File, Reason] : Cases) {
+        for (int Mode : {TProjectFileReader::CheckMode, TProjectFileReader::LoadMode}) {
+            P.Messages.Shown.clear();
+            EXPECT_FALSE(P.Reader.LoadProjectFile(File, Mode)) << File;
+            EXPECT_EQ(P.Messages.Shown,
+                      std::vector<std::string>{"warning: FILE ERROR !\n" + File + ": " + Reason});
+            ExpectSame(Before, Take(P, Backend), File);
         }
     }
 }
@@ -409,4 +450,24 @@ TEST(ProjectFileReader, SystemValueRules) {
             EXPECT_EQ(R.Line, 10) << C.Line;
         }
     }
+}
+
+TEST(ProjectFileReader, TellsWhetherTheOlderDataSectionWasRead) {
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    std::string Bytes;
+    TProjectFileData Data;
+    ASSERT_TRUE(ReadWholeFile(DataFile("older_single_system.ODVProj"), Bytes));
+    ASSERT_TRUE(TProjectFileReader::ParseProjectFile(Bytes, P.State.Catalogue, Data).Ok);
+    EXPECT_TRUE(Data.OlderDataRead);
+
+    // The words alone, here in a system's name and an empty section, are no older data.
+    ASSERT_TRUE(ReadWholeFile(std::string(DRAVENT_EXAMPLES) + "/single-fan.ODVProj", Bytes));
+    const auto Name = Bytes.find("APP=") + 4;
+    Bytes.insert(Name, "DATA ENERGY SAVER ");
+    Bytes += "[DATA ENERGY SAVER]\r\n\r\n";
+    const TFileReadResult Result =
+        TProjectFileReader::ParseProjectFile(Bytes, P.State.Catalogue, Data);
+    ASSERT_TRUE(Result.Ok) << Result.Message;
+    EXPECT_FALSE(Data.OlderDataRead);
 }

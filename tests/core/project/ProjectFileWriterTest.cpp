@@ -1,9 +1,12 @@
 #include "ProjectFileFixture.h"
 
+#include "util/AtomicFile.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -272,10 +275,36 @@ TEST(ProjectFileWriter, SaveReplacesTheFileOnlyWhenComplete) {
     for (const Case& C : Failures) {
         P.Messages.Shown.clear();
         EXPECT_FALSE(P.Writer.SaveProjectFile(C.Path.string(), SmallCustomer())) << C.What;
-        EXPECT_EQ(P.Messages.Shown, std::vector<std::string>{"warning: FILE ERROR !"}) << C.What;
+        ASSERT_EQ(P.Messages.Shown.size(), 1u) << C.What;
+        EXPECT_EQ(P.Messages.Shown[0].rfind("warning: FILE ERROR !\n" + C.Path.string() + ": ", 0),
+                  0u)
+            << P.Messages.Shown[0];
     }
     EXPECT_TRUE(fs::exists(Folder.Path / "folder.ODVProj" / "inside"));
     EXPECT_EQ(ReadBytes(Target), Before);
     // Nothing is left behind: the target, the folder in the way, nothing else.
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 2);
+}
+
+TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    P.Writer.DateText = ExampleDate;
+    TempFolder Folder;
+    const fs::path Target = Folder.Path / "plant.ODVProj";
+    { std::ofstream(Target, std::ios::binary) << "old contents"; }
+    TFileCalls Full = SystemFileCalls();
+    Full.Write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    {
+        TScopedFileCalls Calls(Full);
+        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer()));
+    }
+    EXPECT_EQ(P.Messages.Shown,
+              std::vector<std::string>{"warning: FILE ERROR !\n" + Target.string() +
+                                       ": cannot write: No space left on device"});
+    EXPECT_EQ(ReadBytes(Target), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cerrno>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace dravent::test {
+
+/// A folder of the test's own under the test temporary folder, made with mkdtemp (nobody
+/// else can have made or guessed it) and removed with everything in it at the end.
+class TPrivateFolder {
+public:
+    TPrivateFolder() {
+        std::string Pattern = testing::TempDir();
+        if (!Pattern.empty() && Pattern.back() != '/')
+            Pattern += '/';
+        Pattern += "dravent-XXXXXX";
+        if (::mkdtemp(Pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        Path = Pattern;
+    }
+    ~TPrivateFolder() {
+        std::error_code Ec;
+        std::filesystem::remove_all(Path, Ec);
+    }
+    TPrivateFolder(const TPrivateFolder&) = delete;
+    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
+
+    std::filesystem::path Path;
+
+    std::filesystem::path operator/(const std::string& Name) const { return Path / Name; }
+};
+
+} // namespace dravent::test
