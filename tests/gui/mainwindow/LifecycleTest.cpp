@@ -27,7 +27,9 @@ struct ExitCase {
     std::vector<std::string> Shown;
 };
 
-void PrintTo(const ExitCase& C, std::ostream* Out) { *Out << C.Name; }
+void PrintTo(const ExitCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
 
 class ExitFlow : public ::testing::TestWithParam<ExitCase> {};
 
@@ -100,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt,
                  false,
                  true,
-                 {Question, "warning: FILE ERROR !"}}),
+                 {Question, "warning: FILE ERROR !\n/proc/dravent-test.ODVProj: cannot create a "
+                            "temporary file: No such file or directory"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Lifecycle, CancelledOrRejectedOpenAndNewKeepTheOpenProject) {
