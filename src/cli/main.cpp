@@ -12,8 +12,9 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
-    {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
+    {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
+    {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
+    {"report", ReportCommand}, {"charts", ChartsCommand},
 };
 
 } // namespace
