@@ -12,9 +12,10 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
-    {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
-    {"report", ReportCommand}, {"charts", ChartsCommand},
+    {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
+    {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
+    {"report", ReportCommand},
+    {"charts", ChartsCommand},
 };
 
 } // namespace
