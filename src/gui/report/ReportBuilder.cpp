@@ -493,10 +493,10 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
         RY2 += 2;
         TableRow(X2, RY2, CaptionW, ColW, QStringLiteral("Yearly Savings:"),
                  {F("Field_EstimationSingle03"), F("Field_EstimationTotal03")}, true);
-        P.Text(X2, RY2, 2 * ColW + CaptionW - 70, QStringLiteral("Estimated Payback Time:"),
-               TFontRole::Label, Qt::AlignLeft, true, Line);
-        P.Text(X2 + CaptionW, RY2, 2 * ColW, F("Field_SimplePaybackTime"), TFontRole::Value,
-               Qt::AlignRight, true, Line);
+        P.Text(X2, RY2, CaptionW + 40, QStringLiteral("Estimated Payback Time:"), TFontRole::Label,
+               Qt::AlignLeft, true, Line);
+        P.Text(X2 + CaptionW + 40, RY2, 2 * ColW - 40, F("Field_SimplePaybackTime"),
+               TFontRole::Value, Qt::AlignRight, true, Line);
         P.Last().Colour =
             Texts.GetColour(TResultText::Payback) == TTextColour::Red ? PaybackRed : PaybackBlue;
         RY2 += Row;
