@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         if (!HaveTool("pdftotext"))
             GTEST_SKIP() << "poppler-utils is not installed";
-        // The example (CR LF lines) with the project name and the customer's company as hostile text.
+        // The example (CR LF lines) with the project name and the customer's company as hostile
+        // text.
         QString Text = QString::fromUtf8(ReadAll(Example));
         Text.replace(QStringLiteral("[PROJECT]\r\nCentral plant VFD study"),
                      QStringLiteral("[PROJECT]\r\n") + Hostile);
