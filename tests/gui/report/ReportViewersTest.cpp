@@ -119,6 +119,11 @@ TEST_F(ReportViewersTest, RtfEscapesUserTextAndConvertsInLibreOffice) {
     ASSERT_TRUE(QFileInfo::exists(Pdf)) << R.Err.toStdString();
     EXPECT_EQ(PdfPages(Pdf), 1);
     ExpectSummary(PdfText(Pdf), "RTF in LibreOffice");
+    // The payback chart came through as a picture.
+    if (HaveTool("pdfimages")) {
+        const TRun Images = RunProgram(QStringLiteral("pdfimages"), {"-list", Pdf});
+        EXPECT_GE(Images.Out.count('\n'), 3) << Images.Out.toStdString();
+    }
 }
 
 } // namespace
