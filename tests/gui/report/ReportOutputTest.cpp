@@ -187,3 +187,28 @@ TEST_F(ReportOutputTest, PreviewMakesPagesOnDemandAndNavigates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportOutputTest, ChartPagesShowTheGraphsAsTheUserLeftThem) {
+    TReportSources Sources;
+    Sources.Settings = Session.Settings;
+    Sources.Wizard = Session.Wizard();
+    Sources.ChartChoices[1] = {1, 3.0}; // payback: values shown, years 0 to 3
+    TReportBuilder Builder(Session.State, Sources);
+    ASSERT_EQ(Builder.PageCount(), 21);
+    const TReportPage Charts = Builder.BuildPage(2); // first chart page: payback, duty cycle
+    std::vector<const TReportBox*> Boxes;
+    for (const TReportBox& B : Charts.Boxes)
+        if (B.Kind == TReportBox::TKind::Chart)
+            Boxes.push_back(&B);
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[0]->Chart->Name, "PaybackChart1");
+    EXPECT_EQ(Boxes[0]->ChartChoices.ValueChoice, 1);
+    EXPECT_EQ(Boxes[0]->ChartChoices.BottomMaximum, 3.0);
+    EXPECT_EQ(Boxes[1]->Chart->Name, "DutyChart3");
+    EXPECT_EQ(Boxes[1]->ChartChoices.ValueChoice, 0);
+    EXPECT_EQ(Boxes[0]->Name, QStringLiteral("ENERGY_PICTURE1"));
+}
+
+} // namespace
