@@ -5,6 +5,8 @@ DRAVENT_PACKAGES=(
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libgif-dev
     fonts-liberation2 xvfb xauth poppler-utils xdg-utils
     desktop-file-utils appstream shared-mime-info dpkg-dev
+    qt6-image-formats-plugins file
+    chromium libreoffice-writer-nogui cups printer-driver-cups-pdf
 )
 
 install_deps() {

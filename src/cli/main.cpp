@@ -16,6 +16,8 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
     {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
+    {"report", ReportCommand},
+    {"charts", ChartsCommand},
 };
 
 int Run(int argc, char** argv) {
