@@ -35,21 +35,11 @@ using namespace dravent::gui;
 
 namespace {
 
-struct TQuietMessages : TUserMessages {
-    void Info(const std::string&) override {}
-    void Warning(const std::string&) override {}
-    void Error(const std::string&) override {}
-    void ConfirmOk(const std::string&) override {}
-    bool Confirm(const std::string&) override { return false; }
-    TConfirmAnswer ConfirmYesNoCancel(const std::string&) override { return TConfirmAnswer::No; }
-    void Beep() override {}
-};
-
 /// The example plant grown to 250 systems: its five systems repeated with their own names
 /// and motor sizes, in the order of the systems tree.
 struct TLargeProject {
     TMemorySettingsBackend Backend;
-    TQuietMessages Messages;
+    TSilentMessages Messages;
     TProgramSession Session{Backend, Messages};
 
     TLargeProject() {

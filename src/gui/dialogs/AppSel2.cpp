@@ -2,48 +2,32 @@
 
 #include "ShellServices.h"
 
+#include "dialogs/PlainLabel.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace dravent::gui {
 
-namespace {
-
-QLabel* Text(const QString& Name, const QString& Caption, QWidget* Parent, bool Bold = false) {
-    auto* L = new QLabel(Caption, Parent);
-    L->setObjectName(Name);
-    L->setTextFormat(Qt::PlainText);
-    L->setWordWrap(true);
-    if (Bold) {
-        QFont F = L->font();
-        F.setBold(true);
-        F.setPointSizeF(F.pointSizeF() * 1.15);
-        L->setFont(F);
-    }
-    return L;
-}
-
-} // namespace
-
 TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     setObjectName("AppSel2");
     setWindowTitle("Dravent");
     auto* Main = new QVBoxLayout(this);
-    Main->addWidget(Text("Label8", "Select from the following options:", this, true));
+    Main->addWidget(PlainLabel("Label8", "Select from the following options:", this, true));
 
     auto* Boxes = new QHBoxLayout;
     auto* Left = new QGroupBox(this);
     auto* LeftLayout = new QVBoxLayout(Left);
-    LeftLayout->addWidget(Text("Label5", "Single System Project", Left, true));
-    LeftLayout->addWidget(Text("Label49",
-                               "Define your system and estimate your investment and energy "
-                               "savings.",
-                               Left));
-    auto* Select = Text("Label3", "Select desired system then click start button.", Left);
+    LeftLayout->addWidget(PlainLabel("Label5", "Single System Project", Left, true));
+    LeftLayout->addWidget(PlainLabel("Label49",
+                                     "Define your system and estimate your investment and energy "
+                                     "savings.",
+                                     Left));
+    auto* Select = PlainLabel("Label3", "Select desired system then click start button.", Left);
     LeftLayout->addWidget(Select);
     SystemSelect = new QComboBox(Left);
     SystemSelect->setObjectName("SystemSelect");
@@ -53,10 +37,11 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     Select->setBuddy(SystemSelect);
     SystemSelect->setAccessibleName("Application");
     LeftLayout->addWidget(SystemSelect);
-    LeftLayout->addWidget(Text("Label2",
-                               "Note: Application can always be changed after selection is made "
-                               "and an estimation is started.",
-                               Left));
+    LeftLayout->addWidget(
+        PlainLabel("Label2",
+                   "Note: Application can always be changed after selection is made "
+                   "and an estimation is started.",
+                   Left));
     LeftLayout->addStretch();
     auto* StartSingle = new QPushButton("&Start", Left);
     StartSingle->setObjectName("BitBtn1");
@@ -66,15 +51,16 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
 
     auto* Right = new QGroupBox(this);
     auto* RightLayout = new QVBoxLayout(Right);
-    RightLayout->addWidget(Text("Label6", "Multi Drive System Project", Right, true));
-    RightLayout->addWidget(Text("Label1",
-                                "Define a project that contains multiple fan or pump systems of "
-                                "similar or different size, and estimate your investment and "
-                                "energy savings. Each system can be used for a different "
-                                "application.",
-                                Right));
+    RightLayout->addWidget(PlainLabel("Label6", "Multi Drive System Project", Right, true));
     RightLayout->addWidget(
-        Text("Label4", "Click start button to select project with multiple systems.", Right));
+        PlainLabel("Label1",
+                   "Define a project that contains multiple fan or pump systems of "
+                   "similar or different size, and estimate your investment and "
+                   "energy savings. Each system can be used for a different "
+                   "application.",
+                   Right));
+    RightLayout->addWidget(
+        PlainLabel("Label4", "Click start button to select project with multiple systems.", Right));
     RightLayout->addStretch();
     auto* StartMulti = new QPushButton("&Start", Right);
     StartMulti->setObjectName("BitBtn2");

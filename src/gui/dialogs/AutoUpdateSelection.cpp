@@ -2,6 +2,8 @@
 
 #include "dialogs/Link.h"
 
+#include "dialogs/PlainLabel.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,36 +11,19 @@
 
 namespace dravent::gui {
 
-namespace {
-
-QLabel* Text(const QString& Name, const QString& Caption, QWidget* Parent, bool Bold = false) {
-    auto* L = new QLabel(Caption, Parent);
-    L->setObjectName(Name);
-    L->setTextFormat(Qt::PlainText);
-    L->setWordWrap(true);
-    if (Bold) {
-        QFont F = L->font();
-        F.setBold(true);
-        L->setFont(F);
-    }
-    return L;
-}
-
-} // namespace
-
 TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     setObjectName("AutoUpdateSelection");
     setWindowTitle("Automatic Updates");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* L = new QVBoxLayout(this);
-    L->addWidget(Text("SoftwareTitle", "Orventa Dravent", this, true));
-    L->addWidget(Text("Label1",
-                      "This software has a built-in automatic update function that can "
-                      "automatically notify you when a new update becomes available for "
-                      "download.",
-                      this));
+    L->addWidget(PlainLabel("SoftwareTitle", "Orventa Dravent", this, true));
+    L->addWidget(PlainLabel("Label1",
+                            "This software has a built-in automatic update function that can "
+                            "automatically notify you when a new update becomes available for "
+                            "download.",
+                            this));
     L->addWidget(
-        Text("Label2", "Please make your selection then click on the close button.", this));
+        PlainLabel("Label2", "Please make your selection then click on the close button.", this));
     R1 = new QRadioButton("Yes, I would like to enable the automatic update notification.", this);
     R1->setObjectName("R1");
     R2 = new QRadioButton("No, I would like to check for updates manually. (See info below)", this);
@@ -49,17 +34,18 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     auto* Proxy = new TLink("Use Proxy Server", this);
     Proxy->setObjectName("Url");
     L->addWidget(Proxy, 0, Qt::AlignLeft);
-    L->addWidget(Text("Label6", "How to check for automatic updates manually:", this, true));
-    L->addWidget(Text("Label3",
-                      "Select \"Check for updates\" located under the help menu in the main "
-                      "window.",
-                      this));
-    L->addWidget(Text("Label5", "Important Note:", this, true));
-    L->addWidget(Text("Label4",
-                      "In order for the automatic update notification to work properly you must "
-                      "grant this software access to the internet when using any type of "
-                      "firewall or internet security software.",
-                      this));
+    L->addWidget(PlainLabel("Label6", "How to check for automatic updates manually:", this, true));
+    L->addWidget(PlainLabel("Label3",
+                            "Select \"Check for updates\" located under the help menu in the main "
+                            "window.",
+                            this));
+    L->addWidget(PlainLabel("Label5", "Important Note:", this, true));
+    L->addWidget(
+        PlainLabel("Label4",
+                   "In order for the automatic update notification to work properly you must "
+                   "grant this software access to the internet when using any type of "
+                   "firewall or internet security software.",
+                   this));
     auto* Close = new QPushButton("&Close", this);
     Close->setObjectName("CloseB");
     Close->setToolTip("Close user information screen");
