@@ -88,7 +88,9 @@ void TSystemEditor::Initialize_Edit_ByIndex(int Number, int Mode) {
         return;
     if (Mode == 0)
         C.ShowCurrentValue(Number);
-    else if (Mode == 1)
+    else if (Mode == 1 && C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
+        // An edit that still shows the stored value keeps it with all its digits (a motor power
+        // converted to kW shows fewer decimals than it has).
         C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
 }
 
@@ -178,6 +180,10 @@ int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
 }
 
 void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
+    // Starting from the stored system, the setters change only what differs, so an unchanged
+    // motor power keeps its horsepower and kilowatt figures as they were.
+    bool Copied = false;
+    Scratch.Assign(Copied, &Stored);
     const TParameterCatalogue& C = Catalogue();
     auto Whole = [&C](int N) { return ToWhole(C.GetValueRounded(N)); };
     const int Type =

@@ -1770,10 +1770,6 @@ void TFanForm::SetHoursMode(int Mode) {
 // ---------------------------------------------------------------------------------------------
 // Showing and leaving.
 
-void TFanForm::PrepareNewProject(int ApplicationType) {
-    NewProjectType = ApplicationType;
-}
-
 void TFanForm::ShowModal() {
     FormShow();
     exec();
@@ -1827,10 +1823,10 @@ void TFanForm::FormShow() {
     SystemEditor.Set_Fields(0);
     ControlsToEditor();
     SystemEditor.ValidateDutyCycle(true);
-    if (NewProjectType != -2) {
-        SystemEditor.StartNewSystem(NewProjectType >= 0 ? NewProjectType
-                                                        : SystemEditor.Controls.AppType);
-        NewProjectType = -2;
+    if (State.NewProjectAccepted) {
+        SystemEditor.StartNewSystem(State.NewApplicationType >= 0 ? State.NewApplicationType
+                                                                  : SystemEditor.Controls.AppType);
+        State.NewProjectAccepted = false;
     }
     EditorToControls();
     Update_System_Counter();

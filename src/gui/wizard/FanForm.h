@@ -62,10 +62,6 @@ public:
     TWizardValues Values() const override;
     void BuildSystemOrder() override;
 
-    /// A new project was set up in the project-type dialog: the next showing prepares the
-    /// editor for a new system of that application type (-1 for a multi-system project).
-    void PrepareNewProject(int ApplicationType);
-
     // Results of a system (the editor asks for them).
     void ShowSystemResults(int SystemNumber, int PresentCase) override;
 
@@ -217,7 +213,6 @@ private:
     bool ChangingPage = false;
     bool Filling = false;
     int ShownPage = 0;
-    int NewProjectType = -2; // -2: no new project waits
     int ModeWindow = 0, ModeContent = 0, ModeButtonBar = 0, ModeStepButtons = 0, ModeHelpBar = 0,
         ModeStep3 = 0, ModeStep4 = 0, ModeHours = 0;
 

@@ -275,6 +275,27 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
     }
 }
 
+TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUpdate) {
+    // 29.5 hp is 22.007 kW, which the power edit shows as 22.0 in a kilowatt project.
+    State.Analysis.SetPowerInKw(false);
+    Type(8, "29.5");
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+    State.Analysis.SetPowerInKw(true);
+    Editor.Transfer_Record_To_System(1);
+    Editor.Set_Fields(0);
+    ASSERT_EQ(Edit(8).Text, "22.0");
+    State.ProjectModified = false;
+    EXPECT_FALSE(Editor.DiffersFromSystem(1));
+    Editor.Update_Record_System(1);
+    EXPECT_FALSE(State.ProjectModified);
+    EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerHp(), 29.5f);
+
+    Type(8, "22.5"); // a real change is taken as typed
+    Editor.Update_Record_System(1);
+    EXPECT_TRUE(State.ProjectModified);
+    EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerKw(), 22.5f);
+}
+
 TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
     Type(12, "2.56");
     Type(26, "95");
