@@ -26,6 +26,11 @@ int TextsCommand(const TArguments& Args);
 /// fields FILE: the report's field values of every record in report order.
 int FieldsCommand(const TArguments& Args);
 
+/// report FILE --format F --out PATH [options]: the energy savings report in one format.
+int ReportCommand(const TArguments& Args);
+/// charts FILE --system N --dir DIR: the seven chart pictures of system N as SVG files.
+int ChartsCommand(const TArguments& Args);
+
 /// Writes the usage text to standard error and answers `ExitUsage`.
 int Usage();
 

@@ -14,6 +14,8 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
     {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
+    {"report", ReportCommand},
+    {"charts", ChartsCommand},
 };
 
 } // namespace

@@ -1,0 +1,441 @@
+#include "charts/ChartPainter.h"
+
+#include "util/NumberFormat.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravent::gui {
+
+namespace {
+
+// The chart is laid out in a virtual space 600 units high (the width follows the target's
+// aspect ratio) and scaled into the target, so every size keeps its share of the chart.
+constexpr double VirtualHeight = 600.0;
+constexpr int TitlePixels = 22;
+constexpr int LabelPixels = 17;
+constexpr int MarkPixels = 15;
+constexpr double Margin = 14.0;
+
+const QColor AxisColour(60, 60, 60);
+const QColor GridColour(215, 215, 215);
+const QColor TextColour(20, 20, 20);
+
+QFont ChartFont(int Pixels, bool Bold = false) {
+    QFont F(QStringLiteral("Liberation Sans"));
+    F.setPixelSize(Pixels);
+    F.setBold(Bold);
+    F.setHintingPreference(QFont::PreferNoHinting);
+    return F;
+}
+
+QColor ToQColor(const TChartColour& C) {
+    return QColor(C.Red, C.Green, C.Blue);
+}
+
+double NiceStep(double Range, int Target) {
+    if (!(Range > 0) || !std::isfinite(Range))
+        return 1;
+    const double Raw = Range / Target;
+    const double Magnitude = std::pow(10.0, std::floor(std::log10(Raw)));
+    const double F = Raw / Magnitude;
+    const double Nice = F <= 1 ? 1 : F <= 2 ? 2 : F <= 2.5 ? 2.5 : F <= 5 ? 5 : 10;
+    return Nice * Magnitude;
+}
+
+QString AxisNumber(double Value, double Step) {
+    const int Decimals = Step >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(Step))), 0, 4);
+    if (std::abs(Value) < Step * 1e-9)
+        Value = 0;
+    return QString::fromStdString(FormatNumber(Decimals, Value, TLocaleSeparators{}));
+}
+
+} // namespace
+
+TChartPainter::TChartPainter(const TChartData& Chart, TChartViewChoices Choices)
+    : Chart(Chart), Choices(Choices) {}
+
+QColor TChartPainter::AutomaticColour(int Index) {
+    static const QColor Palette[] = {QColor(222, 45, 38),  QColor(49, 163, 84),
+                                     QColor(254, 178, 76), QColor(117, 107, 177),
+                                     QColor(99, 99, 99),   QColor(230, 85, 13)};
+    return Palette[static_cast<std::size_t>(Index) % std::size(Palette)];
+}
+
+QString TChartPainter::MarkText(const TChartSeries& Series, double Value) {
+    return QString::fromStdString(Series.MarkPrefix + FormatNumber(0, Value, TLocaleSeparators{}));
+}
+
+QColor TChartPainter::SeriesColour(int Index) const {
+    const TChartSeries& S = Chart.Series[static_cast<std::size_t>(Index)];
+    if (S.Colour)
+        return ToQColor(*S.Colour);
+    int Automatic = 0;
+    for (int i = 0; i < Index; ++i)
+        if (!Chart.Series[static_cast<std::size_t>(i)].Colour)
+            ++Automatic;
+    return AutomaticColour(Automatic);
+}
+
+bool TChartPainter::MarksVisible(int Series) const {
+    const int Item = Choices.ValueChoice;
+    if (Item <= 0 || Item >= static_cast<int>(Chart.ValueChoices.size()))
+        return false;
+    return Chart.ValueChoices[static_cast<std::size_t>(Item)].Series == Series;
+}
+
+TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
+    TLayout L;
+    const double Width = Rect.height() > 0 ? Rect.width() * VirtualHeight / Rect.height() : 0;
+
+    // Bottom axis range.
+    const TChartAxis& B = Chart.BottomAxis;
+    double XLow = 0, XHigh = 0;
+    if (!Chart.XValues.empty()) {
+        XLow = *std::min_element(Chart.XValues.begin(), Chart.XValues.end());
+        XHigh = *std::max_element(Chart.XValues.begin(), Chart.XValues.end());
+    }
+    L.XMin = B.AutomaticMinimum ? XLow : B.Minimum;
+    L.XMax = B.AutomaticMaximum ? XHigh : B.Maximum;
+    if (Choices.BottomMaximum)
+        L.XMax = *Choices.BottomMaximum;
+    if (!(L.XMax > L.XMin))
+        L.XMax = L.XMin + 1;
+    L.XStart = B.StartPosition;
+    L.XEnd = B.EndPosition > B.StartPosition ? B.EndPosition : 100;
+
+    // Left axis range from the values inside the bottom range.
+    double Low = std::numeric_limits<double>::infinity(), High = -Low;
+    for (const TChartSeries& S : Chart.Series)
+        for (std::size_t i = 0; i < S.Values.size() && i < Chart.XValues.size(); ++i) {
+            const double X = Chart.XValues[i];
+            if (X < L.XMin - 1e-9 || X > L.XMax + 1e-9 || !std::isfinite(S.Values[i]))
+                continue;
+            Low = std::min(Low, S.Values[i]);
+            High = std::max(High, S.Values[i]);
+        }
+    if (!std::isfinite(Low)) {
+        Low = 0;
+        High = 1;
+    }
+    const TChartAxis& A = Chart.LeftAxis;
+    double YMin = A.AutomaticMinimum ? Low : A.Minimum;
+    double YMax = A.AutomaticMaximum ? High : A.Maximum;
+    if (!A.AutomaticMinimum && YMax < YMin)
+        YMax = YMin;
+    if (!(YMax > YMin)) {
+        // A flat series: give it room around its value.
+        const double Pad = std::abs(YMin) > 0 ? std::abs(YMin) * 0.1 : 1.0;
+        if (A.AutomaticMaximum)
+            YMax = YMin + Pad;
+        if (A.AutomaticMinimum && !(YMax > YMin))
+            YMin = YMax - Pad;
+        if (!(YMax > YMin))
+            YMax = YMin + Pad;
+    }
+    L.YStep = A.Increment > 0 ? A.Increment : NiceStep(YMax - YMin, 6);
+    if (A.AutomaticMinimum)
+        YMin = std::floor(YMin / L.YStep + 1e-9) * L.YStep;
+    if (A.AutomaticMaximum) {
+        // Room above the highest bar for its value mark.
+        YMax = std::ceil(YMax / L.YStep - 1e-9) * L.YStep;
+        if (YMax - High < L.YStep * 0.25)
+            YMax += L.YStep;
+    }
+    L.YMin = YMin;
+    L.YMax = YMax;
+
+    // Areas: title on top, legend under it at the right, axis texts at the left and bottom.
+    const QFontMetricsF Title(ChartFont(TitlePixels, true));
+    const QFontMetricsF Label(ChartFont(LabelPixels));
+    double Top = Margin;
+    L.TitleRect = QRectF(Margin, Top, Width - 2 * Margin, Title.height());
+    Top += Title.height() + 6;
+    bool Legend = false;
+    if (Chart.LegendVisible)
+        for (const TChartSeries& S : Chart.Series)
+            Legend = Legend || !S.Title.empty();
+    if (Legend) {
+        L.LegendRect = QRectF(Margin, Top, Width - 2 * Margin, Label.height());
+        Top += Label.height() + 6;
+    }
+    Top += Label.height() / 2; // half a label above the top tick
+
+    double WidestTick = 0;
+    for (double V = std::ceil(L.YMin / L.YStep - 1e-9) * L.YStep; V <= L.YMax + L.YStep * 1e-9;
+         V += L.YStep)
+        WidestTick = std::max(WidestTick, Label.horizontalAdvance(AxisNumber(V, L.YStep)));
+    double Left = Margin + (A.Title.empty() ? 0 : Label.height() + 8) + WidestTick + 8;
+    double Bottom = VirtualHeight - Margin - Label.height() - 6;
+    if (!B.Title.empty())
+        Bottom -= Label.height() + 4;
+    L.Plot = QRectF(QPointF(Left, Top), QPointF(Width - Margin - 8, Bottom));
+    return L;
+}
+
+double TChartPainter::MapX(const TLayout& L, double X) const {
+    const double Share = L.XStart + (X - L.XMin) / (L.XMax - L.XMin) * (L.XEnd - L.XStart);
+    return L.Plot.left() + L.Plot.width() * Share / 100.0;
+}
+
+double TChartPainter::MapY(const TLayout& L, double Y) const {
+    return L.Plot.bottom() - (Y - L.YMin) / (L.YMax - L.YMin) * L.Plot.height();
+}
+
+double TChartPainter::BarSlot(const TLayout& L) const {
+    const double Points = std::max<double>(1.0, static_cast<double>(Chart.XValues.size()));
+    return L.Plot.width() * (L.XEnd - L.XStart) / 100.0 / Points;
+}
+
+std::vector<TChartPainter::THit> TChartPainter::Hits(const TLayout& L) const {
+    std::vector<THit> Out;
+    int BarSeries = 0;
+    for (const TChartSeries& S : Chart.Series)
+        BarSeries += S.Kind == TSeriesKind::Bar;
+    const double Group = BarSlot(L) * Chart.BarWidthPercent / 100.0;
+    const double BarWidth = BarSeries > 0 ? Group / BarSeries : 0;
+    int BarIndex = 0;
+    for (int s = 0; s < static_cast<int>(Chart.Series.size()); ++s) {
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(s)];
+        for (int i = 0;
+             i < static_cast<int>(S.Values.size()) && i < static_cast<int>(Chart.XValues.size());
+             ++i) {
+            const double X = Chart.XValues[static_cast<std::size_t>(i)];
+            const double V = S.Values[static_cast<std::size_t>(i)];
+            if (X < L.XMin - 1e-9 || X > L.XMax + 1e-9 || !std::isfinite(V))
+                continue;
+            const double Cx = MapX(L, X);
+            if (S.Kind == TSeriesKind::Bar) {
+                const double Left = Cx - Group / 2 + BarIndex * BarWidth;
+                const double Base = MapY(L, std::clamp(0.0, L.YMin, L.YMax));
+                const double Y = MapY(L, std::clamp(V, L.YMin, L.YMax));
+                Out.push_back({QRectF(QPointF(Left, std::min(Base, Y)),
+                                      QPointF(Left + BarWidth, std::max(Base, Y))),
+                               s, i});
+            } else {
+                const double Y = MapY(L, V);
+                Out.push_back({QRectF(Cx - 8, Y - 8, 16, 16), s, i});
+            }
+        }
+        BarIndex += S.Kind == TSeriesKind::Bar;
+    }
+    return Out;
+}
+
+void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
+    if (Rect.width() <= 0 || Rect.height() <= 0)
+        return;
+    const TLayout L = Layout(Rect);
+    const double Width = Rect.width() * VirtualHeight / Rect.height();
+
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.translate(Rect.topLeft());
+    Painter.scale(Rect.height() / VirtualHeight, Rect.height() / VirtualHeight);
+    Painter.setClipRect(QRectF(0, 0, Width, VirtualHeight), Qt::IntersectClip);
+    Painter.fillRect(QRectF(0, 0, Width, VirtualHeight), Qt::white);
+
+    const QFont TitleFont = ChartFont(TitlePixels, true);
+    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFontMetricsF Label(LabelFont);
+
+    // Title.
+    Painter.setPen(TextColour);
+    Painter.setFont(TitleFont);
+    const QFontMetricsF TitleMetrics(TitleFont);
+    Painter.drawText(L.TitleRect, Qt::AlignHCenter | Qt::AlignVCenter,
+                     TitleMetrics.elidedText(QString::fromStdString(Chart.Title), Qt::ElideRight,
+                                             L.TitleRect.width()));
+
+    // Legend: a coloured square and the series title, right-aligned.
+    if (!L.LegendRect.isEmpty()) {
+        Painter.setFont(LabelFont);
+        const double Box = Label.height() * 0.7;
+        double Total = 0;
+        for (const TChartSeries& S : Chart.Series)
+            if (!S.Title.empty())
+                Total += Box + 6 + Label.horizontalAdvance(QString::fromStdString(S.Title)) + 18;
+        double X = std::max(L.LegendRect.left(), L.Plot.right() - Total + 18);
+        for (int s = 0; s < static_cast<int>(Chart.Series.size()); ++s) {
+            const TChartSeries& S = Chart.Series[static_cast<std::size_t>(s)];
+            if (S.Title.empty())
+                continue;
+            const QString Text = QString::fromStdString(S.Title).trimmed();
+            const QRectF Swatch(X, L.LegendRect.center().y() - Box / 2, Box, Box);
+            Painter.fillRect(Swatch, SeriesColour(s));
+            Painter.setPen(QPen(AxisColour, 1));
+            Painter.drawRect(Swatch);
+            X += Box + 6;
+            Painter.setPen(TextColour);
+            const double Advance = Label.horizontalAdvance(Text);
+            Painter.drawText(QRectF(X, L.LegendRect.top(), Advance + 2, L.LegendRect.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, Text);
+            X += Advance + 18;
+        }
+    }
+
+    // Grid and left axis labels.
+    Painter.setFont(LabelFont);
+    const double FirstTick = std::ceil(L.YMin / L.YStep - 1e-9) * L.YStep;
+    for (double V = FirstTick; V <= L.YMax + L.YStep * 1e-9; V += L.YStep) {
+        const double Y = MapY(L, V);
+        Painter.setPen(QPen(GridColour, 1, Qt::DotLine));
+        Painter.drawLine(QPointF(L.Plot.left(), Y), QPointF(L.Plot.right(), Y));
+        Painter.setPen(QPen(AxisColour, 1.2));
+        Painter.drawLine(QPointF(L.Plot.left() - 5, Y), QPointF(L.Plot.left(), Y));
+        Painter.setPen(TextColour);
+        Painter.drawText(QRectF(0, Y - Label.height() / 2, L.Plot.left() - 8, Label.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, AxisNumber(V, L.YStep));
+    }
+
+    // Bottom axis labels: at each increment, or at each point without one.
+    std::vector<std::pair<double, QString>> XTicks;
+    const TChartAxis& B = Chart.BottomAxis;
+    if (B.Increment > 0) {
+        for (double X = L.XMin; X <= L.XMax + B.Increment * 1e-9; X += B.Increment)
+            XTicks.emplace_back(X, AxisNumber(X, B.Increment));
+    } else {
+        for (std::size_t i = 0; i < Chart.XValues.size(); ++i)
+            if (Chart.XValues[i] >= L.XMin && Chart.XValues[i] <= L.XMax)
+                XTicks.emplace_back(Chart.XValues[i], i < Chart.XLabels.size()
+                                                          ? QString::fromStdString(Chart.XLabels[i])
+                                                          : AxisNumber(Chart.XValues[i], 1));
+    }
+    for (const auto& [X, Text] : XTicks) {
+        const double Px = MapX(L, X);
+        Painter.setPen(QPen(AxisColour, 1.2));
+        Painter.drawLine(QPointF(Px, L.Plot.bottom()), QPointF(Px, L.Plot.bottom() + 5));
+        Painter.setPen(TextColour);
+        Painter.drawText(QRectF(Px - 40, L.Plot.bottom() + 6, 80, Label.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, Text);
+    }
+
+    // Axis titles.
+    Painter.setPen(TextColour);
+    if (!Chart.LeftAxis.Title.empty()) {
+        Painter.save();
+        Painter.translate(Margin, L.Plot.center().y());
+        Painter.rotate(-90);
+        Painter.drawText(
+            QRectF(-L.Plot.height() / 2 - 60, 0, L.Plot.height() + 120, Label.height()),
+            Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(Chart.LeftAxis.Title));
+        Painter.restore();
+    }
+    if (!B.Title.empty())
+        Painter.drawText(QRectF(L.Plot.left(), VirtualHeight - Margin - Label.height(),
+                                L.Plot.width(), Label.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(B.Title));
+
+    // Data, clipped to the plot.
+    const std::vector<THit> HitAreas = Hits(L);
+    Painter.save();
+    Painter.setClipRect(L.Plot.adjusted(-10, -10, 10, 0), Qt::IntersectClip);
+    for (const THit& H : HitAreas) {
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(H.Series)];
+        if (S.Kind != TSeriesKind::Bar)
+            continue;
+        const QColor C = SeriesColour(H.Series);
+        QLinearGradient Fill(H.Area.topLeft(), H.Area.bottomLeft());
+        Fill.setColorAt(0, C.lighter(165));
+        Fill.setColorAt(1, C);
+        Painter.fillRect(H.Area, Fill);
+        Painter.setPen(QPen(C.darker(150), 1));
+        Painter.drawRect(H.Area);
+    }
+    for (int s = 0; s < static_cast<int>(Chart.Series.size()); ++s) {
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(s)];
+        if (S.Kind != TSeriesKind::Line)
+            continue;
+        QPainterPath Path;
+        bool First = true;
+        for (const THit& H : HitAreas) {
+            if (H.Series != s)
+                continue;
+            if (First)
+                Path.moveTo(H.Area.center());
+            else
+                Path.lineTo(H.Area.center());
+            First = false;
+        }
+        Painter.setPen(QPen(SeriesColour(s), std::max(1, S.LineWidth) * 1.2, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawPath(Path);
+        if (S.PointerColour)
+            for (const THit& H : HitAreas)
+                if (H.Series == s) {
+                    const QRectF P(H.Area.center() - QPointF(4.5, 4.5), QSizeF(9, 9));
+                    Painter.fillRect(P, ToQColor(*S.PointerColour));
+                    Painter.setPen(QPen(QColor(0, 100, 0), 1));
+                    Painter.drawRect(P);
+                }
+    }
+    Painter.restore();
+
+    // Axes.
+    Painter.setPen(QPen(AxisColour, 1.5));
+    Painter.drawLine(L.Plot.bottomLeft(), L.Plot.bottomRight());
+    Painter.drawLine(L.Plot.bottomLeft(), L.Plot.topLeft());
+    if (L.YMin < 0 && L.YMax > 0) {
+        Painter.setPen(QPen(AxisColour, 1));
+        const double Y0 = MapY(L, 0);
+        Painter.drawLine(QPointF(L.Plot.left(), Y0), QPointF(L.Plot.right(), Y0));
+    }
+
+    // Value marks of the chosen series, above a bar (below a negative one) or a point.
+    const QFont MarkFont = ChartFont(MarkPixels);
+    const QFontMetricsF Mark(MarkFont);
+    Painter.setFont(MarkFont);
+    for (const THit& H : HitAreas) {
+        if (!MarksVisible(H.Series))
+            continue;
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(H.Series)];
+        const double V = S.Values[static_cast<std::size_t>(H.Point)];
+        const QString Text = MarkText(S, V);
+        const double W = Mark.horizontalAdvance(Text) + 8, Ht = Mark.height() + 2;
+        const bool Below = S.Kind == TSeriesKind::Bar && V < 0;
+        const double Y = Below ? H.Area.bottom() + 4 : H.Area.top() - Ht - 4;
+        QRectF Box(H.Area.center().x() - W / 2, Y, W, Ht);
+        Box.moveLeft(std::clamp(Box.left(), 0.0, Width - W));
+        Painter.setPen(QPen(QColor(120, 120, 120), 0.8));
+        Painter.setBrush(QColor(255, 255, 225));
+        Painter.drawRect(Box);
+        Painter.setPen(TextColour);
+        Painter.drawText(Box, Qt::AlignCenter, Text);
+    }
+    Painter.restore();
+}
+
+std::optional<QString> TChartPainter::ValueAt(const QRectF& Rect, QPointF Pos) const {
+    if (Rect.width() <= 0 || Rect.height() <= 0)
+        return std::nullopt;
+    const TLayout L = Layout(Rect);
+    const QPointF P = (Pos - Rect.topLeft()) * (VirtualHeight / Rect.height());
+    const std::vector<THit> HitAreas = Hits(L);
+    for (auto It = HitAreas.rbegin(); It != HitAreas.rend(); ++It) {
+        if (!It->Area.adjusted(-2, -2, 2, 2).contains(P))
+            continue;
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(It->Series)];
+        if (S.Title.empty() && S.Kind == TSeriesKind::Line && S.MarkPrefix.empty())
+            continue; // the zero line carries no value worth showing
+        const QString X =
+            It->Point < static_cast<int>(Chart.XLabels.size())
+                ? QString::fromStdString(Chart.XLabels[static_cast<std::size_t>(It->Point)])
+                : QString();
+        QString Name = QString::fromStdString(S.Title).trimmed();
+        if (Name.isEmpty())
+            Name = QString::fromStdString(Chart.LeftAxis.Title);
+        return Name + QStringLiteral(" (") + X + QStringLiteral("): ") +
+               MarkText(S, S.Values[static_cast<std::size_t>(It->Point)]);
+    }
+    return std::nullopt;
+}
+
+} // namespace dravent::gui

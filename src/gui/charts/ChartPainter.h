@@ -1,0 +1,70 @@
+#pragma once
+
+#include "report/ChartData.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace dravent::gui {
+
+/// The user's view choices of one chart: the "Show values:" item (0 shows no marks) and the
+/// "X-axis Max:" maximum of the bottom axis (none keeps the chart's own).
+struct TChartViewChoices {
+    int ValueChoice = 0;
+    std::optional<double> BottomMaximum;
+};
+
+/// Draws one graph (titles, axes with their units, bars with a top-to-bottom gradient, lines
+/// with their points, legend and value marks) into a rectangle of any paint device. The
+/// drawing is made of vector primitives only, so a PDF, SVG or printer target stays sharp.
+/// Sizes follow the rectangle's height, so the same chart reads alike on screen and paper.
+class TChartPainter {
+public:
+    explicit TChartPainter(const TChartData& Chart, TChartViewChoices Choices = {});
+
+    void Paint(QPainter& Painter, const QRectF& Rect) const;
+
+    /// The series title and value of the bar or line point under `Pos`, as the value marks
+    /// would show it; none when the position hits no data.
+    std::optional<QString> ValueAt(const QRectF& Rect, QPointF Pos) const;
+
+    /// The automatic colour of the n-th series without a colour of its own.
+    static QColor AutomaticColour(int Index);
+    /// A value mark: the series' prefix and the value rounded and grouped by thousands.
+    static QString MarkText(const TChartSeries& Series, double Value);
+
+private:
+    struct TLayout {
+        QRectF Plot;       // the data area inside the axes
+        QRectF TitleRect;  // first title line
+        QRectF LegendRect; // empty when no legend is drawn
+        double FontSize = 10;
+        double XMin = 0, XMax = 1, XStart = 0, XEnd = 1; // axis range and its drawn share
+        double YMin = 0, YMax = 1, YStep = 1;
+    };
+    struct THit {
+        QRectF Area;
+        int Series = 0;
+        int Point = 0;
+    };
+
+    TLayout Layout(const QRectF& Rect) const;
+    double MapX(const TLayout& L, double X) const;
+    double MapY(const TLayout& L, double Y) const;
+    QColor SeriesColour(int Index) const;
+    bool MarksVisible(int Series) const;
+    std::vector<THit> Hits(const TLayout& L) const;
+    double BarSlot(const TLayout& L) const;
+
+    const TChartData& Chart;
+    TChartViewChoices Choices;
+};
+
+} // namespace dravent::gui

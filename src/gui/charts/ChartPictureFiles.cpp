@@ -1,0 +1,81 @@
+#include "charts/ChartPictureFiles.h"
+
+#include "report/ChartPictures.h"
+#include "report/Graphs.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace dravent::gui {
+
+QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choices) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator Svg;
+    Svg.setOutputDevice(&Buffer);
+    Svg.setSize(Size.toSize());
+    Svg.setViewBox(QRectF(QPointF(0, 0), Size));
+    Svg.setTitle(QString::fromStdString(Chart.Title));
+    {
+        QPainter Painter(&Svg);
+        TChartPainter(Chart, Choices).Paint(Painter, QRectF(QPointF(0, 0), Size));
+    }
+    return Bytes;
+}
+
+bool WriteChartSvgFile(const TChartData& Chart, const QString& Path) {
+    if (QFile::exists(Path) && !QFile::remove(Path))
+        return false;
+    const QByteArray Bytes = ChartSvg(Chart);
+    QSaveFile File(Path);
+    if (Bytes.isEmpty() || !File.open(QIODevice::WriteOnly))
+        return false;
+    if (File.write(Bytes) != Bytes.size()) {
+        File.cancelWriting();
+        return false;
+    }
+    return File.commit();
+}
+
+TChartPictureFolder::TChartPictureFolder() : Folder(QDir::tempPath() + "/dravent-charts-XXXXXX") {}
+
+QString TChartPictureFolder::PicturePath(int Number) const {
+    return QString::fromStdString(ChartPicturePath(Folder.path().toStdString(), Number).string());
+}
+
+bool TChartPictureFolder::WriteChartPictures(const TGraphSet& Graphs) const {
+    if (!Folder.isValid())
+        return false;
+    return dravent::WriteChartPictures(
+        Folder.path().toStdString(), [&Graphs](int Number, const std::filesystem::path& Path) {
+            const TChartData* Chart = Graphs.ByPictureNumber(Number);
+            return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Path.string()));
+        });
+}
+
+bool TChartPictureFolder::WriteProjectPaybackPicture(const TGraphSet& Graphs) const {
+    return Folder.isValid() &&
+           WriteChartSvgFile(Graphs.PaybackChart2, PicturePath(ChartPicture::ProjectPayback));
+}
+
+bool WriteAllChartPictures(const TGraphSet& Graphs, const QString& Folder) {
+    if (!QDir().mkpath(Folder))
+        return false;
+    const std::filesystem::path Dir = Folder.toStdString();
+    const bool System =
+        dravent::WriteChartPictures(Dir, [&Graphs](int Number, const std::filesystem::path& Path) {
+            const TChartData* Chart = Graphs.ByPictureNumber(Number);
+            return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Path.string()));
+        });
+    return System &&
+           WriteChartSvgFile(Graphs.PaybackChart2,
+                             QString::fromStdString(
+                                 ChartPicturePath(Dir, ChartPicture::ProjectPayback).string()));
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "report/ReportDocument.h"
+
+#include "project/ProgramSettings.h"
+#include "project/WizardValues.h"
+#include "report/Graphs.h"
+#include "report/ReportFields.h"
+#include "report/ReportPlan.h"
+#include "report/ResultTexts.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace dravent {
+class TProjectState;
+}
+
+namespace dravent::gui {
+
+class TPageComposer;
+
+/// What a report is made of besides the project: the program settings (company, preparer,
+/// logo, customer block switch, automatic power unit), the wizard's customer, project and
+/// utility values, the chosen sections, the number separators and the date text.
+struct TReportSources {
+    TProgramSettings Settings;
+    TWizardValues Wizard;
+    TReportOptions Options;
+    TLocaleSeparators Separators;
+    QString DateText;
+};
+
+/// Lays out the report's pages, one at a time, from the report fields of the project. The
+/// systems come in `SystemOrder` (which the caller fills from the systems tree before); a
+/// system is calculated when its first page is asked for, so asking for the pages in order
+/// calculates every system once. The builder changes no wizard state but the result texts it
+/// owns.
+class TReportBuilder {
+public:
+    TReportBuilder(TProjectState& State, TReportSources Sources);
+    TReportBuilder(const TReportBuilder&) = delete;
+    TReportBuilder& operator=(const TReportBuilder&) = delete;
+
+    int PageCount() const { return static_cast<int>(Plan.size()); }
+    const std::vector<TReportPageRef>& Pages() const { return Plan; }
+
+    /// Page `Index` (from 0) with its boxes.
+    TReportPage BuildPage(int Index);
+
+    /// The title of the report's documents.
+    static QString DocumentTitle() { return QStringLiteral("Energy Savings Report"); }
+
+private:
+    QString Field(int Record, const char* Name);
+    QString Label(const char* Name) const;
+    void EnsureLoaded(int Record);
+    void AddFooter(TPageComposer& Page, int Index) const;
+    void BuildSummary(TPageComposer& Page);
+    void BuildSystemData(TPageComposer& Page, int Record);
+    void BuildCharts(TPageComposer& Page, const TReportPageRef& Ref);
+
+    TProjectState& State;
+    TReportSources Sources;
+    TResultTexts Texts;
+    TReportFieldSource Source;
+    std::vector<TReportPageRef> Plan;
+    std::optional<TGraphSet> Graphs;
+    QImage Logo;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "report/ChartData.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace dravent::gui {
+
+/// Text styles of the report. Every size is a whole number of points in Liberation Sans.
+enum class TFontRole { Heading, Title, Section, Label, Value, Note, Footer };
+
+struct TFontSpec {
+    int Points = 9;
+    bool Bold = false;
+};
+
+TFontSpec FontSpecOf(TFontRole Role);
+
+/// One thing placed on a page. Positions and sizes are in points from the page's top left.
+struct TReportBox {
+    enum class TKind { Text, Rule, Frame, Picture, Chart };
+    TKind Kind = TKind::Text;
+    QRectF Rect;
+    QString Name; // the template's object name where it has one ("FRAME1")
+
+    // Text: word-wrapped inside the rectangle.
+    QString Text;
+    TFontRole Role = TFontRole::Value;
+    Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop;
+    bool Bold = false;
+    bool Underline = false;
+    QColor Colour = Qt::black;
+
+    // Rule and frame.
+    double LineWidth = 0.75;
+
+    // Picture (scaled into the rectangle keeping its proportions) and chart.
+    QImage Picture;
+    std::shared_ptr<const TChartData> Chart;
+};
+
+/// A page of the report: plain data, drawn by every output the same way.
+struct TReportPage {
+    static constexpr double LetterWidth = 612.0; // US Letter in points
+    static constexpr double LetterHeight = 792.0;
+    static constexpr double Margin = 10.0 * 72.0 / 25.4; // 10 mm
+
+    QSizeF Size{LetterWidth, LetterHeight};
+    std::vector<TReportBox> Boxes;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,62 @@
+#include "report/ReportPainter.h"
+
+#include "charts/ChartPainter.h"
+#include "report/ReportFonts.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace dravent::gui {
+
+void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target) {
+    if (Page.Size.isEmpty() || Target.isEmpty())
+        return;
+    Painter.save();
+    Painter.translate(Target.topLeft());
+    Painter.scale(Target.width() / Page.Size.width(), Target.height() / Page.Size.height());
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    Painter.fillRect(QRectF(QPointF(0, 0), Page.Size), Qt::white);
+
+    for (const TReportBox& B : Page.Boxes) {
+        switch (B.Kind) {
+        case TReportBox::TKind::Text: {
+            const TFontSpec Spec = FontSpecOf(B.Role);
+            QFont Font(ReportFontFamily);
+            Font.setPixelSize(Spec.Points);
+            Font.setBold(B.Bold || Spec.Bold);
+            Font.setUnderline(B.Underline);
+            Font.setHintingPreference(QFont::PreferNoHinting);
+            Painter.setFont(Font);
+            Painter.setPen(B.Colour);
+            // Plain text only: no markup of a user's text is ever interpreted.
+            Painter.drawText(B.Rect, static_cast<int>(B.Align) | Qt::TextWordWrap, B.Text);
+            break;
+        }
+        case TReportBox::TKind::Rule:
+            Painter.setPen(QPen(Qt::black, B.LineWidth, Qt::SolidLine, Qt::FlatCap));
+            Painter.drawLine(B.Rect.topLeft(), B.Rect.bottomRight());
+            break;
+        case TReportBox::TKind::Frame:
+            Painter.setPen(QPen(QColor(40, 40, 40), B.LineWidth));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRect(B.Rect);
+            break;
+        case TReportBox::TKind::Picture:
+            if (!B.Picture.isNull()) {
+                const QSizeF Size =
+                    QSizeF(B.Picture.size()).scaled(B.Rect.size(), Qt::KeepAspectRatio);
+                Painter.drawImage(QRectF(B.Rect.topLeft(), Size), B.Picture);
+            }
+            break;
+        case TReportBox::TKind::Chart:
+            if (B.Chart)
+                TChartPainter(*B.Chart).Paint(Painter, B.Rect);
+            break;
+        }
+    }
+    Painter.restore();
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,230 @@
+#include "ReportToolsFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dravent::test;
+
+namespace {
+
+const QString Example = QStringLiteral(DRAVENT_EXAMPLES "/central-plant.ODVProj");
+constexpr int ExampleSystems = 5;
+
+/// The fields the System Data page prints.
+const char* const SystemDataFields[] = {"Application_Name",
+                                        "Application_Field01",
+                                        "System_Id01",
+                                        "System_Id02",
+                                        "System_Id03",
+                                        "Field_UtilityData01",
+                                        "Field_UtilityData02",
+                                        "Field_UtilityData04",
+                                        "Field_MotorData02",
+                                        "Field_MotorData04",
+                                        "Field_DriveData01",
+                                        "Field_DriveData02",
+                                        "Field_DriveData04",
+                                        "Field_Opr_Label1",
+                                        "Field_Opr_Label2",
+                                        "Field_Opr_Label3",
+                                        "Field_Operation01",
+                                        "Field_Operation02",
+                                        "Field_Operation03",
+                                        "Field_TotHours_Label",
+                                        "Field_TotalHours",
+                                        "Field_Single_Cfp01",
+                                        "Field_Single_Cfp02",
+                                        "Field_Single_Cfp03",
+                                        "Field_Total_Cfp01",
+                                        "Field_Total_Cfp02",
+                                        "Field_Total_Cfp03",
+                                        "Field_TotalPaybackY101",
+                                        "Field_TotalPaybackY102",
+                                        "Field_TotalPaybackY103",
+                                        "Field_TotalPaybackY203",
+                                        "Field_TotalPaybackY303",
+                                        "Field_TotalPaybackY403",
+                                        "Field_TotalPaybackY503",
+                                        "Field_TotalPaybackY104",
+                                        "Field_TotalPaybackY204",
+                                        "Field_TotalPaybackY304",
+                                        "Field_TotalPaybackY404",
+                                        "Field_TotalPaybackY504",
+                                        "Field_TotalPaybackYT01",
+                                        "Field_TotalPaybackYT02",
+                                        "Field_TotalPaybackYT03",
+                                        "Field_TotalPaybackYT04",
+                                        "Field_TotalPaybackTotal01",
+                                        "Field_TotalPaybackTotal02",
+                                        "Field_TotalPaybackTotal03",
+                                        "Field_TotalPaybackTotal04",
+                                        "Field_TotalPaybackTotal05",
+                                        "Field_TotalPaybackTTotal01",
+                                        "Field_Savings01",
+                                        "Field_Savings02",
+                                        "Field_Savings03",
+                                        "Field_SavingsTotal",
+                                        "Field_SavingsTotal01",
+                                        "Field_SavingsTotal02",
+                                        "Field_SavingsTotal03",
+                                        "Field_SavingsTotalTotal",
+                                        "Field_EstimationSingle01",
+                                        "Field_EstimationSingle02",
+                                        "Field_EstimationSingle03",
+                                        "Field_EstimationTotal01",
+                                        "Field_EstimationTotal02",
+                                        "Field_EstimationTotal03",
+                                        "Field_SimplePaybackTime",
+                                        "Co2Label",
+                                        "WeightLabel"};
+
+QString Squeezed(QString S) {
+    return S.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+class ReportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+    }
+    QString Out(const QString& Name) const { return Dir.filePath(Name); }
+    TRun Report(const QString& Name, QStringList Extra = {}, const QString& Format = "pdf") {
+        return RunCli(QStringList{QStringLiteral("report"), Example, QStringLiteral("--format"),
+                                  Format, QStringLiteral("--out"), Out(Name)} +
+                      Extra);
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(ReportCommandTest, PageCountsFollowTheChosenSections) {
+    struct TCase {
+        const char* Name;
+        QStringList Flags;
+        int Pages;
+    };
+    const TCase Cases[] = {
+        {"all.pdf", {}, 1 + ExampleSystems * (1 + 3)},
+        {"summary.pdf", {"--summary"}, 1},
+        {"nothing.pdf", {"--no-system-data", "--charts", ""}, 1},
+        {"three.pdf", {"--charts", "1,2,3"}, 1 + ExampleSystems * (1 + 2)},
+        {"charts.pdf", {"--no-system-data", "--charts", "6"}, 1 + ExampleSystems},
+        {"data.pdf", {"--no-charts"}, 1 + ExampleSystems},
+    };
+    for (const TCase& C : Cases) {
+        const TRun R = Report(C.Name, C.Flags);
+        ASSERT_EQ(R.Code, 0) << C.Name << ": " << R.Err.toStdString();
+        EXPECT_EQ(PdfPages(Out(C.Name)), C.Pages) << C.Name;
+        EXPECT_TRUE(PdfInfo(Out(C.Name)).contains("612 x 792 pts (letter)")) << C.Name;
+    }
+}
+
+TEST_F(ReportCommandTest, PagesPrintTheFieldValuesOfEverySystemInTreeOrder) {
+    const auto Records = FieldRecords(Example);
+    ASSERT_EQ(static_cast<int>(Records.size()), ExampleSystems);
+    ASSERT_EQ(Report("r.pdf").Code, 0);
+    for (int k = 0; k < ExampleSystems; ++k) {
+        const int DataPage = 2 + 4 * k;
+        const QString Page = Squeezed(PdfText(Out("r.pdf"), DataPage, DataPage));
+        for (const char* Field : SystemDataFields) {
+            const QString Value = Squeezed(QString::fromStdString(Records[k].at(Field)));
+            if (!Value.isEmpty())
+                EXPECT_TRUE(Page.contains(Value))
+                    << "record " << k + 1 << " " << Field << " '" << Value.toStdString() << "'";
+        }
+        const QString Charts = PdfText(Out("r.pdf"), DataPage + 1, DataPage + 3);
+        EXPECT_EQ(Charts.count(QString::fromStdString(Records[k].at("Application_Name4"))), 3 + 6)
+            << "three page headings and six chart titles of record " << k + 1;
+        EXPECT_TRUE(Squeezed(PdfText(Out("r.pdf"), DataPage, DataPage))
+                        .contains(QStringLiteral("Page %1 of 21").arg(DataPage)));
+    }
+    const QString Summary = Squeezed(PdfText(Out("r.pdf"), 1, 1));
+    for (const char* Text :
+         {"Dravent Report", "Central plant VFD study", "Alder Valley Power",
+          "Estimated Payback Time:", "Calculations are based on available data."})
+        EXPECT_TRUE(Summary.contains(QString::fromLatin1(Text))) << Text;
+}
+
+TEST_F(ReportCommandTest, ExistingOutputIsKeptUnlessForced) {
+    QFile Old(Out("r.pdf"));
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("earlier");
+    Old.close();
+    const TRun Refused = Report("r.pdf", {"--summary"});
+    EXPECT_EQ(Refused.Code, 1);
+    EXPECT_TRUE(Refused.Err.contains("--force"));
+    EXPECT_EQ(QFileInfo(Out("r.pdf")).size(), 7);
+    EXPECT_EQ(Report("r.pdf", {"--summary", "--force"}).Code, 0);
+    EXPECT_EQ(PdfPages(Out("r.pdf")), 1);
+
+    // A picture export refuses when any one of its page files exists.
+    QFile Page(Out("p-3.gif"));
+    ASSERT_TRUE(Page.open(QIODevice::WriteOnly));
+    Page.close();
+    EXPECT_EQ(Report("p.gif", {"--no-system-data", "--charts", "1"}, "gif").Code, 1);
+    EXPECT_FALSE(QFileInfo::exists(Out("p-1.gif")));
+}
+
+TEST_F(ReportCommandTest, BadArgumentsAndUnreadableProjects) {
+    EXPECT_EQ(Report("x.pdf", {}, "docx").Code, 2);
+    EXPECT_EQ(Report("x.pdf", {"--charts", "1,7"}).Code, 2);
+    EXPECT_EQ(Report("x.pdf", {"--bogus"}).Code, 2);
+    EXPECT_EQ(RunCli({"report", Example, "--format", "pdf"}).Code, 2);
+    EXPECT_EQ(
+        RunCli({"report", Out("missing.ODVProj"), "--format", "pdf", "--out", Out("m.pdf")}).Code,
+        1);
+    EXPECT_EQ(
+        RunCli({"report", Example, "--format", "pdf", "--out", Out("no-such-folder/r.pdf")}).Code,
+        1);
+    EXPECT_FALSE(QFileInfo::exists(Out("x.pdf")));
+}
+
+TEST_F(ReportCommandTest, PictureFormatsWriteOneValidFilePerPage) {
+    if (!HaveTool("file"))
+        GTEST_SKIP() << "the file tool is not installed";
+    struct TCase {
+        const char* Format;
+        const char* Magic;
+    };
+    const TCase Cases[] = {{"gif", "GIF image data"},
+                           {"bmp", "PC bitmap"},
+                           {"jpg", "JPEG image data"},
+                           {"tif", "TIFF image data"}};
+    for (const TCase& C : Cases) {
+        const QString Name = QStringLiteral("page.") + C.Format;
+        // Summary and one chart page per system: six pages.
+        ASSERT_EQ(Report(Name, {"--no-system-data", "--charts", "2"}, C.Format).Code, 0)
+            << C.Format;
+        for (int Page = 1; Page <= 1 + ExampleSystems; ++Page) {
+            const QString File = Out(QStringLiteral("page-%1.%2").arg(Page).arg(C.Format));
+            const TRun R = RunProgram(QStringLiteral("file"), {File});
+            EXPECT_TRUE(R.Out.contains(C.Magic)) << R.Out.toStdString();
+            EXPECT_TRUE(R.Out.contains("1275 x 1650") || R.Out.contains("1275x1650") ||
+                        R.Out.contains("width=1275"))
+                << R.Out.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Out(QStringLiteral("page-7.") + C.Format)));
+    }
+    // Page numbers take the width of the page count.
+    ASSERT_EQ(Report("full.jpg", {}, "jpg").Code, 0);
+    EXPECT_TRUE(QFileInfo::exists(Out("full-01.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(Out("full-21.jpg")));
+}
+
+TEST_F(ReportCommandTest, ChartsCommandWritesTheSevenPictures) {
+    ASSERT_EQ(RunCli({"charts", Example, "--system", "2", "--dir", Out("charts")}).Code, 0);
+    for (int n = 1; n <= 7; ++n) {
+        QFile F(Out(QStringLiteral("charts/%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << n;
+        const QByteArray Svg = F.readAll();
+        EXPECT_TRUE(Svg.contains("<svg")) << n;
+    }
+    EXPECT_EQ(RunCli({"charts", Example, "--system", "9", "--dir", Out("none")}).Code, 1);
+    EXPECT_EQ(RunCli({"charts", Example, "--dir", Out("none")}).Code, 2);
+}
+
+} // namespace
