@@ -2565,13 +2565,11 @@ void TFanForm::FillGraphs(int System) {
 
 void TFanForm::RefreshCharts() {
     for (std::size_t i = 0; i < ChartViews.size(); ++i) {
-        TChartData Chart = ChartOfView(GraphSet, static_cast<int>(i));
-        if (i == 1 || i == 6) {
-            const QComboBox* Years = i == 1 ? YearsCombo : YearsCombo2;
-            Chart.BottomAxis.AutomaticMaximum = false;
-            Chart.BottomAxis.Maximum = PaybackAxisMaximum(Years->currentIndex());
-        }
-        SetChartViewData(ChartViews[i], Chart);
+        int AxisItem = -1;
+        if (i == 1 || i == 6)
+            AxisItem = (i == 1 ? YearsCombo : YearsCombo2)->currentIndex();
+        SetChartViewData(ChartViews[i], ChartOfView(GraphSet, static_cast<int>(i)),
+                         std::max(0, ValueLists[i]->currentIndex()), AxisItem);
     }
     SetChartViewData(chtDutyCycle, GraphSet.chtDutyCycle);
 }

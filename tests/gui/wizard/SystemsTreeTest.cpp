@@ -2,6 +2,8 @@
 
 #include "wizard/SystemsTree.h"
 
+#include "charts/ChartWidget.h"
+
 #include "report/ReportFields.h"
 
 #include <QAccessible>
@@ -247,6 +249,14 @@ TEST_F(SystemsTreeTest, ResultsPagesShowTheTextsOfTheCommandLine) {
             ++Compared;
         }
         EXPECT_GT(Compared, 100);
+        // The graphs show the same system.
+        const std::string Id = Form.findChild<QLabel*>("SystemIdLabel")->text().toStdString();
+        for (const char* Chart : {"DutyChart3", "PowerChart1", "Co2Chart"}) {
+            const auto* View = Form.findChild<gui::TChartWidget*>(Chart);
+            ASSERT_NE(View, nullptr) << Chart;
+            EXPECT_TRUE(View->chart().Title.ends_with(": " + Id)) << View->chart().Title;
+            EXPECT_FALSE(View->chart().Series.empty());
+        }
     }
 }
 
