@@ -305,6 +305,9 @@ void TFanForm::BuildWindow() {
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setAccessibleName(QStringLiteral("Steps"));
+    // Long step titles shorten rather than scroll out of sight in a narrow window.
+    PageControl1->setElideMode(Qt::ElideRight);
+    PageControl1->setUsesScrollButtons(false);
     const std::array<QWidget*, StepCount> Steps = {BuildStep1(), BuildStep2(), BuildStep3(),
                                                    BuildStep4(), BuildStep5()};
     const std::array<const char*, StepCount> StepNames = {"Step1", "Step2", "Step3", "Step4",
@@ -477,8 +480,11 @@ QWidget* TFanForm::BuildStep1() {
     CustomerEdits = {ProjectName, ContactFor, TitleFor, CompanyFor, AddressFor,
                      CityFor,     StateFor,   ZipFor,   CountryFor, AreaCodeFor,
                      TelFor,      FaxFor,     EmailFor};
-    for (QLineEdit* Edit : CustomerEdits)
+    for (QLineEdit* Edit : CustomerEdits) {
         connect(Edit, &QLineEdit::textEdited, this, [this] { State.ProjectModified = true; });
+        connect(Edit, &QLineEdit::textChanged, this, &TFanForm::FillPrepForMemo);
+    }
+    connect(ProjectName, &QLineEdit::textEdited, this, &TFanForm::ProjectNameEdited);
     return Page;
 }
 
@@ -882,67 +888,43 @@ QWidget* TFanForm::BuildProjectManagement() {
         auto* V = new QVBoxLayout(ttsMainSystemData);
         auto* G = new QGridLayout;
         int Row = 0;
+        // Lines that depend on the system are shown or hidden as a pair.
         auto Line = [&](const QString& Caption, std::string_view Name) {
-            G->addWidget(PlainLabel(Caption), Row, 0);
-            G->addWidget(MakeResultLabel(Name), Row++, 1);
+            QLabel* Label = PlainLabel(Caption);
+            QLabel* Value = MakeResultLabel(Name, SpokenName(Caption));
+            G->addWidget(Label, Row, 0);
+            G->addWidget(Value, Row++, 1);
+            return std::vector<QWidget*>{Label, Value};
         };
         Line(QStringLiteral("System Identification:"), "lblStp3_ProjMgmt_SystIden_Valu");
         Line(QStringLiteral("Application Type:"), "lblStp3_ProjMgmt_ApplType_Valu");
-        V->addLayout(G);
-        FlowControlLine = new QWidget;
-        {
-            auto* H = new QGridLayout(FlowControlLine);
-            H->setContentsMargins(0, 0, 0, 0);
-            H->addWidget(PlainLabel(QStringLiteral("Flow Control:")), 0, 0);
-            H->addWidget(MakeResultLabel("lblStp3_ProjMgmt_FlowType_Valu"), 0, 1);
-            H->setColumnStretch(1, 1);
-        }
-        V->addWidget(FlowControlLine);
-        MinHeadLine = new QWidget;
-        {
-            auto* H = new QGridLayout(MinHeadLine);
-            H->setContentsMargins(0, 0, 0, 0);
-            H->addWidget(PlainLabel(QStringLiteral("Minimum Head:")), 0, 0);
-            H->addWidget(MakeResultLabel("lblStp3_ProjMgmt_FlowMiniHead_Valu"), 0, 1);
-            H->setColumnStretch(1, 1);
-        }
-        V->addWidget(MinHeadLine);
-        auto* G2 = new QGridLayout;
-        Row = 0;
-        auto Line2 = [&](const QString& Caption, std::string_view Name) {
-            G2->addWidget(PlainLabel(Caption), Row, 0);
-            G2->addWidget(MakeResultLabel(Name), Row++, 1);
-        };
-        Line2(QStringLiteral("Motor Power:"), "lblStp3_ProjMgmt_MotrPowr_Valu");
-        Line2(QStringLiteral("Voltage:"), "lblStp3_ProjMgmt_MotrVltg_Valu");
-        Line2(QStringLiteral("FLA:"), "lblStp3_ProjMgmt_MotrFla_Valu");
-        Line2(QStringLiteral("Motor Efficiency:"), "lblStp3_ProjMgmt_MotrEffc_Valu");
+        FlowControlLine = Line(QStringLiteral("Flow Control:"), "lblStp3_ProjMgmt_FlowType_Valu");
+        MinHeadLine = Line(QStringLiteral("Minimum Head:"), "lblStp3_ProjMgmt_FlowMiniHead_Valu");
+        Line(QStringLiteral("Motor Power:"), "lblStp3_ProjMgmt_MotrPowr_Valu");
+        Line(QStringLiteral("Voltage:"), "lblStp3_ProjMgmt_MotrVltg_Valu");
+        Line(QStringLiteral("FLA:"), "lblStp3_ProjMgmt_MotrFla_Valu");
+        Line(QStringLiteral("Motor Efficiency:"), "lblStp3_ProjMgmt_MotrEffc_Valu");
         QLabel* DriveCaption = PlainLabel(QStringLiteral("Variable Frequency Drive Data:"));
         DriveCaption->setObjectName(QStringLiteral("lblStp3_ProjMgmt_DrivData"));
-        G2->addWidget(DriveCaption, Row++, 0, 1, 2);
-        Line2(QStringLiteral("Drive Efficiency:"), "lblStp3_ProjMgmt_DrivMotrEffc_Valu");
-        Line2(QStringLiteral("Drive Cost:"), "lblStp3_ProjMgmt_DrivPric_Valu");
-        Line2(QStringLiteral("Install Cost:"), "lblStp3_ProjMgmt_DrivInstCost_Valu");
-        Line2(QStringLiteral("Utility Rebate:"), "lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu");
-        Line2(QStringLiteral("# Systems:"), "lblStp3_ProjMgmt_NumbOfSyst_Valu");
-        Line2(QStringLiteral("Catalog #:"), "lblStp3_ProjMgmt_CataNumb_Valu");
-        Line2(QStringLiteral("Utility Incentive:"), "lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu");
-        QLabel* HoursCaption = MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear");
-        G2->addWidget(HoursCaption, Row, 0);
-        G2->addWidget(MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"), Row++, 1);
-        G2->setColumnStretch(1, 1);
-        V->addLayout(G2);
-        DaysWeeksLines = new QWidget;
-        {
-            auto* H = new QGridLayout(DaysWeeksLines);
-            H->setContentsMargins(0, 0, 0, 0);
-            H->addWidget(PlainLabel(QStringLiteral("Days per Week:")), 0, 0);
-            H->addWidget(MakeResultLabel("lblStp3_ProjMgmt_DaysPerWeek_Valu"), 0, 1);
-            H->addWidget(PlainLabel(QStringLiteral("Weeks per Year:")), 1, 0);
-            H->addWidget(MakeResultLabel("lblStp3_ProjMgmt_WeekPerYear_Valu"), 1, 1);
-            H->setColumnStretch(1, 1);
-        }
-        V->addWidget(DaysWeeksLines);
+        G->addWidget(DriveCaption, Row++, 0, 1, 2);
+        Line(QStringLiteral("Drive Efficiency:"), "lblStp3_ProjMgmt_DrivMotrEffc_Valu");
+        Line(QStringLiteral("Drive Cost:"), "lblStp3_ProjMgmt_DrivPric_Valu");
+        Line(QStringLiteral("Install Cost:"), "lblStp3_ProjMgmt_DrivInstCost_Valu");
+        Line(QStringLiteral("Utility Rebate:"), "lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu");
+        Line(QStringLiteral("# Systems:"), "lblStp3_ProjMgmt_NumbOfSyst_Valu");
+        Line(QStringLiteral("Catalog #:"), "lblStp3_ProjMgmt_CataNumb_Valu");
+        Line(QStringLiteral("Utility Incentive:"), "lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu");
+        G->addWidget(MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear"), Row, 0);
+        G->addWidget(
+            MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear_Valu", QStringLiteral("Hours")),
+            Row++, 1);
+        DaysWeeksLines =
+            Line(QStringLiteral("Days per Week:"), "lblStp3_ProjMgmt_DaysPerWeek_Valu");
+        const std::vector<QWidget*> Weeks =
+            Line(QStringLiteral("Weeks per Year:"), "lblStp3_ProjMgmt_WeekPerYear_Valu");
+        DaysWeeksLines.insert(DaysWeeksLines.end(), Weeks.begin(), Weeks.end());
+        G->setColumnStretch(1, 1);
+        V->addLayout(G);
         V->addStretch(1);
     }
     ttsDutyCycleData = new QWidget;
@@ -1804,6 +1786,7 @@ void TFanForm::FormShow() {
 
     Texts.ClearResultTexts();
     RefreshResultLabels();
+    FillPrepForMemo();
     SetContentMode(3);
     SetStepButtonsMode(2);
     SetStep4Mode(Multi ? 1 : 2);
@@ -2103,6 +2086,7 @@ void TFanForm::LoadProjectInfoToWizard() {
     if (R.FileProjectType >= 0)
         State.ProjectType = R.FileProjectType;
     UpdateProjectNode();
+    FillPrepForMemo();
 }
 
 void TFanForm::Update_System_Counter() {
@@ -2237,9 +2221,12 @@ void TFanForm::TreeSelectionChanged() {
         if (Number >= 1 && Number <= State.GetSystemCount()) {
             ControlsToEditor();
             const TMainSystemDataLines Lines = SystemEditor.UpdateMainSystemData(Number);
-            MinHeadLine->setVisible(Lines.MinimumHead);
-            FlowControlLine->setVisible(Lines.FlowControl);
-            DaysWeeksLines->setVisible(Lines.DaysAndWeeks);
+            for (QWidget* W : MinHeadLine)
+                W->setVisible(Lines.MinimumHead);
+            for (QWidget* W : FlowControlLine)
+                W->setVisible(Lines.FlowControl);
+            for (QWidget* W : DaysWeeksLines)
+                W->setVisible(Lines.DaysAndWeeks);
             State.SelectedSystem = Number;
         }
         SystemEditor.Set_Application_Type(Root->indexOfChild(Item->parent()));

@@ -304,9 +304,9 @@ private:
     QWidget* ttsApplTypeAggr = nullptr;
     QWidget* ttsMainSystemData = nullptr;
     QWidget* ttsDutyCycleData = nullptr;
-    QWidget* MinHeadLine = nullptr;
-    QWidget* FlowControlLine = nullptr;
-    QWidget* DaysWeeksLines = nullptr;
+    std::vector<QWidget*> MinHeadLine;
+    std::vector<QWidget*> FlowControlLine;
+    std::vector<QWidget*> DaysWeeksLines;
     QWidget* chtDutyCycle = nullptr;
 
     // Step 4.
