@@ -680,10 +680,10 @@ QWidget* TFanForm::BuildSystemEditor() {
     // Utility incentive.
     auto* IncentiveBox = new QGroupBox(QStringLiteral("Utility Incentive"));
     auto* IncentiveGrid = new QGridLayout(IncentiveBox);
+    QLineEdit* A192 = MakeNumberEdit(92, QStringLiteral("Utility Incentive"));
     IncentiveUnit = MakeCombo("cboStp3_EditSyst_UtilMotrPowrRebt_Unit",
                               QStringLiteral("Utility incentive unit"));
-    AddCaptionRow(IncentiveGrid, 0, QStringLiteral("Utility Incentive:"),
-                  MakeNumberEdit(92, QStringLiteral("Utility Incentive")), IncentiveUnit);
+    AddCaptionRow(IncentiveGrid, 0, QStringLiteral("Utility Incentive:"), A192, IncentiveUnit);
     IncentiveOneTime = new QRadioButton(QStringLiteral("One-time"));
     IncentiveOneTime->setObjectName(
         QStringLiteral("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime"));

@@ -71,6 +71,9 @@ public:
     /// Everything the closing does; answers false when the duty cycle keeps the window open.
     bool FormCloseQuery();
     void FormClose();
+    /// Closing by "&Close", "&Main Menu", Go Back on Step 1 or Escape: only when the duty
+    /// cycle can be used.
+    void reject() override;
     void ContinueClick();
     void GoBackClick();
     void StartProjectClick();
@@ -115,7 +118,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void reject() override;
 
 private:
     // Building the window.

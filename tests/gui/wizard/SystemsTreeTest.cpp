@@ -7,7 +7,9 @@
 #include "report/ReportFields.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -158,6 +160,15 @@ TEST_F(SystemsTreeTest, DropsStayWithinTheirCategory) {
     EXPECT_TRUE(State().ProjectModified);
     EXPECT_TRUE(Tree->DropOn(Tree->FindSystemNode(2), Tree->FindSystemNode(1))); // from below
     EXPECT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{4, 3, 2, 1, 5}));
+
+    // The keyboard moves a system too, and only within its category.
+    Tree->setCurrentItem(Tree->FindSystemNode(2));
+    QKeyEvent Down(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QApplication::sendEvent(Tree, &Down);
+    EXPECT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{4, 3, 1, 2, 5}));
+    QApplication::sendEvent(Tree, &Down);
+    EXPECT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{4, 3, 1, 2, 5}));
+    EXPECT_EQ(gui::TSystemsTree::SystemOf(Tree->currentItem()), 2);
 }
 
 TEST_F(SystemsTreeTest, ContinuingThroughAnOpenedProjectSavesItUnchanged) {
