@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace dravent {
 
@@ -91,6 +92,12 @@ public:
     void SetSystemCount(int Count) { Analysis.SetSystemCount(Count); }
     /// Sets the order 1, 2, ..., SystemCount (file order; the systems tree builds its own).
     void SetNaturalSystemOrder();
+    /// Sets the order in which a save lists the systems from the order of the systems tree
+    /// (`TreeOrder`, system numbers): every place of the list keeps the application type of
+    /// the system numbered like it, and the systems of one type follow each other as the tree
+    /// shows them. A project whose tree was not reordered thus saves in its own order; systems
+    /// the tree order leaves out follow their type's listed ones in number order.
+    void SetSaveSystemOrder(const std::vector<int>& TreeOrder);
 
     void ResetProjectRecord();
     /// Sets `CurrencyMode` and the matching `CurrencySymbol`; `false` when the mode is

@@ -2495,6 +2495,15 @@ void TFanForm::SystemCalculationFromTree() {
 }
 
 void TFanForm::BuildSystemOrder() {
+    if (!IsMulti()) {
+        State.SystemOrder.fill(0);
+        State.SystemOrder[0] = 1;
+        return;
+    }
+    State.SetSaveSystemOrder(tvwSystems->SystemsInDisplayOrder());
+}
+
+void TFanForm::BuildReportSystemOrder() {
     State.SystemOrder.fill(0);
     if (!IsMulti()) {
         State.SystemOrder[0] = 1;

@@ -60,7 +60,11 @@ public:
     void Transfer_Record_To_System(int System) override;
     void ShowModal() override;
     TWizardValues Values() const override;
+    /// The order of a save: each type's systems as the tree lists them, in the places the
+    /// project gives that type, so an unchanged project saves as it was read.
     void BuildSystemOrder() override;
+    /// The order of the report: the systems as the tree lists them.
+    void BuildReportSystemOrder();
 
     // Results of a system (the editor asks for them).
     void ShowSystemResults(int SystemNumber, int PresentCase) override;

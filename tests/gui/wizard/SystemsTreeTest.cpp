@@ -4,8 +4,6 @@
 
 #include "charts/ChartWidget.h"
 
-#include "report/ReportFields.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -174,15 +172,7 @@ TEST_F(SystemsTreeTest, DropsStayWithinTheirCategory) {
 TEST_F(SystemsTreeTest, ContinuingThroughAnOpenedProjectSavesItUnchanged) {
     for (const char* Name : {"single-fan.ODVProj", "central-plant.ODVProj"}) {
         SCOPED_TRACE(Name);
-        // A project whose systems stand in the order of the tree (fans, pumps, towers).
-        const fs::path Input = TempFile(std::string("in-") + Name);
-        {
-            TProgramSession Plain(Backend, Messages);
-            ASSERT_TRUE(Plain.Open(Example(Name)));
-            TReportFieldSource::BuildOpenedSystemOrder(Plain.State);
-            ASSERT_TRUE(Plain.Writer.SaveProjectFile(Input.string(), Plain.Wizard()));
-        }
-        Open(Input.string());
+        Open(Example(Name));
         for (int i = 0; i < 4; ++i)
             Form.ContinueClick();
         ASSERT_EQ(Page(), 4);
@@ -190,10 +180,9 @@ TEST_F(SystemsTreeTest, ContinuingThroughAnOpenedProjectSavesItUnchanged) {
         const fs::path Saved = TempFile(std::string("saved-") + Name);
         const fs::path Expected = TempFile(std::string("cli-") + Name);
         Save(Saved);
-        Cli("save '" + Input.string() + "' '" + Expected.string() + "'");
-        EXPECT_EQ(ReadFile(Saved), ReadFile(Expected));
+        Cli("save '" + Example(Name) + "' '" + Expected.string() + "'");
         EXPECT_FALSE(ReadFile(Saved).empty());
-        fs::remove(Input);
+        EXPECT_EQ(ReadFile(Saved), ReadFile(Expected));
         fs::remove(Saved);
         fs::remove(Expected);
     }

@@ -28,7 +28,10 @@ TEST_F(WizardTest, ReportPageLinksAndSaveButtonsReachTheirServices) {
         Form.findChild<QPushButton*>(Name)->click();
     EXPECT_EQ(Report.Calls, (std::vector<std::string>{"view", "print", "export 2", "email"}));
     EXPECT_EQ(Shell.Calls, (std::vector<std::string>{"save", "save as"}));
-    // Saving brings the system order up to date with the tree first.
+    // Saving brings the system order up to date with the tree first; the report lists the
+    // systems as the tree does.
+    EXPECT_EQ(State().SystemOrder[0], 1);
+    Form.BuildReportSystemOrder();
     EXPECT_EQ(State().SystemOrder[0], 3);
 
     Shell.Calls.clear();
@@ -97,7 +100,7 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
     gui::TReportOutput Output(State(), Session.Reg, Session.Settings, Messages, Dialogs, &Form);
     Output.ShowProgress = false;
     Output.WizardValues = [this] { return Form.Values(); };
-    Output.BuildSystemOrder = [this] { Form.BuildSystemOrder(); };
+    Output.BuildSystemOrder = [this] { Form.BuildReportSystemOrder(); };
     QTemporaryDir Folder;
     ASSERT_TRUE(Output.CreateReportPdf(QDir(Folder.path()).filePath("report.pdf")));
 
