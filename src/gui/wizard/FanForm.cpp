@@ -1758,6 +1758,13 @@ void TFanForm::ShowModal() {
 }
 
 void TFanForm::FormShow() {
+    // The numbered edits answer for their inputs again (another window may have bound its
+    // own edits in the meantime).
+    for (std::size_t n = 1; n < NumberEdits.size(); ++n)
+        if (NumberEdits[n] != nullptr)
+            for (const auto& Text : EditTexts)
+                if (Text->Widget() == NumberEdits[n])
+                    State.Catalogue.BindEdit(static_cast<int>(n), Text.get());
     LoadReportOptions();
     EditingSystem = WizardShown = FromSystemCalculation = false;
 

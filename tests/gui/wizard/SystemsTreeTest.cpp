@@ -321,3 +321,56 @@ TEST_F(SystemsTreeTest, EveryControlOfEveryStepHasAName) {
         Form.GraphGoBackClick();
     }
 }
+
+TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
+    Open(Example("central-plant.ODVProj"));
+    Form.Pages()->setCurrentIndex(2);
+    EXPECT_EQ(Form.ButtonBarMode(), 3); // standard bar beside the overview
+    Form.AddSystemFromTree();
+    EXPECT_EQ(Form.Step3Mode(), 1);
+    EXPECT_EQ(Form.ButtonBarMode(), 2); // "&Add System", "&Go Back"
+    Form.AddSystemGoBackClick();
+    EXPECT_EQ(Form.Step3Mode(), 2);
+    EXPECT_EQ(Form.ButtonBarMode(), 3);
+    Form.SelectSystem(4);
+    Form.EditSelectedSystem(true);
+    EXPECT_EQ(Form.ButtonBarMode(), 5); // "&Update System", "&Go Back"
+
+    // A changed application type moves the system to the end of its new category.
+    auto* Type = Form.findChild<QComboBox*>("AppType");
+    Type->setCurrentIndex(1);
+    emit Type->activated(1);
+    Form.bibUpdateSystemClick();
+    EXPECT_EQ(Form.Step3Mode(), 2);
+    EXPECT_EQ(Form.Tree()->SystemsInDisplayOrder(), (std::vector<int>{3, 1, 2, 4, 5}));
+    EXPECT_EQ(Form.Tree()->FindSystemNode(4)->parent()->text(0), "Pump Systems");
+    EXPECT_TRUE(State().ProjectModified);
+
+    // A copy is a new system with the same inputs.
+    State().ProjectModified = false;
+    Form.SelectSystem(5);
+    Form.CopySelectedSystem();
+    EXPECT_EQ(State().GetSystemCount(), 6);
+    EXPECT_EQ(State().SelectedSystem, 6);
+    bool Ok = false;
+    EXPECT_TRUE(State().Analysis.System(6)->Equals(Ok, State().Analysis.System(5)));
+    EXPECT_EQ(Form.Tree()->FindSystemNode(6)->text(0), Form.Tree()->FindSystemNode(5)->text(0));
+    EXPECT_TRUE(State().ProjectModified);
+
+    // System calculation, the graph pages and back.
+    Form.SystemCalculationFromTree();
+    EXPECT_EQ(Page(), 3);
+    EXPECT_EQ(Form.Step4Mode(), 3);
+    Form.GoBackClick(); // back to the overview of Step 4 first
+    EXPECT_EQ(Page(), 3);
+    EXPECT_EQ(Form.Step4Mode(), 1);
+    Form.ShowGraphTab(2);
+    EXPECT_EQ(Form.ContentMode(), 2);
+    EXPECT_FALSE(Form.Pages()->isVisibleTo(&Form));
+    Form.GraphGoBackClick();
+    Form.ShowProjectGraph();
+    EXPECT_EQ(Form.ContentMode(), 1);
+    Form.GraphGoBackClick();
+    EXPECT_EQ(Form.ContentMode(), 3);
+    EXPECT_TRUE(Form.Pages()->isVisibleTo(&Form));
+}
