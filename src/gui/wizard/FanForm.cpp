@@ -511,7 +511,9 @@ QWidget* TFanForm::BuildStep2() {
         CurrencyLabels.push_back(Currency);
         H->addWidget(Currency);
         H->addWidget(Edit, 1);
-        AddCaptionRow(Grid, static_cast<int>(i) + 1, Caption, Edit);
+        QLabel* Label = PlainLabel(Caption);
+        Label->setBuddy(Edit);
+        Grid->addWidget(Label, static_cast<int>(i) + 1, 0);
         Grid->addWidget(Field, static_cast<int>(i) + 1, 1);
     }
     Incentive01 = new QRadioButton(QStringLiteral("One-time"));
