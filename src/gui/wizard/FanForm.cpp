@@ -81,6 +81,7 @@ QLabel* PlainLabel(const QString& Text, QWidget* Parent = nullptr) {
 
 QWidget* Scrolled(QWidget* Content) {
     auto* Area = new QScrollArea;
+    Area->setFocusPolicy(Qt::NoFocus);
     Area->setWidgetResizable(true);
     Area->setFrameShape(QFrame::NoFrame);
     Area->setWidget(Content);
@@ -326,9 +327,6 @@ void TFanForm::BuildWindow() {
     ButtonPanel = BuildButtonPanel();
     MainLayout->addWidget(ButtonPanel);
     Layout->addWidget(MainPage, 1);
-
-    // Tab order follows the reading order of each step.
-    setTabOrder(PageControl1, ProjectName);
 }
 
 QWidget* TFanForm::BuildIntroduction() {

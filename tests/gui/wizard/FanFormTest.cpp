@@ -259,9 +259,35 @@ TEST_F(WizardTest, TextEditsRefuseWhatTheProjectFileCannotKeep) {
         EXPECT_EQ(Messages.Beeps, K.Taken ? 0 : 1);
     }
     Name->setText(Before);
-    // Typing goes through the same check.
+    // Typing goes through the same check (a drop inserts its text the same way).
     Name->insert("=");
     EXPECT_EQ(Name->text(), Before);
+}
+
+TEST_F(WizardTest, TabOrderFollowsTheReadingOrder) {
+    Open(Example("single-fan.ODVProj"));
+    auto Chain = [this](const char* Start, int Count) {
+        std::vector<std::string> Names;
+        for (QWidget* W = Form.findChild<QWidget*>(Start);
+             W != nullptr && static_cast<int>(Names.size()) < Count;) {
+            W = W->nextInFocusChain();
+            if (W->focusPolicy() & Qt::TabFocus)
+                Names.push_back(W->objectName().toStdString());
+        }
+        return Names;
+    };
+    EXPECT_EQ(Chain("ProjectName", 17),
+              (std::vector<std::string>{
+                  "ContactFor", "TitleFor", "CompanyFor", "AddressFor", "CityFor", "StateFor",
+                  "ZipFor", "CountryFor", "AreaCodeFor", "TelFor", "FaxFor", "EmailFor",
+                  "PrepForMemo", "ClearInfo", "BitBtn10", "UtilityName", "A104"}));
+    EXPECT_EQ(Chain("A115", 8), (std::vector<std::string>{
+                                    "Bypass_Option", "AutoSearch", "CatNumber", "A192",
+                                    "cboStp3_EditSyst_UtilMotrPowrRebt_Unit",
+                                    "rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime",
+                                    "rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", "YearSelect1"}));
+    EXPECT_EQ(Chain("A137", 4),
+              (std::vector<std::string>{"A126", "A116", "Peak100", "A127"})); // row by row
 }
 
 TEST(LineEditText, ShowsTheLocaleDecimalMarkAndReadsAPoint) {
