@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 
 namespace dravent::gui {
@@ -1355,11 +1356,22 @@ QWidget* TFanForm::BuildStep5() {
         Link("Link3", QStringLiteral("E-mail Energy Savings Estimation Report"), 3);
     O->setColumnStretch(2, 1);
     Layout->addWidget(Outputs);
-    connect(Url, &QPushButton::clicked, this, [this] { Report.ViewReport(); });
-    connect(Link1, &QPushButton::clicked, this, [this] { Report.PrintReport(); });
-    connect(Link2, &QPushButton::clicked, this,
-            [this] { Report.ExportReport(ExportSelection->currentIndex()); });
-    connect(Link3, &QPushButton::clicked, this, [this] { Report.EmailReport(); });
+    // Each link shows its "Please wait" line while the report is prepared.
+    auto Run = [this](int Row, const std::function<void()>& Output) {
+        QLabel* Wait = findChild<QLabel*>(QStringLiteral("lblStp5_Wait%1").arg(Row + 1));
+        Wait->show();
+        Wait->repaint();
+        Output();
+        Wait->hide();
+    };
+    connect(Url, &QPushButton::clicked, this, [this, Run] { Run(0, [this] { Report.ViewReport(); }); });
+    connect(Link1, &QPushButton::clicked, this,
+            [this, Run] { Run(1, [this] { Report.PrintReport(); }); });
+    connect(Link2, &QPushButton::clicked, this, [this, Run] {
+        Run(2, [this] { Report.ExportReport(ExportSelection->currentIndex()); });
+    });
+    connect(Link3, &QPushButton::clicked, this,
+            [this, Run] { Run(3, [this] { Report.EmailReport(); }); });
 
     auto* SaveRow = new QHBoxLayout;
     QPushButton* Save = MakeButton("BitBtn15", QStringLiteral("Save"));
