@@ -374,3 +374,17 @@ TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     EXPECT_EQ(Form.ContentMode(), 3);
     EXPECT_TRUE(Form.Pages()->isVisibleTo(&Form));
 }
+
+TEST_F(SystemsTreeTest, GraphChoicesStayAcrossCalculations) {
+    Open(Example("central-plant.ODVProj"));
+    Form.SelectSystem(1);
+    Form.findChild<QComboBox*>("YearsCombo")->setCurrentIndex(2);          // "3 Years"
+    Form.findChild<QComboBox*>("PowerRequiredValues")->setCurrentIndex(2); // present control
+    Form.SelectSystem(3); // another system is calculated
+    const auto* Payback = Form.findChild<gui::TChartWidget*>("PaybackChart1");
+    const auto* Power = Form.findChild<gui::TChartWidget*>("PowerChart1");
+    EXPECT_EQ(Payback->property("AxisItem").toInt(), 2);
+    EXPECT_EQ(Power->property("ValueChoice").toInt(), 2);
+    EXPECT_EQ(Form.findChild<gui::TChartWidget*>("Co2Chart")->property("ValueChoice").toInt(), 0);
+    EXPECT_TRUE(Power->chart().Title.ends_with("AHU-1 supply fan"));
+}
