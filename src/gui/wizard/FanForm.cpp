@@ -14,6 +14,7 @@
 #include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
 #include "report/GraphInput.h"
+#include "report/ReportPlan.h"
 #include "report/ResultFormats.h"
 #include "report/ShowSystemResults.h"
 #include "report/SystemTexts.h"
@@ -45,8 +46,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 namespace dravent::gui {
 
@@ -1364,7 +1365,8 @@ QWidget* TFanForm::BuildStep5() {
         Output();
         Wait->hide();
     };
-    connect(Url, &QPushButton::clicked, this, [this, Run] { Run(0, [this] { Report.ViewReport(); }); });
+    connect(Url, &QPushButton::clicked, this,
+            [this, Run] { Run(0, [this] { Report.ViewReport(); }); });
     connect(Link1, &QPushButton::clicked, this,
             [this, Run] { Run(1, [this] { Report.PrintReport(); }); });
     connect(Link2, &QPushButton::clicked, this, [this, Run] {
@@ -1893,14 +1895,10 @@ void TFanForm::SelectPage(int Index) {
 }
 
 void TFanForm::FillPrepForMemo() {
-    QStringList Lines;
-    for (QLineEdit* Edit : {ContactFor, TitleFor, CompanyFor, AddressFor})
-        if (!Edit->text().isEmpty())
-            Lines << Edit->text();
-    if (!CityFor->text().isEmpty())
-        Lines << CityFor->text() + QStringLiteral(", ") + StateFor->text() + QLatin1Char(' ') +
-                     ZipFor->text();
-    PrepForMemo->setPlainText(Lines.join(QLatin1Char('\n')));
+    // The address block as the report shows it.
+    if (KvaKw == nullptr)
+        return; // still being built
+    PrepForMemo->setPlainText(Q(CustomerBlockText(Values())));
 }
 
 void TFanForm::CalculateSelectedSystem() {

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -288,6 +289,25 @@ TEST_F(WizardTest, TabOrderFollowsTheReadingOrder) {
                                     "rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", "YearSelect1"}));
     EXPECT_EQ(Chain("A137", 4),
               (std::vector<std::string>{"A126", "A116", "Peak100", "A127"})); // row by row
+}
+
+TEST_F(WizardTest, AddressBlockAsTheReportShowsIt) {
+    Open(Example("single-fan.ODVProj"));
+    auto* Memo = Form.findChild<QPlainTextEdit*>("PrepForMemo");
+    EXPECT_EQ(Memo->toPlainText().toStdString(),
+              "Mira Kestrel\nFacilities Manager\nHarbourside Cold Storage Ltd.\n14 Quay Road\n"
+              "Port Alder, NS B3K 5X9");
+    Edit("TitleFor")->clear();
+    Edit("ZipFor")->setText("B3K 5X8");
+    EXPECT_EQ(Memo->toPlainText().toStdString(),
+              "Mira Kestrel\nHarbourside Cold Storage Ltd.\n14 Quay Road\nPort Alder, NS B3K 5X8");
+    State().ProjectModified = false;
+    Form.ClearInfoClick();
+    EXPECT_TRUE(Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(State().ProjectModified);
+    State().ProjectModified = false;
+    Form.ClearInfoClick(); // nothing left to clear
+    EXPECT_FALSE(State().ProjectModified);
 }
 
 TEST(LineEditText, ShowsTheLocaleDecimalMarkAndReadsAPoint) {
