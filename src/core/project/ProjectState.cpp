@@ -58,6 +58,40 @@ void TProjectState::SetSaveSystemOrder(const std::vector<int>& TreeOrder) {
     }
 }
 
+bool TProjectState::DeleteSystem(int Number) {
+    const int Count = GetSystemCount();
+    if (Number < 1 || Number > Count)
+        return false;
+    for (int k = Number + 1; k <= Count; ++k) {
+        bool Ok = false;
+        Analysis.System(k - 1)->Assign(Ok, Analysis.System(k));
+    }
+    SetSystemCount(Count - 1);
+    return true;
+}
+
+int TProjectState::CopySystem(int Number) {
+    const int Count = GetSystemCount();
+    if (Number < 1 || Number > Count || Count >= MaxSystems)
+        return 0;
+    SetSystemCount(Count + 1);
+    bool Ok = false;
+    Analysis.System(Count + 1)->Assign(Ok, Analysis.System(Number));
+    return Count + 1;
+}
+
+std::pair<int, double> TProjectState::ApplicationTypeTotals(int ApplicationType) {
+    std::pair<int, double> Totals{0, 0.0};
+    for (int n = 1; n <= GetSystemCount(); ++n) {
+        const TOrvEnergySystemAnalysis* S = Analysis.System(n);
+        if (S != nullptr && S->GetApplicationType() == ApplicationType) {
+            ++Totals.first;
+            Totals.second += S->GetMotorPower();
+        }
+    }
+    return Totals;
+}
+
 void TProjectState::ResetProjectRecord() {
     ProjectRecord = TProjectRecord{};
 }

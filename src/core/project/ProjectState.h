@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravent {
@@ -98,6 +99,15 @@ public:
     /// shows them. A project whose tree was not reordered thus saves in its own order; systems
     /// the tree order leaves out follow their type's listed ones in number order.
     void SetSaveSystemOrder(const std::vector<int>& TreeOrder);
+    /// Removes system `Number`: every later system moves down one slot and the count drops
+    /// by one. False for a number outside the project.
+    bool DeleteSystem(int Number);
+    /// Adds a copy of system `Number` as the new last system and answers its number; 0 when
+    /// the project is full or `Number` is outside it.
+    int CopySystem(int Number);
+    /// Number of the project's systems of an application type and the sum of their motor
+    /// powers (in the project's power unit).
+    std::pair<int, double> ApplicationTypeTotals(int ApplicationType);
 
     void ResetProjectRecord();
     /// Sets `CurrencyMode` and the matching `CurrencySymbol`; `false` when the mode is

@@ -2269,15 +2269,7 @@ void TFanForm::TreeSelectionChanged() {
 }
 
 void TFanForm::UpdateSystemsAggregates(int Category) {
-    int Count = 0;
-    double Power = 0;
-    for (int n = 1; n <= State.GetSystemCount(); ++n) {
-        const TOrvEnergySystemAnalysis* S = State.Analysis.System(n);
-        if (S != nullptr && S->GetApplicationType() == Category) {
-            ++Count;
-            Power += S->GetMotorPower();
-        }
-    }
+    const auto [Count, Power] = State.ApplicationTypeTotals(Category);
     Texts.SetResultText(TResultText::ApplicationTypeSystems, FormatPlainValue(Count));
     Texts.SetResultText(TResultText::ApplicationTypePower,
                         FormatPlainValue(Power, {}, GetPowerUnits(State)));
@@ -2377,15 +2369,11 @@ bool TFanForm::AddSystem() {
 void TFanForm::CopySelectedSystem() {
     if (!RequireSystems(1) || !RequireSelectedSystem(true))
         return;
-    const int Count = State.GetSystemCount();
-    if (Count >= MaxSystems) {
+    const int Number = State.CopySystem(State.SelectedSystem);
+    if (Number == 0) {
         Messages.Warning("Maximum number of systems reached.");
         return;
     }
-    const int Number = Count + 1;
-    State.SetSystemCount(Number);
-    bool Ok = false;
-    State.Analysis.System(Number)->Assign(Ok, State.Analysis.System(State.SelectedSystem));
     State.SelectedSystem = Number;
     AddSystemNode(Number, true);
     TreeSelectionChanged();
@@ -2473,16 +2461,14 @@ void TFanForm::DeleteSelectedSystem() {
         return;
     const int Selected = State.SelectedSystem;
     const int Count = State.GetSystemCount();
+    if (!State.DeleteSystem(Selected))
+        return;
     Filling = true;
     delete tvwSystems->FindSystemNode(Selected);
-    // Later systems move down one slot; their nodes keep their place and caption.
-    for (int k = Selected + 1; k <= Count; ++k) {
-        bool Ok = false;
-        State.Analysis.System(k - 1)->Assign(Ok, State.Analysis.System(k));
+    // Later systems moved down one slot; their nodes keep their place and caption.
+    for (int k = Selected + 1; k <= Count; ++k)
         if (QTreeWidgetItem* Node = tvwSystems->FindSystemNode(k))
             Node->setData(0, TSystemsTree::SystemRole, k - 1);
-    }
-    State.SetSystemCount(Count - 1);
     Filling = false;
     Update_System_Counter();
     State.ProjectModified = true;

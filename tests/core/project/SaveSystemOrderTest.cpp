@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace dravent;
@@ -43,4 +44,32 @@ TEST(SaveSystemOrder, KeepsTheMixOfTypesAndFollowsTheTreeWithinEachType) {
     State.SetSystemCount(0);
     State.SetSaveSystemOrder({1, 2});
     EXPECT_TRUE(Order(State).empty());
+}
+
+TEST(ProjectSystems, DeleteMovesLaterSystemsDownAndCopyAppends) {
+    TProjectState State;
+    State.SetSystemCount(5);
+    for (int n = 1; n <= 5; ++n)
+        State.Analysis.System(n)->SetSystemName("S" + std::to_string(n));
+    EXPECT_FALSE(State.DeleteSystem(0));
+    EXPECT_FALSE(State.DeleteSystem(6));
+    ASSERT_TRUE(State.DeleteSystem(3));
+    ASSERT_EQ(State.GetSystemCount(), 4);
+    std::vector<std::string> Names;
+    for (int n = 1; n <= 4; ++n)
+        Names.push_back(State.Analysis.System(n)->GetSystemName());
+    EXPECT_EQ(Names, (std::vector<std::string>{"S1", "S2", "S4", "S5"}));
+
+    State.Analysis.System(2)->SetApplicationType(1);
+    State.Analysis.System(2)->SetMotorPowerHp(7.5f);
+    State.Analysis.System(4)->SetApplicationType(1);
+    State.Analysis.System(4)->SetMotorPowerHp(10);
+    EXPECT_EQ(State.ApplicationTypeTotals(1), (std::pair<int, double>{2, 17.5}));
+    EXPECT_EQ(State.ApplicationTypeTotals(2), (std::pair<int, double>{0, 0.0}));
+    EXPECT_EQ(State.CopySystem(2), 5);
+    EXPECT_EQ(State.Analysis.System(5)->GetSystemName(), "S2");
+    EXPECT_EQ(State.CopySystem(6), 0);
+    State.SetSystemCount(TProjectState::MaxSystems);
+    EXPECT_EQ(State.CopySystem(1), 0);
+    EXPECT_EQ(State.GetSystemCount(), TProjectState::MaxSystems);
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -387,4 +388,30 @@ TEST_F(SystemsTreeTest, GraphChoicesStayAcrossCalculations) {
     EXPECT_EQ(Power->property("ValueChoice").toInt(), 2);
     EXPECT_EQ(Form.findChild<gui::TChartWidget*>("Co2Chart")->property("ValueChoice").toInt(), 0);
     EXPECT_TRUE(Power->chart().Title.ends_with("AHU-1 supply fan"));
+}
+
+TEST_F(SystemsTreeTest, SidePanelFollowsTheSelectedNode) {
+    Open(Example("central-plant.ODVProj"));
+    auto* Side = Form.findChild<QTabWidget*>("tpcSystems");
+    QTreeWidgetItem* Root = Form.Tree()->topLevelItem(0);
+    EXPECT_EQ(Root->text(0), "Central plant VFD study");
+    Form.Tree()->setCurrentItem(Root->child(1)); // the pumps
+    EXPECT_EQ(Side->currentWidget()->objectName(), "ttsApplTypeAggr");
+    EXPECT_EQ(Side->tabText(Side->currentIndex()), "Pump Systems:");
+    EXPECT_EQ(Form.findChild<QLabel*>("lblApplTypeAggr_NumbOfSyst_Valu")->text(), "2");
+    EXPECT_TRUE(Form.findChild<QLabel*>("lblApplTypeAggr_TotlPowr_Valu")->text().endsWith(" kW"));
+    EXPECT_EQ(State().SelectedSystem, -1);
+
+    Form.Tree()->setCurrentItem(Form.Tree()->FindSystemNode(5));
+    EXPECT_EQ(Side->currentWidget()->objectName(), "ttsMainSystemData");
+    EXPECT_TRUE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsDutyCycleData"))));
+    EXPECT_FALSE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsNavigation"))));
+    EXPECT_EQ(State().SelectedSystem, 5);
+
+    Form.Tree()->setCurrentItem(Root);
+    EXPECT_EQ(Side->currentWidget()->objectName(), "ttsNavigation");
+    Edit("ProjectName")->clear();
+    QFocusEvent Leave(QEvent::FocusOut);
+    QApplication::sendEvent(Edit("ProjectName"), &Leave); // leaving the name renames the root
+    EXPECT_EQ(Root->text(0), "Project: <No Name>");
 }
