@@ -1861,7 +1861,7 @@ void TFanForm::FormClose() {
 }
 
 void TFanForm::reject() {
-    if (!FormCloseQuery())
+    if (!LeaveSystemEditor() || !FormCloseQuery())
         return;
     FormClose();
     QDialog::reject();

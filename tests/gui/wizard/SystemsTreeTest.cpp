@@ -229,6 +229,18 @@ TEST_F(SystemsTreeTest, LeavingAChangedSystemAsksWhetherToUpdateIt) {
     EXPECT_EQ(Page(), 3);
     EXPECT_EQ(State().Analysis.System(2)->GetInstallCost(), 9999.0f);
     EXPECT_TRUE(State().ProjectModified);
+
+    // Closing the wizard asks as well; "No" drops the change.
+    Form.Pages()->setCurrentIndex(2);
+    Form.EditSelectedSystem(true);
+    Type(14, "1111");
+    Messages.Answers = {TConfirmAnswer::Cancel};
+    Form.reject();
+    EXPECT_TRUE(Form.isVisible());
+    Messages.Answers = {TConfirmAnswer::No};
+    Form.reject();
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(State().Analysis.System(2)->GetInstallCost(), 9999.0f);
 }
 
 TEST_F(SystemsTreeTest, ResultsPagesShowTheTextsOfTheCommandLine) {
