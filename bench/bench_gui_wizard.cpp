@@ -5,6 +5,7 @@
 
 #include "ReportActions.h"
 #include "ShellServices.h"
+#include "charts/ChartWidget.h"
 #include "wizard/FanForm.h"
 #include "wizard/SystemsTree.h"
 
@@ -109,9 +110,11 @@ void BM_ChangeOneInputAndRedraw(benchmark::State& St) {
     W.Open(FullProject());
     W.Form.SelectSystem(1);
     W.Form.EditSelectedSystem(true);
-    QWidget* Chart = W.Form.findChild<QWidget*>("PowerChart1");
-    Chart->resize(800, 500);
-    QPixmap Canvas(Chart->size());
+    // Every graph of the system and the project, each drawn at a typical window size.
+    const QList<gui::TChartWidget*> Charts = W.Form.findChildren<gui::TChartWidget*>();
+    for (gui::TChartWidget* Chart : Charts)
+        Chart->resize(800, 500);
+    QPixmap Canvas(800, 500);
     int Cost = 4000;
     for (auto _ : St) {
         Cost = Cost == 4000 ? 4100 : 4000;
@@ -120,8 +123,10 @@ void BM_ChangeOneInputAndRedraw(benchmark::State& St) {
         W.Form.ExitNumberEdit(InputNumber::InstallCost);
         W.Form.Editor().Update_Record_System(1);
         W.Form.ShowSystemResults(1, 3);
-        Chart->render(&Canvas);
+        for (gui::TChartWidget* Chart : Charts)
+            Chart->render(&Canvas);
     }
+    St.counters["Charts"] = static_cast<double>(Charts.size());
 }
 BENCHMARK(BM_ChangeOneInputAndRedraw)->Unit(benchmark::kMillisecond);
 
