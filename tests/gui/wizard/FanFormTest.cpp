@@ -1,5 +1,6 @@
 #include "WizardFixture.h"
 
+#include "wizard/InputValidator.h"
 #include "wizard/LineEditText.h"
 #include "wizard/SystemsTree.h"
 
@@ -308,6 +309,23 @@ TEST_F(WizardTest, AddressBlockAsTheReportShowsIt) {
     State().ProjectModified = false;
     Form.ClearInfoClick(); // nothing left to clear
     EXPECT_FALSE(State().ProjectModified);
+}
+
+TEST(InputValidator, NumbersTakeTheLocaleDecimalMarkAndBeepOnAnythingElse) {
+    int Beeps = 0;
+    gui::TInputValidator Number(
+        gui::TInputValidator::TKind::Number, ',', [&Beeps] { ++Beeps; }, nullptr);
+    int At = 0;
+    for (const char* Text : {"0,5", "0.5", "-12", ""}) {
+        QString Input = QString::fromLatin1(Text);
+        EXPECT_EQ(Number.validate(Input, At), QValidator::Acceptable) << Text;
+    }
+    EXPECT_EQ(Beeps, 0);
+    for (const char* Text : {"0;5", "1e3", "\xD9\xA3"}) { // an Arabic-Indic digit is no digit here
+        QString Input = QString::fromUtf8(Text);
+        EXPECT_EQ(Number.validate(Input, At), QValidator::Invalid) << Text;
+    }
+    EXPECT_EQ(Beeps, 3);
 }
 
 TEST(LineEditText, ShowsTheLocaleDecimalMarkAndReadsAPoint) {
