@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -852,6 +853,7 @@ QWidget* TFanForm::BuildProjectManagement() {
     tvwSystems->setObjectName(QStringLiteral("tvwSystems"));
     tvwSystems->setAccessibleName(QStringLiteral("Systems"));
     tvwSystems->setContextMenuPolicy(Qt::CustomContextMenu);
+    SystemIcon = style()->standardIcon(QStyle::SP_FileIcon);
     Body->addWidget(tvwSystems, 1);
 
     tpcSystems = new QTabWidget;
@@ -2174,13 +2176,16 @@ void TFanForm::RebuildSystemsTree() {
     Filling = true;
     tvwSystems->clear();
     auto* Root = new QTreeWidgetItem(tvwSystems, QStringList(ProjectRootText()));
-    if (!IsMulti() || State.GetSystemCount() > 0) {
+    Root->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
+    QStringList Categories;
+    if (!IsMulti() || State.GetSystemCount() > 0)
         for (int Type = 0; Type <= 2; ++Type)
-            new QTreeWidgetItem(
-                Root, QStringList(Q(TSystemTexts::ApplicationTypeName(Type) + " Systems")));
-    } else {
-        new QTreeWidgetItem(Root, QStringList(QStringLiteral("No Systems Defined")));
-    }
+            Categories << Q(TSystemTexts::ApplicationTypeName(Type) + " Systems");
+    else
+        Categories << QStringLiteral("No Systems Defined");
+    for (const QString& Category : Categories)
+        (new QTreeWidgetItem(Root, QStringList(Category)))
+            ->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
     tvwSystems->expandItem(Root);
     tvwSystems->setCurrentItem(Root);
     Filling = false;
@@ -2198,6 +2203,7 @@ void TFanForm::AddSystemNode(int Number, bool Selected) {
     if (Text.empty())
         return;
     auto* Item = new QTreeWidgetItem(Root->child(Category), QStringList(Q(Text)));
+    Item->setIcon(0, SystemIcon);
     Item->setData(0, TSystemsTree::SystemRole, Number);
     Root->child(Category)->setExpanded(true);
     if (Selected) {

@@ -8,6 +8,7 @@
 #include "util/LocaleSeparators.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <map>
@@ -304,6 +305,7 @@ private:
     QWidget* pnlStp3_ProjMgmt = nullptr;
     QLabel* SystemCounterLabel = nullptr;
     TSystemsTree* tvwSystems = nullptr;
+    QIcon SystemIcon;
     QMenu* ppmSystems = nullptr;
     QTabWidget* tpcSystems = nullptr;
     QWidget* ttsNavigation = nullptr;
