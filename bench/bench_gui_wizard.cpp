@@ -97,6 +97,7 @@ void BM_OpenFullProjectIntoWizard(benchmark::State& St) {
     W.Form.show();
     for (auto _ : St) {
         W.Open(Path);
+        W.Form.SelectSystem(1);
         // The window as it appears: the systems tree of Step 3 drawn.
         W.Form.Pages()->setCurrentIndex(2);
         benchmark::DoNotOptimize(W.Form.grab());
