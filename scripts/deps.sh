@@ -4,6 +4,8 @@ DRAVENT_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libgif-dev
     fonts-liberation2 xvfb xauth poppler-utils xdg-utils
+    qt6-image-formats-plugins file
+    chromium libreoffice-writer-nogui cups printer-driver-cups-pdf
 )
 
 install_deps() {

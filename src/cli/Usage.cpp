@@ -11,7 +11,8 @@ int Usage() {
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"
-               "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH [--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force]\n"
+               "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH "
+               "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force]\n"
                "       dravent-cli charts FILE --system N --dir DIR\n",
                stderr);
     return ExitUsage;

@@ -92,7 +92,8 @@ QByteArray THtmlReportWriter::Page(const TReportPage& Page) {
                                     "src=\"data:image/svg+xml;base64,%3\">\n")
                          .arg(QString::fromStdString(B.Chart->Title).toHtmlEscaped(), Place(B.Rect),
                               QString::fromLatin1(
-                                  ChartSvg(*B.Chart, B.Rect.size() * (96.0 / 72.0)).toBase64()));
+                                  ChartSvg(*B.Chart, B.Rect.size() * (96.0 / 72.0), B.ChartChoices)
+                                      .toBase64()));
             break;
         }
     }

@@ -105,11 +105,12 @@ void TPageComposer::Picture(const QRectF& Rect, const QImage& Image, const QStri
 }
 
 void TPageComposer::Chart(const QRectF& Rect, std::shared_ptr<const TChartData> Chart,
-                          const QString& Name) {
+                          const QString& Name, TChartViewChoices Choices) {
     TReportBox B;
     B.Kind = TReportBox::TKind::Chart;
     B.Rect = Rect;
     B.Chart = std::move(Chart);
+    B.ChartChoices = Choices;
     B.Name = Name;
     Page.Boxes.push_back(std::move(B));
 }

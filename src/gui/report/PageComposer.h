@@ -28,7 +28,8 @@ public:
     void VerticalRule(double X, double Y1, double Y2, double Width = 0.75);
     void Frame(const QRectF& Rect, const QString& Name = {}, double Width = 0.75);
     void Picture(const QRectF& Rect, const QImage& Image, const QString& Name);
-    void Chart(const QRectF& Rect, std::shared_ptr<const TChartData> Chart, const QString& Name);
+    void Chart(const QRectF& Rect, std::shared_ptr<const TChartData> Chart, const QString& Name,
+               TChartViewChoices Choices = {});
 
     TReportPage Take() { return std::move(Page); }
 

@@ -3,6 +3,7 @@
 #include "report/PageComposer.h"
 
 #include "project/ProjectState.h"
+#include "report/ChartPictures.h"
 #include "report/SystemGraphs.h"
 
 #include <QImageReader>
@@ -267,7 +268,8 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
     if (Graphs && GraphBottom - Y > 80)
         P.Chart(QRectF(L, Y, W, std::min(GraphBottom - Y, W * 0.56)),
                 std::make_shared<const TChartData>(Graphs->PaybackChart2),
-                QStringLiteral("fpvSummary_PaybackPerYear"));
+                QStringLiteral("fpvSummary_PaybackPerYear"),
+                Sources.ChartChoices[ChartPicture::ProjectPayback]);
     Y = GraphBottom + 8;
     Y = P.Text(L, Y, W, Label("Co2LabelMain"), TFontRole::Note);
     P.Text(L, Y, W, Label("WeightLabelMain"), TFontRole::Note);
@@ -532,7 +534,8 @@ void TReportBuilder::BuildCharts(TPageComposer& P, const TReportPageRef& Ref) {
         const TChartData* Chart = Graphs && Number ? Graphs->ByPictureNumber(Number) : nullptr;
         if (Chart)
             P.Chart(QRectF(L, Y, W, PictureHeight), std::make_shared<const TChartData>(*Chart),
-                    QStringLiteral("ENERGY_PICTURE%1").arg(ChartPage * 2 + k + 1));
+                    QStringLiteral("ENERGY_PICTURE%1").arg(ChartPage * 2 + k + 1),
+                    Sources.ChartChoices[static_cast<std::size_t>(Number)]);
         Y += PictureHeight + 16;
     }
 }

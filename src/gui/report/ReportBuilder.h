@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct TReportSources {
     TReportOptions Options;
     TLocaleSeparators Separators;
     QString DateText;
+    /// The graph pages' "Show values" and "X-axis Max" choices, by picture number (1..7):
+    /// the report shows each graph as the user left it.
+    std::array<TChartViewChoices, 8> ChartChoices{};
 };
 
 /// Lays out the report's pages, one at a time, from the report fields of the project. The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartPainter.h"
 #include "report/ChartData.h"
 
 #include <QColor>
@@ -44,6 +45,7 @@ struct TReportBox {
     // Picture (scaled into the rectangle keeping its proportions) and chart.
     QImage Picture;
     std::shared_ptr<const TChartData> Chart;
+    TChartViewChoices ChartChoices; // "Show values" and "X-axis Max" as chosen on screen
 };
 
 /// A page of the report: plain data, drawn by every output the same way.

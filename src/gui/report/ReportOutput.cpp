@@ -76,6 +76,8 @@ std::unique_ptr<TReportBuilder> TReportOutput::MakeBuilder() {
     Sources.Options = TReportOptions::Load(Reg);
     Sources.Separators = ReadSystemLocaleSeparators();
     Sources.DateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (ChartChoices)
+        Sources.ChartChoices = ChartChoices();
     return std::make_unique<TReportBuilder>(State, std::move(Sources));
 }
 

@@ -2,12 +2,14 @@
 
 #include "ReportActions.h"
 
+#include "charts/ChartPainter.h"
 #include "project/WizardValues.h"
 
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,9 @@ public:
     std::function<TWizardValues()> WizardValues;
     /// Fills `SystemOrder` from the systems tree (default: the order of an opened project).
     std::function<void()> BuildSystemOrder;
+    /// The graph pages' "Show values" and "X-axis Max" choices by picture number (default:
+    /// none chosen).
+    std::function<std::array<TChartViewChoices, 8>()> ChartChoices;
     /// Shows the e-mail dialog, which calls CreateReportPdf when the user sends.
     std::function<void()> OpenEmailDialog;
     /// Opens a written document in the user's program (used after an RTF export).

@@ -52,7 +52,7 @@ void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const
             break;
         case TReportBox::TKind::Chart:
             if (B.Chart)
-                TChartPainter(*B.Chart).Paint(Painter, B.Rect);
+                TChartPainter(*B.Chart, B.ChartChoices).Paint(Painter, B.Rect);
             break;
         }
     }

@@ -140,7 +140,8 @@ QByteArray TRtfReportWriter::Page(const TReportPage& Page, bool First) {
             Image.fill(Qt::white);
             {
                 QPainter Painter(&Image);
-                TChartPainter(*B.Chart).Paint(Painter, QRectF(QPointF(0, 0), QSizeF(Pixels)));
+                TChartPainter(*B.Chart, B.ChartChoices)
+                    .Paint(Painter, QRectF(QPointF(0, 0), QSizeF(Pixels)));
             }
             S += FramePosition(B.Rect) + ' ' + PngPicture(Image, B.Rect) + "\\par\n";
             break;

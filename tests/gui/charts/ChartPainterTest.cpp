@@ -1,0 +1,151 @@
+#include "charts/ChartPainter.h"
+#include "charts/ChartPictureFiles.h"
+#include "charts/ChartWidget.h"
+
+#include "report/Graphs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace dravent;
+using namespace dravent::gui;
+
+namespace {
+
+TGraphInput Input() {
+    TGraphInput In;
+    for (int i = 0; i < 10; ++i) {
+        TGraphFlowPoint& P = In.Points[static_cast<std::size_t>(i)];
+        P.FlowPercent = 100 - 10 * i;
+        P.TimePercent = i == 9 ? 0 : 10 + i;
+        P.ComparePower = 50 - 3 * i;
+        P.DrivePower = 40 - 4 * i;
+        P.CompareEnergy = 1000.0 * (50 - 3 * i);
+        P.DriveEnergy = 1000.0 * (40 - 4 * i);
+        P.EnergySavings = 1234.0 + i;
+        P.CompareCo2 = 700;
+        P.DriveCo2 = 500;
+    }
+    In.SystemPayback = {-5000, -1000, 3000, 7000, 11000, 15000};
+    In.ProjectPayback = In.SystemPayback;
+    return In;
+}
+
+const QRectF Area(0, 0, 640, 360);
+
+/// Every distinct tool-tip text found on a grid over the chart.
+std::set<QString> Tips(const TChartData& Chart, TChartViewChoices Choices = {}) {
+    const TChartPainter Painter(Chart, Choices);
+    std::set<QString> Out;
+    for (int y = 0; y < 360; y += 3)
+        for (int x = 0; x < 640; x += 3)
+            if (auto T = Painter.ValueAt(Area, QPointF(x, y)))
+                Out.insert(*T);
+    return Out;
+}
+
+QImage Render(const TChartData& Chart, TChartViewChoices Choices = {}) {
+    QImage Image(Area.size().toSize(), QImage::Format_RGB32);
+    Image.fill(Qt::black);
+    QPainter Painter(&Image);
+    TChartPainter(Chart, Choices).Paint(Painter, Area);
+    return Image;
+}
+
+TEST(ChartPainterTest, ToolTipsNameTheSeriesPointAndValue) {
+    const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "Outlet Damper", "Fan", "Plant"}, {});
+    const std::set<QString> Savings = Tips(G.SaveChart);
+    // Nine plotted points (the last one has no time), one bar each.
+    EXPECT_EQ(Savings.size(), 9u);
+    EXPECT_TRUE(Savings.count(QStringLiteral("Savings (100): 1,234")));
+    const std::set<QString> Power = Tips(G.PowerChart1);
+    EXPECT_EQ(Power.size(), 18u);
+    EXPECT_TRUE(Power.count(QStringLiteral("Outlet Damper (100): 50")));
+    EXPECT_TRUE(Power.count(QStringLiteral("Drive (100): 40")));
+}
+
+TEST(ChartPainterTest, AxisMaximumLimitsThePaybackYears) {
+    const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "", "Fan", "Plant"}, {});
+    EXPECT_EQ(Tips(G.PaybackChart1).size(), 6u);
+    const std::set<QString> ThreeYears = Tips(G.PaybackChart1, {0, PaybackAxisMaximum(2)});
+    EXPECT_EQ(ThreeYears.size(), 4u); // years 0 to 3
+    EXPECT_TRUE(ThreeYears.count(QStringLiteral("Savings (3): $ 7,000")));
+    EXPECT_FALSE(ThreeYears.count(QStringLiteral("Savings (4): $ 11,000")));
+}
+
+TEST(ChartPainterTest, ValueMarksShowOnlyForTheChosenItem) {
+    const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "", "Fan", "Plant"}, {});
+    const QImage None = Render(G.PowerChart1);
+    EXPECT_EQ(Render(G.PowerChart1, {0, {}}), None);
+    const QImage Drive = Render(G.PowerChart1, {1, {}});
+    const QImage Present = Render(G.PowerChart1, {2, {}});
+    EXPECT_NE(Drive, None);
+    EXPECT_NE(Present, None);
+    EXPECT_NE(Drive, Present);
+    EXPECT_EQ(Render(G.PowerChart1, {7, {}}), None) << "an item beyond the list shows nothing";
+    // The chart fills its area: nothing of the black background stays.
+    EXPECT_EQ(None.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(None.pixel(638, 358), qRgb(255, 255, 255));
+}
+
+TEST(ChartPainterTest, EmptyAndDegenerateChartsDrawWithoutValues) {
+    TGraphInput Empty;
+    const TGraphSet G = BuildGraphs(Empty, {"", "", "", ""}, {});
+    for (const TChartData* C : {&G.DutyChart3, &G.PowerChart1, &G.PaybackChart1, &G.Co2Chart}) {
+        const QImage Image = Render(*C);
+        EXPECT_FALSE(Image.isNull());
+        EXPECT_TRUE(Tips(*C).size() <= 6u);
+    }
+    QImage Tiny(1, 1, QImage::Format_RGB32);
+    QPainter Painter(&Tiny);
+    TChartPainter(G.DutyChart3).Paint(Painter, QRectF(0, 0, 0, 0)); // nothing to draw into
+}
+
+TEST(ChartPicturesTest, SvgFilesAreValidAndReplaceOlderOnes) {
+    QTemporaryDir Dir;
+    const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "", "Fan", "Plant"}, {});
+    {
+        QFile Old(Dir.filePath("003DVT.WMF"));
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+        Old.write("another system's picture");
+    }
+    ASSERT_TRUE(WriteAllChartPictures(G, Dir.path()));
+    for (int n = 1; n <= 7; ++n) {
+        QSvgRenderer Svg(Dir.filePath(QStringLiteral("%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
+        EXPECT_TRUE(Svg.isValid()) << n;
+    }
+    // A picture that cannot be written leaves no earlier picture behind.
+    const QString Blocked = Dir.filePath("blocked");
+    ASSERT_TRUE(QDir().mkpath(Blocked + "/sub"));
+    EXPECT_FALSE(WriteChartSvgFile(G.DutyChart3, Blocked));
+    TChartPictureFolder Folder;
+    ASSERT_TRUE(Folder.IsValid());
+    EXPECT_EQ(QFile::permissions(Folder.Path()) & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+    EXPECT_TRUE(Folder.WriteChartPictures(G));
+    EXPECT_TRUE(Folder.WriteProjectPaybackPicture(G));
+    EXPECT_TRUE(QFileInfo::exists(Folder.PicturePath(7)));
+}
+
+TEST(ChartWidgetTest, ShowsTheChartNamedForScreenReaders) {
+    const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "", "Fan", "Plant"}, {});
+    TChartWidget W;
+    W.setChart(G.Co2Chart);
+    W.setValueChoice(1);
+    W.setAxisMaximumItem(-1);
+    W.resize(W.sizeHint());
+    EXPECT_EQ(W.accessibleName(), QStringLiteral("CO2 Emissions: Fan 1"));
+    EXPECT_FALSE(W.grab().isNull());
+    EXPECT_GT(W.sizeHint().width(), W.minimumSizeHint().width());
+}
+
+} // namespace
