@@ -13,6 +13,7 @@
 #include "project/ProgramSession.h"
 #include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
+#include "report/ChartPictures.h"
 #include "report/GraphInput.h"
 #include "report/ReportPlan.h"
 #include "report/ResultFormats.h"
@@ -186,6 +187,12 @@ const std::array<std::pair<const char*, int>, 6> GraphButtons = {{{"&Duty Cycle"
                                                                   {"&Annual Energy Usage", 3},
                                                                   {"Annual &Savings", 4},
                                                                   {"&CO2 Emissions", 5}}};
+
+// Picture numbers of the graphs in the order of the graph pages' tabs, then the project's.
+constexpr std::array<int, 7> ViewPictures = {
+    ChartPicture::DutyCycle,     ChartPicture::Payback,       ChartPicture::PowerRequired,
+    ChartPicture::AnnualEnergy,  ChartPicture::EnergySavings, ChartPicture::Co2Emissions,
+    ChartPicture::ProjectPayback};
 
 const std::array<const char*, 7> ExportFormats = {
     "PDF File (Adobe Acrobat Reader)", "RTF (MS-Word)",          "HTML File (Web Browser)",
@@ -2577,6 +2584,18 @@ void TFanForm::RefreshCharts() {
                          std::max(0, ValueLists[i]->currentIndex()), AxisItem);
     }
     SetChartViewData(chtDutyCycle, GraphSet.chtDutyCycle);
+}
+
+std::array<TChartViewChoices, 8> TFanForm::ChartChoices() const {
+    std::array<TChartViewChoices, 8> Choices{};
+    for (std::size_t i = 0; i < ViewPictures.size(); ++i) {
+        TChartViewChoices& C = Choices[static_cast<std::size_t>(ViewPictures[i])];
+        C.ValueChoice = std::max(0, ValueLists[i]->currentIndex());
+        if (i == 1 || i == 6)
+            C.BottomMaximum =
+                PaybackAxisMaximum((i == 1 ? YearsCombo : YearsCombo2)->currentIndex());
+    }
+    return Choices;
 }
 
 void TFanForm::ShowGraphTab(int Tab) {

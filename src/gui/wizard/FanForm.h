@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartPainter.h"
 #include "editor/SystemEditor.h"
 #include "editor/SystemResultsView.h"
 #include "project/WizardPort.h"
@@ -66,6 +67,9 @@ public:
     void BuildSystemOrder() override;
     /// The order of the report: the systems as the tree lists them.
     void BuildReportSystemOrder();
+    /// The graph pages' "Show values:" and "X-axis Max:" choices by picture number (1 to 7),
+    /// so the report draws each graph as it is shown.
+    std::array<TChartViewChoices, 8> ChartChoices() const;
 
     // Results of a system (the editor asks for them).
     void ShowSystemResults(int SystemNumber, int PresentCase) override;

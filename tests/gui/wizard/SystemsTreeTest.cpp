@@ -3,6 +3,7 @@
 #include "wizard/SystemsTree.h"
 
 #include "charts/ChartWidget.h"
+#include "report/ChartPictures.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -400,6 +401,14 @@ TEST_F(SystemsTreeTest, GraphChoicesStayAcrossCalculations) {
     EXPECT_EQ(Power->property("ValueChoice").toInt(), 2);
     EXPECT_EQ(Form.findChild<gui::TChartWidget*>("Co2Chart")->property("ValueChoice").toInt(), 0);
     EXPECT_TRUE(Power->chart().Title.ends_with("AHU-1 supply fan"));
+
+    // The report draws its pictures with the same choices.
+    const auto Choices = Form.ChartChoices();
+    EXPECT_EQ(Choices[ChartPicture::PowerRequired].ValueChoice, 2);
+    EXPECT_EQ(Choices[ChartPicture::Payback].BottomMaximum, 3.0);
+    EXPECT_EQ(Choices[ChartPicture::ProjectPayback].BottomMaximum, 5.0);
+    EXPECT_EQ(Choices[ChartPicture::Co2Emissions].ValueChoice, 0);
+    EXPECT_FALSE(Choices[ChartPicture::DutyCycle].BottomMaximum.has_value());
 }
 
 TEST_F(SystemsTreeTest, SidePanelFollowsTheSelectedNode) {

@@ -101,6 +101,7 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
     Output.ShowProgress = false;
     Output.WizardValues = [this] { return Form.Values(); };
     Output.BuildSystemOrder = [this] { Form.BuildReportSystemOrder(); };
+    Output.ChartChoices = [this] { return Form.ChartChoices(); };
     QTemporaryDir Folder;
     ASSERT_TRUE(Output.CreateReportPdf(QDir(Folder.path()).filePath("report.pdf")));
 
