@@ -88,7 +88,9 @@ void TSystemEditor::Initialize_Edit_ByIndex(int Number, int Mode) {
         return;
     if (Mode == 0)
         C.ShowCurrentValue(Number);
-    else if (Mode == 1)
+    else if (Mode == 1 && C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
+        // An edit that still shows the stored value keeps it with all its digits (a motor power
+        // converted to kW shows fewer decimals than it has).
         C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
 }
 
@@ -177,17 +179,15 @@ int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
     return Code < 0 ? 3 : Code;
 }
 
-bool TSystemEditor::Update_Record_System(int Number) {
-    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
-    if (S == nullptr)
-        return false;
-    Set_Fields(1);
-    const bool RebateChanged = StoreProjectRebate();
-
+void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
+    // Starting from the stored system, the setters change only what differs, so an unchanged
+    // motor power keeps its horsepower and kilowatt figures as they were.
+    bool Copied = false;
+    Scratch.Assign(Copied, &Stored);
     const TParameterCatalogue& C = Catalogue();
     auto Whole = [&C](int N) { return ToWhole(C.GetValueRounded(N)); };
     const int Type =
-        ValidApplicationType(Controls.AppType) ? Controls.AppType : S->GetApplicationType();
+        ValidApplicationType(Controls.AppType) ? Controls.AppType : Stored.GetApplicationType();
     const int FlowControl = SelectedFlowControl(Type);
 
     TOrvEnergySystem& W = Scratch;
@@ -228,7 +228,16 @@ bool TSystemEditor::Update_Record_System(int Number) {
     W.SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
     W.SetVoltageClass(Controls.VoltageClass);
     W.SetWeeksPerYear(Whole(InputNumber::WeeksPerYear));
+}
 
+bool TSystemEditor::Update_Record_System(int Number) {
+    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    if (S == nullptr)
+        return false;
+    Set_Fields(1);
+    const bool RebateChanged = StoreProjectRebate();
+    FillWizardSystem(*S);
+    TOrvEnergySystem& W = Scratch;
     bool Ok = false;
     if (!W.Equals(Ok, S)) {
         S->Assign(Ok, &W);
@@ -238,6 +247,20 @@ bool TSystemEditor::Update_Record_System(int Number) {
     if (RebateChanged)
         State.ProjectModified = true;
     return true;
+}
+
+bool TSystemEditor::DiffersFromSystem(int Number) {
+    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    if (S == nullptr)
+        return false;
+    Set_Fields(1);
+    const TOrvEnergyProjectAnalysis& A = Analysis();
+    if ((Controls.Incentive01 ? 1 : 0) != A.GetProjectRebateOneTime() ||
+        Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
+        return true;
+    FillWizardSystem(*S);
+    bool Ok = false;
+    return !Scratch.Equals(Ok, S);
 }
 
 void TSystemEditor::Calculate_Single_System(int Number, int /*Flag*/) {
@@ -382,10 +405,11 @@ void TSystemEditor::A109Exit() {
     CheckRange(InputNumber::MotorFla);
     if (EditValue(InputNumber::MotorFla) == Remembered[InputNumber::MotorFla])
         return;
+    // A current typed by hand stays: the table value returns only when the motor power or the
+    // voltage changes.
     ManualDriveData = false;
+    Remembered[InputNumber::MotorFla] = EditValue(InputNumber::MotorFla);
     Remembered[InputNumber::MotorPower] = EditValue(InputNumber::MotorPower);
-    // Without a drive catalogue the current follows the motor data.
-    RefreshDriveData(false, false);
 }
 
 void TSystemEditor::A110Exit(int Number) {

@@ -53,6 +53,9 @@ public:
     bool Transfer_Record_To_System(int Number);
     /// Controls and inputs -> system `Number`; a real change marks the project modified.
     bool Update_Record_System(int Number);
+    /// Whether storing the controls and inputs would change system `Number` or the project
+    /// rebate; changes nothing but the stored inputs.
+    bool DiffersFromSystem(int Number);
     /// Brings the utility values into the system (multi-system projects) and shows its results.
     void Calculate_Single_System(int Number, int Flag);
     TMainSystemDataLines UpdateMainSystemData(int Number);
@@ -88,7 +91,8 @@ public:
 
     // Other controls.
     void VoltageClassChange() { RefreshDriveData(false, false); }
-    void Bypass_OptionClick() { RefreshDriveData(false, false); }
+    /// The bypass plays no part in the motor defaults while no drive catalogue is installed.
+    void Bypass_OptionClick() {}
     void cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange() { A112Exit(92); }
     void RestoreButtonClick();
 
@@ -112,6 +116,9 @@ private:
     /// Stores the rebate and its one-time flag; true when either changed.
     bool StoreProjectRebate();
     int SelectedFlowControl(int ApplicationType) const;
+    /// Fills the scratch record from the controls and the stored inputs; `Stored` gives the
+    /// application type when none is selected.
+    void FillWizardSystem(const TOrvEnergySystem& Stored);
 
     TProjectState& State;
     TUserMessages& Messages;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dravent {
 
@@ -91,6 +93,21 @@ public:
     void SetSystemCount(int Count) { Analysis.SetSystemCount(Count); }
     /// Sets the order 1, 2, ..., SystemCount (file order; the systems tree builds its own).
     void SetNaturalSystemOrder();
+    /// Sets the order in which a save lists the systems from the order of the systems tree
+    /// (`TreeOrder`, system numbers): every place of the list keeps the application type of
+    /// the system numbered like it, and the systems of one type follow each other as the tree
+    /// shows them. A project whose tree was not reordered thus saves in its own order; systems
+    /// the tree order leaves out follow their type's listed ones in number order.
+    void SetSaveSystemOrder(const std::vector<int>& TreeOrder);
+    /// Removes system `Number`: every later system moves down one slot and the count drops
+    /// by one. False for a number outside the project.
+    bool DeleteSystem(int Number);
+    /// Adds a copy of system `Number` as the new last system and answers its number; 0 when
+    /// the project is full or `Number` is outside it.
+    int CopySystem(int Number);
+    /// Number of the project's systems of an application type and the sum of their motor
+    /// powers (in the project's power unit).
+    std::pair<int, double> ApplicationTypeTotals(int ApplicationType);
 
     void ResetProjectRecord();
     /// Sets `CurrencyMode` and the matching `CurrencySymbol`; `false` when the mode is

@@ -168,20 +168,43 @@ TEST_F(SystemEditorTest, ManualDriveDataTracksWhatWasTypedByHand) {
     EXPECT_EQ(Slot(1).GetManualDriveData(), 1);
 }
 
-TEST_F(SystemEditorTest, ATypedFullLoadCurrentGivesWayToTheDefault) {
+TEST_F(SystemEditorTest, ATypedFullLoadCurrentStaysUntilMotorPowerOrVoltageChange) {
     Editor.Controls.VoltageClass = Volts480;
     Type(8, "10");
     Type(93, "96");
     ASSERT_TRUE(Editor.GetManualDriveData());
 
     Type(9, "50");
-    EXPECT_EQ(Edit(9).Text, "13.4"); // 14.0 A x 0.96 again
+    EXPECT_EQ(Edit(9).Text, "50.0");
     EXPECT_FALSE(Editor.GetManualDriveData());
     EXPECT_EQ(Edit(10).Text, "91.5"); // the efficiency is left alone
 
+    Editor.Controls.BypassOption = true;
+    Editor.Bypass_OptionClick();
+    EXPECT_EQ(Edit(9).Text, "50.0");
     Type(10, "90");
-    Type(9, "13.4"); // unchanged: nothing happens
+    Type(9, "50"); // unchanged: nothing happens
     EXPECT_TRUE(Editor.GetManualDriveData());
+
+    Editor.Controls.VoltageClass = Volts208;
+    Editor.VoltageClassChange();
+    EXPECT_EQ(Edit(9).Text, "30.8"); // 14.0 A x 2.2
+    Type(9, "31");
+    Type(8, "20");
+    EXPECT_EQ(Edit(9).Text, "59.4"); // 27 A x 2.2
+}
+
+TEST_F(SystemEditorTest, DiffersFromSystemComparesWithoutStoring) {
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+    State.ProjectModified = false;
+    EXPECT_FALSE(Editor.DiffersFromSystem(1));
+    Type(14, "1234");
+    EXPECT_TRUE(Editor.DiffersFromSystem(1));
+    EXPECT_NE(Slot(1).GetInstallCost(), 1234.0f);
+    EXPECT_FALSE(State.ProjectModified);
+    Type(14, std::to_string(static_cast<int>(Slot(1).GetInstallCost())));
+    Editor.Controls.Incentive01 = !Editor.Controls.Incentive01;
+    EXPECT_TRUE(Editor.DiffersFromSystem(1)); // the project rebate's interval counts too
 }
 
 TEST_F(SystemEditorTest, ValidateDutyCycle) {
@@ -250,6 +273,27 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
         Editor.Update_Record_System(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
     }
+}
+
+TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUpdate) {
+    // 29.5 hp is 22.007 kW, which the power edit shows as 22.0 in a kilowatt project.
+    State.Analysis.SetPowerInKw(false);
+    Type(8, "29.5");
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+    State.Analysis.SetPowerInKw(true);
+    Editor.Transfer_Record_To_System(1);
+    Editor.Set_Fields(0);
+    ASSERT_EQ(Edit(8).Text, "22.0");
+    State.ProjectModified = false;
+    EXPECT_FALSE(Editor.DiffersFromSystem(1));
+    Editor.Update_Record_System(1);
+    EXPECT_FALSE(State.ProjectModified);
+    EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerHp(), 29.5f);
+
+    Type(8, "22.5"); // a real change is taken as typed
+    Editor.Update_Record_System(1);
+    EXPECT_TRUE(State.ProjectModified);
+    EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerKw(), 22.5f);
 }
 
 TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
