@@ -8,6 +8,7 @@
 #include "dialogs/ProxyForm.h"
 #include "formulas/Fm.h"
 #include "formulas/Fm2.h"
+#include "mail/EmailReport.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/WizardStandIn.h"
@@ -16,6 +17,8 @@
 #include "platform/QtLocaleSeparators.h"
 #include "project/SettingsKeys.h"
 #include "report/ProjectSummary.h"
+#include "report/ReportOutput.h"
+#include "wizard/FanForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,7 +55,8 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     setObjectName("Form1");
     setWindowTitle(TProjectLifecycle::ApplicationTitle);
     StandIn = std::make_unique<TWizardStandIn>(Session.State);
-    Wizard = Parts.Wizard ? Parts.Wizard : StandIn.get();
+    Separators = SeparatorsOfLocale(QLocale());
+    Wizard = Parts.Wizard ? Parts.Wizard : MakeWizard();
     if (Parts.TypeDialog) {
         TypeDialog = Parts.TypeDialog;
     } else {
@@ -60,7 +64,6 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
         TypeDialog = AppSel;
     }
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
-    Separators = SeparatorsOfLocale(QLocale());
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
@@ -103,6 +106,27 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
 }
 
 TForm1::~TForm1() = default;
+
+TWizardPort* TForm1::MakeWizard() {
+    Report = std::make_unique<TReportOutput>(Session.State, Session.Reg, Session.Settings, Messages,
+                                             Dialogs, this);
+    FanForm = new TFanForm(Session, Messages, *this, *Report, this);
+    Report->WizardValues = [this] { return FanForm->Values(); };
+    Report->BuildSystemOrder = [this] { FanForm->BuildReportSystemOrder(); };
+    Report->ChartChoices = [this] { return FanForm->ChartChoices(); };
+    Mail = new TEmailReport(
+        Messages, Dialogs,
+        [this](const std::string& Path) {
+            return Report->CreateReportPdf(QString::fromStdString(Path));
+        },
+        this);
+    Report->OpenEmailDialog = [this] {
+        Mail->SetReportName(Report->DefaultReportFileName());
+        Mail->exec();
+    };
+    connect(FanForm, &TFanForm::ProjectNameEdited, this, &TForm1::UpdateStatusPanels);
+    return FanForm;
+}
 
 void TForm1::BuildMenus() {
     auto Add = [this](QMenu* Menu, const char* Name, const QString& Caption,

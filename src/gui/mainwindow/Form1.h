@@ -21,6 +21,9 @@ class TSecretStore;
 namespace dravent::gui {
 
 class TAppSel2;
+class TEmailReport;
+class TFanForm;
+class TReportOutput;
 class TFm;
 class TFm2;
 class TMultip;
@@ -91,6 +94,8 @@ public:
     static const QStringList& Calculators();
 
     TMultip& SetupDialog() { return *Setup; }
+    /// The wizard window; null when a stand-in was given.
+    TFanForm* WizardWindow() { return FanForm; }
 
     /// Hook for the first-run question (tests answer it).
     std::function<bool()> AskAutoUpdate;
@@ -100,6 +105,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    /// The wizard with the report's outputs and the e-mail dialog.
+    TWizardPort* MakeWizard();
     void BuildMenus();
     void BuildStatusBar();
     void Timer1Timer();
@@ -121,6 +128,9 @@ private:
     std::unique_ptr<TWizardStandIn> StandIn;
     TAppSel2* AppSel = nullptr;
     TMultip* Setup = nullptr;
+    std::unique_ptr<TReportOutput> Report;
+    TFanForm* FanForm = nullptr;
+    TEmailReport* Mail = nullptr;
     TFm* FormulasEnglish = nullptr;
     TFm2* FormulasMetric = nullptr;
     TWizardPort* Wizard = nullptr;
