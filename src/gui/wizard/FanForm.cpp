@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,6 +42,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -226,6 +228,14 @@ TFanForm::TFanForm(TProgramSession& ProgramSession, TUserMessages& UserMessages,
     SetStep3Mode(1);
     SetStep4Mode(2);
     SetHoursMode(1);
+    // A first size that shows a whole step: measured in text, so it grows with the font and
+    // the display scaling, and never larger than the screen.
+    const QFontMetrics Metrics(font());
+    QSize First = QSize(Metrics.averageCharWidth() * 165, Metrics.lineSpacing() * 54)
+                      .expandedTo(minimumSizeHint());
+    if (const QScreen* Screen = screen())
+        First = First.boundedTo(Screen->availableGeometry().size() * 9 / 10);
+    resize(First);
 }
 
 TFanForm::~TFanForm() {

@@ -17,7 +17,6 @@ TEST_F(WizardTest, Screenshots) {
         GTEST_SKIP() << "DRAVENT_SCREENSHOTS is not set";
     QDir Out(QString::fromLocal8Bit(Folder));
     ASSERT_TRUE(Out.mkpath(QStringLiteral(".")));
-    Form.resize(Form.sizeHint().expandedTo(QSize(1000, 760)));
     auto Shot = [&](const QString& Name) {
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Out.filePath(QStringLiteral("wizard-") + Name + ".png")));
