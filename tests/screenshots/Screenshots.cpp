@@ -10,6 +10,7 @@
 #include "report/ReportFields.h"
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/WizardStandIn.h"
 #include "platform/Launcher.h"
 #include "project/MemorySettingsBackend.h"
 #include "project/ProgramSession.h"
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
     test::ScriptedFileDialogs Dialogs;
     TDesktopLauncher Launcher;
     TProgramSession Session(Backend, Messages);
-    TForm1 Form({Session, Messages, Dialogs, Launcher});
+    // The wizard's own pictures come from its tests; here it only keeps the customer values.
+    TWizardStandIn Wizard(Session.State);
+    TForm1Parts Parts{Session, Messages, Dialogs, Launcher};
+    Parts.Wizard = &Wizard;
+    TForm1 Form(Parts);
     Form.resize(1000, 700);
     Shoot(Form, "main-window");
     Form.OpenProjectFile(QStringLiteral(DRAVENT_EXAMPLES "/central-plant.ODVProj"));
@@ -86,7 +91,7 @@ int main(int argc, char** argv) {
     }
     Shoot(Setup.ProxyForm(), "proxy");
     TReportFieldSource::BuildOpenedSystemOrder(Session.State);
-    TProjectInfo Info(TProjectSummary::Of(Session.State, Session.Wizard(), {}), Form);
+    TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard.Values(), {}), Form);
     Shoot(Info, "project-information");
     return 0;
 }
