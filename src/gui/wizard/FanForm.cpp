@@ -1712,18 +1712,28 @@ bool TFanForm::eventFilter(QObject* Watched, QEvent* Event) {
 // ---------------------------------------------------------------------------------------------
 // Modes. Each group remembers its mode; setting it again does nothing.
 
+namespace {
+
+/// Takes a new mode of a group; false for mode 0 and for the mode the group already has.
+bool ChangeMode(int& Current, int Mode) {
+    if (Mode == 0 || Mode == Current)
+        return false;
+    Current = Mode;
+    return true;
+}
+
+} // namespace
+
 void TFanForm::SetWindowMode(int Mode) {
-    if (Mode == 0 || Mode == ModeWindow)
+    if (!ChangeMode(ModeWindow, Mode))
         return;
-    ModeWindow = Mode;
     ProjectPanel->setVisible(Mode == 1);
     MainPage->setVisible(Mode == 2);
 }
 
 void TFanForm::SetContentMode(int Mode) {
-    if (Mode == 0 || Mode == ModeContent)
+    if (!ChangeMode(ModeContent, Mode))
         return;
-    ModeContent = Mode;
     PageControl1->setVisible(Mode == 3);
     ButtonPanel->setVisible(Mode == 3);
     GraphPanel->setVisible(Mode == 2);
@@ -1731,9 +1741,8 @@ void TFanForm::SetContentMode(int Mode) {
 }
 
 void TFanForm::SetButtonBarMode(int Mode) {
-    if (Mode == 0 || Mode == ModeButtonBar)
+    if (!ChangeMode(ModeButtonBar, Mode))
         return;
-    ModeButtonBar = Mode;
     pnlAddSystemButtons->setVisible(Mode == 2);
     StandardButtonBar->setVisible(Mode == 3);
     ButtonPanelOverview->setVisible(Mode == 4);
@@ -1741,32 +1750,28 @@ void TFanForm::SetButtonBarMode(int Mode) {
 }
 
 void TFanForm::SetStepButtonsMode(int Mode) {
-    if (Mode == 0 || Mode == ModeStepButtons)
+    if (!ChangeMode(ModeStepButtons, Mode))
         return;
-    ModeStepButtons = Mode;
     CloseButton->setVisible(Mode == 1);
     Continue->setVisible(Mode == 2);
 }
 
 void TFanForm::SetHelpBarMode(int Mode) {
-    if (Mode == 0 || Mode == ModeHelpBar)
+    if (!ChangeMode(ModeHelpBar, Mode))
         return;
-    ModeHelpBar = Mode;
     ButtonPanel2->setVisible(Mode == 2);
 }
 
 void TFanForm::SetStep3Mode(int Mode) {
-    if (Mode == 0 || Mode == ModeStep3)
+    if (!ChangeMode(ModeStep3, Mode))
         return;
-    ModeStep3 = Mode;
     pnlStp3_EditSyst->setVisible(Mode == 1);
     pnlStp3_ProjMgmt->setVisible(Mode == 2);
 }
 
 void TFanForm::SetStep4Mode(int Mode) {
-    if (Mode == 0 || Mode == ModeStep4)
+    if (!ChangeMode(ModeStep4, Mode))
         return;
-    ModeStep4 = Mode;
     pnlStp4_Over->setVisible(Mode == 1 || Mode == 2);
     pnlStp4_Over_Btns_Mult->setVisible(Mode == 1);
     pnlStp4_SystCalc->setVisible(Mode == 3);
@@ -1775,9 +1780,8 @@ void TFanForm::SetStep4Mode(int Mode) {
 void TFanForm::SetHoursMode(int Mode) {
     SetChecked(YearSelect1, Mode != 2);
     SetChecked(YearSelect2, Mode == 2);
-    if (Mode == 0 || Mode == ModeHours)
+    if (!ChangeMode(ModeHours, Mode))
         return;
-    ModeHours = Mode;
     Hrs1->setVisible(Mode == 1);
     Hrs2->setVisible(Mode == 2);
 }

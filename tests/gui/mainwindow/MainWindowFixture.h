@@ -39,15 +39,18 @@ struct ScriptedProjectType : TProjectTypeDialog {
 };
 
 /// A main window over memory settings, scripted messages, file and project-type dialogs, a
-/// recording launcher and the wizard stand-in, with a private folder for files.
+/// recording launcher and the wizard stand-in (or the real wizard), with a private folder for
+/// files.
 struct MainWindowFixture {
-    explicit MainWindowFixture(bool FirstRun = false) {
+    /// `RealWizard`: the main window makes its own wizard window instead of the stand-in.
+    explicit MainWindowFixture(bool FirstRun = false, bool RealWizard = false) {
         if (!FirstRun)
             Backend.Write(SettingsSection::Program, ProgramKey::FirstRun, "0");
         Session = std::make_unique<TProgramSession>(Backend, Messages);
         Wizard = std::make_unique<gui::TWizardStandIn>(Session->State);
-        Form = std::make_unique<gui::TForm1>(gui::TForm1Parts{
-            *Session, Messages, Dialogs, Launcher, nullptr, Wizard.get(), &Type, Dir.path()});
+        Form = std::make_unique<gui::TForm1>(
+            gui::TForm1Parts{*Session, Messages, Dialogs, Launcher, nullptr,
+                             RealWizard ? nullptr : Wizard.get(), &Type, Dir.path()});
     }
 
     std::string PathIn(const QString& Name) const { return Dir.filePath(Name).toStdString(); }
