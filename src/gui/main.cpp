@@ -8,6 +8,7 @@
 #include "platform/QtSettingsBackend.h"
 #include "project/ProgramSession.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QScreen>
 #include <QSplashScreen>
@@ -47,8 +48,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ProgramVersionText);
     QGuiApplication::setDesktopFileName("com.orventa.Dravent");
 
-    // The arguments joined by blanks name the project file to open.
-    QString StartupFile = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    QCommandLineParser Arguments;
+    Arguments.setApplicationDescription("Energy, cost and CO2 savings of variable-frequency "
+                                        "drives on fans, pumps and cooling towers.");
+    Arguments.addHelpOption();
+    Arguments.addVersionOption();
+    Arguments.addPositionalArgument("project", "The project file to open (.ODVProj or .ODV).",
+                                    "[project]");
+    Arguments.process(App);
+    // The arguments joined by blanks name the project file to open (a path with blanks
+    // that reached the program unquoted still opens).
+    QString StartupFile = Arguments.positionalArguments().join(QLatin1Char(' '));
     if (!QFileInfo(StartupFile).isFile())
         StartupFile.clear();
 

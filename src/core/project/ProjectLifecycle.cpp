@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace dravent {
 
@@ -61,8 +62,11 @@ TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
     Reg.WriteString(SettingsSection::ReportNumber, ReportNumberKey::Counter,
                     std::to_string(ReportNumber));
 
-    if (Settings.FirstRun)
+    if (Settings.FirstRun) {
+        // The file the user asked for is opened once the first-run question was answered.
+        PendingStartupFile = StartupFile;
         return TStartupNext::AskFirstRun;
+    }
     if (FileExists(StartupFile))
         OpenProjectFile(StartupFile);
     return Settings.AutoUpdateEnabled ? TStartupNext::StartUpdateCheck
@@ -76,6 +80,9 @@ TStartupNext TProjectLifecycle::FirstRunAnswered(bool AutoUpdate) {
     Reg.WriteBool(SettingsSection::Program, ProgramKey::FirstRun, false);
     Reg.WriteBool(SettingsSection::ReportChoices, ReportChoiceKey::AutoUpdateAnswer, AutoUpdate);
     Reg.WriteBool(SettingsSection::Program, ProgramKey::AutoUpdate, AutoUpdate);
+    const std::string File = std::exchange(PendingStartupFile, std::string());
+    if (FileExists(File))
+        OpenProjectFile(File);
     return AutoUpdate ? TStartupNext::StartUpdateCheck : TStartupNext::HideUpdatePanel;
 }
 

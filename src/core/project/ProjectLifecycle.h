@@ -39,10 +39,12 @@ public:
                       TWizardPort& Wizard, TProjectTypeDialog& ProjectTypeDialog);
 
     /// Start-up once the main window is shown: reads the first-run flag and the recent files,
-    /// writes the program folder, version and report counter, and opens `StartupFile` unless
-    /// this is the first run. The settings themselves are loaded by the session.
+    /// writes the program folder, version and report counter, and opens `StartupFile` (on the
+    /// first run once the first-run question was answered). The settings themselves are
+    /// loaded by the session.
     TStartupNext Startup(const std::string& ProgramFolder, const std::string& StartupFile);
-    /// After the first-run question: stores the answer and clears the first-run flag.
+    /// After the first-run question: stores the answer, clears the first-run flag and opens
+    /// the file named at start-up.
     TStartupNext FirstRunAnswered(bool AutoUpdate);
 
     /// True when the caller may go on (nothing to save, saved, or not wanted).
@@ -90,6 +92,7 @@ private:
     TProjectTypeDialog& TypeDialog;
     std::string CaptionText = ApplicationTitle;
     int ReportNumber = 0;
+    std::string PendingStartupFile;
 };
 
 } // namespace dravent

@@ -279,6 +279,8 @@ void TForm1::Timer1Timer() {
         AutoUpdate = Question.AutoUpdateChosen();
     }
     StartNext(Flows->FirstRunAnswered(AutoUpdate));
+    setWindowTitle(Q(Flows->Caption()));
+    UpdateStatusPanels();
 }
 
 void TForm1::ConfigureUpdateChecker() {

@@ -277,7 +277,7 @@ TEST(Lifecycle, NewProjectAfterFilledCustomerFieldsIsAlreadyModified) {
     EXPECT_EQ(F.State().NewApplicationType, -1);
 }
 
-TEST(Lifecycle, StartupOpensTheCommandLineFileExceptOnTheFirstRun) {
+TEST(Lifecycle, StartupOpensTheCommandLineFileOnTheFirstRunAfterTheQuestion) {
     for (bool FirstRun : {true, false}) {
         MainWindowFixture F(FirstRun);
         int Asked = 0;
@@ -287,7 +287,7 @@ TEST(Lifecycle, StartupOpensTheCommandLineFileExceptOnTheFirstRun) {
         };
         F.Form->SetStartupFile(QString::fromStdString(F.CopyExample("p.ODVProj")));
         F.Form->FormShow();
-        EXPECT_EQ(F.State().ProjectActive, !FirstRun);
+        EXPECT_EQ(F.State().ProjectActive, !FirstRun); // not before the question
         EXPECT_EQ(F.Backend.Read("REPORTNUM", "QN1"), "1");
         EXPECT_EQ(F.Backend.Read("PROGRAM", "PROGRAMVERSION"), "2.03.00");
         if (FirstRun) {
@@ -296,6 +296,8 @@ TEST(Lifecycle, StartupOpensTheCommandLineFileExceptOnTheFirstRun) {
             EXPECT_EQ(Timer1->interval(), 10);
             WaitUntil([&] { return Asked > 0; });
             EXPECT_EQ(Asked, 1);
+            EXPECT_TRUE(F.State().ProjectActive);
+            EXPECT_EQ(F.Form->windowTitle(), "Orventa Dravent: p.ODVProj");
             EXPECT_EQ(F.Backend.Read("PROGRAM", "OV2009_01"), "0");
             EXPECT_EQ(F.Backend.Read("PROGRAM", "L50"), "0");
         }
