@@ -47,9 +47,9 @@ QByteArray THtmlReportWriter::Page(const TReportPage& Page) {
     for (const TReportBox& B : Page.Boxes) {
         switch (B.Kind) {
         case TReportBox::TKind::Text: {
-            const TFontSpec Spec = FontSpecOf(B.Role);
-            QString Style = Place(B.Rect) + QStringLiteral("font-size:%1pt;").arg(Spec.Points);
-            if (B.Bold || Spec.Bold)
+            const TFontFace Face = FontFaceOf(B.Role);
+            QString Style = Place(B.Rect) + QStringLiteral("font-size:%1pt;").arg(Face.Points);
+            if (B.Bold || Face.Bold)
                 Style += QStringLiteral("font-weight:bold;");
             if (B.Underline)
                 Style += QStringLiteral("text-decoration:underline;");

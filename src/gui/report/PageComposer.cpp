@@ -9,7 +9,7 @@
 
 namespace dravent::gui {
 
-TFontSpec FontSpecOf(TFontRole Role) {
+TFontFace FontFaceOf(TFontRole Role) {
     switch (Role) {
     case TFontRole::Heading:
         return {20, true};
@@ -32,10 +32,10 @@ TFontSpec FontSpecOf(TFontRole Role) {
 namespace {
 
 QFont RoleFont(TFontRole Role, bool Bold) {
-    const TFontSpec Spec = FontSpecOf(Role);
+    const TFontFace Face = FontFaceOf(Role);
     QFont F(ReportFontFamily);
-    F.setPixelSize(Spec.Points);
-    F.setBold(Spec.Bold || Bold);
+    F.setPixelSize(Face.Points);
+    F.setBold(Face.Bold || Bold);
     F.setHintingPreference(QFont::PreferNoHinting);
     return F;
 }
@@ -65,7 +65,7 @@ double TPageComposer::Text(double X, double Y, double W, const QString& Text, TF
     B.Text = Text;
     B.Role = Role;
     B.Align = Align | Qt::AlignTop;
-    B.Bold = Bold || FontSpecOf(Role).Bold;
+    B.Bold = Bold || FontFaceOf(Role).Bold;
     Page.Boxes.push_back(std::move(B));
     return Y + H;
 }

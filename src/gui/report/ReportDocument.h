@@ -17,12 +17,12 @@ namespace dravent::gui {
 /// Text styles of the report. Every size is a whole number of points in Liberation Sans.
 enum class TFontRole { Heading, Title, Section, Label, Value, Note, Footer };
 
-struct TFontSpec {
+struct TFontFace {
     int Points = 9;
     bool Bold = false;
 };
 
-TFontSpec FontSpecOf(TFontRole Role);
+TFontFace FontFaceOf(TFontRole Role);
 
 /// One thing placed on a page. Positions and sizes are in points from the page's top left.
 struct TReportBox {

@@ -22,10 +22,10 @@ void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const
     for (const TReportBox& B : Page.Boxes) {
         switch (B.Kind) {
         case TReportBox::TKind::Text: {
-            const TFontSpec Spec = FontSpecOf(B.Role);
+            const TFontFace Face = FontFaceOf(B.Role);
             QFont Font(ReportFontFamily);
-            Font.setPixelSize(Spec.Points);
-            Font.setBold(B.Bold || Spec.Bold);
+            Font.setPixelSize(Face.Points);
+            Font.setBold(B.Bold || Face.Bold);
             Font.setUnderline(B.Underline);
             Font.setHintingPreference(QFont::PreferNoHinting);
             Painter.setFont(Font);

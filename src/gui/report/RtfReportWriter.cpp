@@ -110,13 +110,13 @@ QByteArray TRtfReportWriter::Page(const TReportPage& Page, bool First) {
             continue; // word processors get the energy savings block without its frame
         switch (B.Kind) {
         case TReportBox::TKind::Text: {
-            const TFontSpec Spec = FontSpecOf(B.Role);
+            const TFontFace Face = FontFaceOf(B.Role);
             S += FramePosition(B.Rect);
             S += (B.Align & Qt::AlignRight)     ? "\\qr"
                  : (B.Align & Qt::AlignHCenter) ? "\\qc"
                                                 : "\\ql";
-            S += "\\f0\\fs" + Num(Spec.Points * 2);
-            if (B.Bold || Spec.Bold)
+            S += "\\f0\\fs" + Num(Face.Points * 2);
+            if (B.Bold || Face.Bold)
                 S += "\\b";
             if (B.Underline)
                 S += "\\ul";
