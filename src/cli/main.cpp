@@ -14,10 +14,9 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand}, {"check", CheckCommand}, {"results", ResultsCommand},
-    {"save", SaveCommand}, {"texts", TextsCommand}, {"fields", FieldsCommand},
-    {"report", ReportCommand},
-    {"charts", ChartsCommand},
+    {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
+    {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
+    {"report", ReportCommand}, {"charts", ChartsCommand},
 };
 
 int Run(int argc, char** argv) {
