@@ -46,6 +46,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -233,6 +234,7 @@ TFanForm::TFanForm(TProgramSession& ProgramSession, TUserMessages& UserMessages,
     const QFontMetrics Metrics(font());
     QSize First = QSize(Metrics.averageCharWidth() * 165, Metrics.lineSpacing() * 54)
                       .expandedTo(minimumSizeHint());
+
     if (const QScreen* Screen = screen())
         First = First.boundedTo(Screen->availableGeometry().size() * 9 / 10);
     resize(First);
@@ -1861,6 +1863,18 @@ void TFanForm::FormShow() {
     // A loaded system keeps the full-load current it was saved with; the table value comes
     // back only when the motor power or the voltage changes.
     WizardShown = true;
+    // Wide enough for the whole step titles of this project type where the screen allows;
+    // a size the user chose is only ever grown.
+    const QFontMetrics Metrics(PageControl1->tabBar()->font());
+    int TitlesWidth = 0;
+    for (int Tab = 0; Tab < PageControl1->count(); ++Tab)
+        TitlesWidth += Metrics.horizontalAdvance(PageControl1->tabText(Tab).remove('&')) +
+                       Metrics.averageCharWidth() * 5;
+    int Wanted = TitlesWidth + Metrics.averageCharWidth() * 4;
+    if (const QScreen* Screen = screen())
+        Wanted = std::min(Wanted, Screen->availableGeometry().width() * 9 / 10);
+    if (Wanted > width())
+        resize(Wanted, height());
 }
 
 bool TFanForm::FormCloseQuery() {
