@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using namespace dravent;
 using namespace dravent::gui;
@@ -35,6 +36,18 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     if (!HaveDisplay()) {
+        // Help and version need no display.
+        for (int I = 1; I < argc; ++I) {
+            const std::string_view A = argv[I];
+            if (A == "-h" || A == "--help" || A == "--version") {
+                std::printf(A == "--version" ? "Dravent %s\n"
+                                             : "Usage: dravent [options] [project]\n"
+                                               "Opens the project file (.ODVProj or .ODV) when "
+                                               "one is given (version %s).\n",
+                            ProgramVersionText);
+                return 0;
+            }
+        }
         std::fprintf(stderr,
                      "dravent: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                      "run it under a virtual one: xvfb-run -a %s\n",

@@ -71,6 +71,8 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     Setup->SetLocaleSeparators(Separators);
     connect(&Setup->ProxyForm(), &TProxyForm::ProxySettingsChanged, this,
             &TForm1::ConfigureUpdateChecker);
+    if (FanForm) // titles changed while the wizard is open reach its lists at once
+        connect(Setup, &TMultip::SettingsSaved, FanForm, &TFanForm::FillFlowControlLists);
     setCentralWidget(new TBackground(this));
     BuildMenus();
     BuildStatusBar();

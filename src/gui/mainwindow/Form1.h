@@ -44,7 +44,7 @@ struct TForm1Parts {
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     /// Folder of the help pages; empty: next to the program.
-    QString ProgramFolder;
+    QString ProgramFolder = {};
 };
 
 /// The main window: menus, tool bar and status panels over the project lifecycle, the

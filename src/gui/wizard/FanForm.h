@@ -71,6 +71,10 @@ public:
     /// so the report draws each graph as it is shown.
     std::array<TChartViewChoices, 8> ChartChoices() const;
 
+    /// Refills the lists whose items come from the program settings (the custom flow-control
+    /// titles, the currency and power unit of the incentive), keeping each selection.
+    void FillFlowControlLists();
+
     // Results of a system (the editor asks for them).
     void ShowSystemResults(int SystemNumber, int PresentCase) override;
 
@@ -156,7 +160,6 @@ private:
     void ControlsToEditor();
     void EditorToControls();
     void ShowDutyChart();
-    void FillFlowControlLists();
 
     // Modes.
     void SetWindowMode(int Mode);

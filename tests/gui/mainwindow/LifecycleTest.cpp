@@ -56,10 +56,12 @@ TEST_P(ExitFlow, AsksBeforeUnsavedWorkIsLostAndEndsOnlyWhenItIsSafe) {
     EXPECT_EQ(F.Form->close(), C.Closes);
     EXPECT_EQ(F.State().ProjectModified, C.StillModified);
     EXPECT_EQ(F.Messages.Shown, C.Shown);
-    if (C.SaveAs)
+    if (C.SaveAs) {
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(F.PathIn(*C.SaveAs))));
-    if (C.From == Start::SavedFile && C.Answers.empty())
+    }
+    if (C.From == Start::SavedFile && C.Answers.empty()) {
         EXPECT_EQ(FileBytes(F.PathIn("p.ODVProj")), Before);
+    }
 }
 
 const std::string Question = "question: Save active project?";
