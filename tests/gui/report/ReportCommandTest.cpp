@@ -132,9 +132,10 @@ TEST_F(ReportCommandTest, PagesPrintTheFieldValuesOfEverySystemInTreeOrder) {
         const QString Page = Squeezed(PdfText(Out("r.pdf"), DataPage, DataPage));
         for (const char* Field : SystemDataFields) {
             const QString Value = Squeezed(QString::fromStdString(Records[k].at(Field)));
-            if (!Value.isEmpty())
+            if (!Value.isEmpty()) {
                 EXPECT_TRUE(Page.contains(Value))
                     << "record " << k + 1 << " " << Field << " '" << Value.toStdString() << "'";
+            }
         }
         const QString Charts = PdfText(Out("r.pdf"), DataPage + 1, DataPage + 3);
         EXPECT_EQ(Charts.count(QString::fromStdString(Records[k].at("Application_Name4"))), 3 + 6)
