@@ -6,8 +6,13 @@
 #include "dialogs/Multip.h"
 #include "dialogs/ProjectInfo.h"
 #include "dialogs/ProxyForm.h"
+#include "formulas/Fm.h"
+#include "formulas/Fm2.h"
+#include "mail/EmailReport.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportFields.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPreview.h"
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/WizardStandIn.h"
@@ -93,5 +98,20 @@ int main(int argc, char** argv) {
     TReportFieldSource::BuildOpenedSystemOrder(Session.State);
     TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard.Values(), {}), Form);
     Shoot(Info, "project-information");
+
+    gui::TFm English(Messages, Form);
+    Shoot(English, "formulas-english");
+    gui::TFm2 Metric(Messages, Form);
+    Shoot(Metric, "formulas-metric");
+    gui::TEmailReport Mail(Messages, Dialogs, [](const std::string&) { return false; });
+    Shoot(Mail, "email");
+    gui::TReportOutput Report(Session.State, Session.Reg, Session.Settings, Messages, Dialogs);
+    Report.ShowProgress = false;
+    Report.ShowPreview = [](gui::TReportBuilder& Builder) {
+        gui::TReportPreview Preview(Builder);
+        Preview.resize(900, 1000);
+        Shoot(Preview, "report-preview");
+    };
+    Report.ViewReport();
     return 0;
 }
