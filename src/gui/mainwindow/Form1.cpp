@@ -228,8 +228,9 @@ void TForm1::BuildStatusBar() {
 
 void TForm1::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
+    // Once the window is on the screen: the start-up may open a project, and so the wizard.
     if (!Shown)
-        FormShow();
+        QTimer::singleShot(0, this, &TForm1::FormShow);
 }
 
 void TForm1::FormShow() {
