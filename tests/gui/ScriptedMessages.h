@@ -23,6 +23,10 @@ struct ScriptedMessages : TUserMessages {
         Shown.push_back("confirm: " + T);
         return Next() == TConfirmAnswer::Yes;
     }
+    bool ConfirmWarning(const std::string& T) override {
+        Shown.push_back("warning-question: " + T);
+        return Next() == TConfirmAnswer::Yes;
+    }
     TConfirmAnswer ConfirmYesNoCancel(const std::string& T) override {
         Shown.push_back("question: " + T);
         return Next();

@@ -175,9 +175,12 @@ void TProjectLifecycle::OpenProjectFile(const std::string& Path) {
 }
 
 void TProjectLifecycle::OpenRecentFile(int Slot) {
-    if (Slot < 1 || Slot > 4 || !QuerySaveActiveProject())
+    if (Slot < 1 || Slot > 4)
         return;
-    OpenProjectFile(Session.State.RecentFiles[static_cast<std::size_t>(Slot - 1)]);
+    // The file the user clicked: a save through the question below may shift the slots.
+    const std::string Path = Session.State.RecentFiles[static_cast<std::size_t>(Slot - 1)];
+    if (QuerySaveActiveProject())
+        OpenProjectFile(Path);
 }
 
 void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
@@ -280,7 +283,7 @@ bool TProjectLifecycle::SaveAsClick() {
     const std::string Target = Path.string();
     std::error_code Error;
     if (fs::exists(Path, Error) &&
-        !Messages.Confirm(Target + " already exists!\rDo you want to replace it"))
+        !Messages.ConfirmWarning(Target + " already exists!\rDo you want to replace it"))
         return false;
     if (!Save(Target))
         return false;

@@ -18,6 +18,8 @@ public:
     virtual void ConfirmOk(const std::string& Text) = 0;
     /// Yes/No question; true for Yes.
     virtual bool Confirm(const std::string& Text) = 0;
+    /// Yes/No question shown with the warning icon (replacing a file); true for Yes.
+    virtual bool ConfirmWarning(const std::string& Text) { return Confirm(Text); }
     /// Yes/No/Cancel question.
     virtual TConfirmAnswer ConfirmYesNoCancel(const std::string& Text) = 0;
     /// The system's default beep (range clamping).

@@ -14,7 +14,8 @@ namespace dravent::gui {
 TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     setObjectName("AutoUpdateSelection");
     setWindowTitle("Automatic Updates");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Answered with "&Close" only (Escape leaves update checks off).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* L = new QVBoxLayout(this);
     L->addWidget(PlainLabel("SoftwareTitle", "Orventa Dravent", this, true));
     L->addWidget(PlainLabel("Label1",

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -103,8 +104,14 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
     restoreGeometry(Layout.value(QStringLiteral("MENU/Geometry")).toByteArray());
     restoreState(Layout.value(QStringLiteral("MENU/State")).toByteArray());
-    if (!Layout.contains(QStringLiteral("MENU/Geometry")))
+    if (!Layout.contains(QStringLiteral("MENU/Geometry"))) {
         resize(1000, 700);
+        if (const QScreen* Screen = screen()) {
+            QRect Frame = frameGeometry();
+            Frame.moveCenter(Screen->availableGeometry().center());
+            move(Frame.topLeft());
+        }
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -241,6 +248,7 @@ void TForm1::FormShow() {
     const QString Folder = QCoreApplication::applicationDirPath();
     Setup->Load_OPT2();
     Setup->ProxyForm().Load_Proxy_settings();
+    ConfigureUpdateChecker();
     const TStartupNext Next =
         Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
     setWindowTitle(Q(Flows->Caption()));
@@ -278,12 +286,11 @@ void TForm1::Timer1Timer() {
         Question.setWindowTitle("Automatic Updates");
         connect(&Question, &TAutoUpdateSelection::ProxyRequested, this,
                 [this] { ShowProgramSetup("ProxyForm"); });
-        Question.exec();
-        AutoUpdate = Question.AutoUpdateChosen();
+        // Only "&Close" gives an answer; leaving otherwise keeps update checks off.
+        AutoUpdate = Question.exec() == QDialog::Accepted && Question.AutoUpdateChosen();
     }
     StartNext(Flows->FirstRunAnswered(AutoUpdate));
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::ConfigureUpdateChecker() {
@@ -353,7 +360,11 @@ void TForm1::STATUSPANEL4Click() {
         return;
     }
     InteractiveUpdateCheck = true;
-    Checker.Check();
+    if (!Checker.Check()) {
+        InteractiveUpdateCheck = false;
+        Messages.Warning("The update address \"" + Checker.Address().toString().toStdString() +
+                         "\" is not an http or https address.");
+    }
 }
 
 QString TForm1::WebSite() const {
@@ -385,55 +396,50 @@ void TForm1::About1Click() {
     About.exec();
 }
 
+void TForm1::AfterFlow() {
+    setWindowTitle(Q(Flows->Caption()));
+    RebuildRecentFilesMenu();
+    UpdateStatusPanels();
+}
+
 void TForm1::NewProjectClick() {
     Flows->NewProjectClick();
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::ActiveProjectClick() {
     Flows->ActiveProjectClick();
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::OpenfilebuttonClick() {
     Flows->OpenfilebuttonClick();
-    setWindowTitle(Q(Flows->Caption()));
-    RebuildRecentFilesMenu();
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::OpenProjectFile(const QString& Path) {
     Flows->OpenProjectFile(Path.toStdString());
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::HISClick(int Slot) {
     Flows->OpenRecentFile(Slot);
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::btnSaveClick() {
     Flows->btnSaveClick();
-    setWindowTitle(Q(Flows->Caption()));
-    RebuildRecentFilesMenu();
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::SaveAsClick() {
     Flows->SaveAsClick();
-    setWindowTitle(Q(Flows->Caption()));
-    RebuildRecentFilesMenu();
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::CloseProjectClick() {
     Flows->CloseProjectClick();
-    setWindowTitle(Q(Flows->Caption()));
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::ProgramSetupClick() {
@@ -520,7 +526,7 @@ void TForm1::RebuildRecentFilesMenu() {
 void TForm1::closeEvent(QCloseEvent* Event) {
     if (!Flows->CanExit()) {
         Event->ignore();
-        UpdateStatusPanels();
+        AfterFlow();
         return;
     }
     QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));

@@ -107,6 +107,8 @@ protected:
 private:
     /// The wizard with the report's outputs and the e-mail dialog.
     TWizardPort* MakeWizard();
+    /// Caption, recent files and status panels after a flow.
+    void AfterFlow();
     void BuildMenus();
     void BuildStatusBar();
     void Timer1Timer();

@@ -10,8 +10,12 @@ namespace {
 QMessageBox::StandardButton Show(QMessageBox::Icon Icon, const std::string& Text,
                                  QMessageBox::StandardButtons Buttons,
                                  QMessageBox::StandardButton Default) {
-    QMessageBox Box(Icon, QApplication::applicationDisplayName(), QString::fromStdString(Text),
-                    Buttons, QApplication::activeWindow());
+    // A lone carriage return starts a new line, as it does in the program's messages.
+    QString Shown = QString::fromStdString(Text);
+    Shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox Box(Icon, QApplication::applicationDisplayName(), Shown, Buttons,
+                    QApplication::activeWindow());
     Box.setTextFormat(Qt::PlainText);
     Box.setDefaultButton(Default);
     return static_cast<QMessageBox::StandardButton>(Box.exec());
@@ -38,6 +42,11 @@ void TQtMessages::ConfirmOk(const std::string& Text) {
 bool TQtMessages::Confirm(const std::string& Text) {
     return Show(QMessageBox::Question, Text, QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool TQtMessages::ConfirmWarning(const std::string& Text) {
+    return Show(QMessageBox::Warning, Text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 TConfirmAnswer TQtMessages::ConfirmYesNoCancel(const std::string& Text) {

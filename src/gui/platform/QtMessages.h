@@ -15,6 +15,7 @@ public:
     void Error(const std::string& Text) override;
     void ConfirmOk(const std::string& Text) override;
     bool Confirm(const std::string& Text) override;
+    bool ConfirmWarning(const std::string& Text) override;
     TConfirmAnswer ConfirmYesNoCancel(const std::string& Text) override;
     void Beep() override;
 };

@@ -14,7 +14,7 @@ using A = TConfirmAnswer;
 
 namespace {
 
-enum class Start { NewProject, SavedFile, UnwritableFile };
+enum class Start { NewProject, EmptyMultiSystemProject, SavedFile, UnwritableFile };
 
 struct ExitCase {
     const char* Name;
@@ -36,8 +36,8 @@ class ExitFlow : public ::testing::TestWithParam<ExitCase> {};
 TEST_P(ExitFlow, AsksBeforeUnsavedWorkIsLostAndEndsOnlyWhenItIsSafe) {
     const ExitCase& C = GetParam();
     MainWindowFixture F;
-    if (C.From == Start::NewProject) {
-        F.Type.Answers = {0};
+    if (C.From == Start::NewProject || C.From == Start::EmptyMultiSystemProject) {
+        F.Type.Answers = {C.From == Start::NewProject ? 0 : 1};
         F.Form->NewProjectClick();
     } else {
         F.Open(F.CopyExample("p.ODVProj"));
@@ -144,6 +144,23 @@ TEST(Lifecycle, CancelledOrRejectedOpenAndNewKeepTheOpenProject) {
     EXPECT_TRUE(F.Messages.Saw("error: File does not exist!"));
 }
 
+TEST(Lifecycle, ARecentFileOpensTheFileClickedEvenWhenSavingFirstShiftsTheList) {
+    MainWindowFixture F;
+    const std::string A = F.CopyExample("a.ODVProj");
+    const std::string B = F.CopyExample("b.ODVProj");
+    F.State().RecentFiles = {A, B, "", ""};
+    F.Type.Answers = {0};
+    F.Form->NewProjectClick();
+    F.State().ProjectModified = true;
+    F.Messages.Answers = {A::Yes};
+    F.Dialogs.Answers = {F.PathIn("new.ODVProj")};
+    F.Form->HISClick(2);
+    EXPECT_EQ(F.State().ProjectFileName, B);
+    EXPECT_EQ(F.Backend.Read("FHIS", "H1"), F.PathIn("new.ODVProj"));
+    // The menu shows the list as it now stands.
+    EXPECT_TRUE(F.Form->findChild<QAction*>("HIS1")->text().endsWith("new.ODVProj"));
+}
+
 TEST(Lifecycle, OpenShowsTheProjectAndCloseEndsIt) {
     MainWindowFixture F;
     const std::string Path = F.CopyExample("p.ODVProj");
@@ -212,8 +229,8 @@ TEST(Lifecycle, SaveAsPutsTheProjectExtensionOnAndAsksBeforeReplacing) {
     F.Dialogs.Answers = {Existing};
     F.Messages.Answers = {A::No};
     F.Form->SaveAsClick();
-    EXPECT_TRUE(
-        F.Messages.Saw("confirm: " + Existing + " already exists!\rDo you want to replace it"));
+    EXPECT_TRUE(F.Messages.Saw("warning-question: " + Existing +
+                               " already exists!\rDo you want to replace it"));
     EXPECT_EQ(FileBytes(Existing), Before);
     EXPECT_TRUE(F.State().ProjectModified);
     EXPECT_TRUE(F.State().ProjectFileName.empty());
