@@ -126,7 +126,10 @@ void TSettingsLoader::StoreCo2Factors() {
 void TSettingsLoader::Load_Proxy_settings(TSecretStore* Secrets) {
     Settings.ProxyUse = Reg.ReadBool(SettingsSection::Proxy, ProxyKey::Use, false);
     Settings.ProxyAddress = Reg.ReadString(SettingsSection::Proxy, ProxyKey::Address, "");
-    Settings.ProxyPort = Reg.ReadInteger(SettingsSection::Proxy, ProxyKey::Port, DefaultProxyPort);
+    // A stored port outside 1..65535 (edited by hand, or an older version's) is brought into
+    // range rather than wrapped.
+    Settings.ProxyPort = TProgramSettings::ProxyPortFromText(
+        std::to_string(Reg.ReadInteger(SettingsSection::Proxy, ProxyKey::Port, DefaultProxyPort)));
     Settings.ProxyUser = Reg.ReadString(SettingsSection::Proxy, ProxyKey::UserName, "");
     const std::string Legacy = Reg.ReadString(SettingsSection::Proxy, ProxyKey::Password, "");
     if (!Legacy.empty()) {
@@ -146,6 +149,8 @@ void TSettingsLoader::Save_Proxy_settings(TSecretStore* Secrets) {
     Reg.WriteString(SettingsSection::Proxy, ProxyKey::Address, Settings.ProxyAddress);
     Reg.WriteInteger(SettingsSection::Proxy, ProxyKey::Port, Settings.ProxyPort);
     Reg.WriteString(SettingsSection::Proxy, ProxyKey::UserName, Settings.ProxyUser);
+    // A password an older version left in the settings never outlives a save.
+    Reg.WriteString(SettingsSection::Proxy, ProxyKey::Password, "");
     if (Secrets == nullptr)
         return;
     if (Settings.ProxyPassword.empty())

@@ -8,6 +8,8 @@
 #include "platform/QtLocaleSeparators.h"
 #include "report/ResultFormats.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -524,6 +526,17 @@ void TMultip::Load_OPT() {
     FormShow();
 }
 
+/// Shows a stored text whole, even where it is longer than what may be typed (a project file
+/// or an older version may have stored it), so "&Ok" does not cut it.
+void TMultip::ShowWhole(QLineEdit* Edit, const QString& Text) {
+    const int Typed = Edit->property("TypedLength").isValid()
+                          ? Edit->property("TypedLength").toInt()
+                          : Edit->maxLength();
+    Edit->setProperty("TypedLength", Typed);
+    Edit->setMaxLength(std::max(Typed, static_cast<int>(Text.size())));
+    Edit->setText(Text);
+}
+
 void TMultip::ShowChoices(const TSetupChoices& C) {
     L1->setChecked(C.ShowCustomerInfo);
     L2->setChecked(C.ShowIntroduction);
@@ -534,9 +547,9 @@ void TMultip::ShowChoices(const TSetupChoices& C) {
     (C.MetricUnits ? Metric : English)->setChecked(true);
     if (QAbstractButton* Button = CurrencyButtons->button(C.CurrencyMode))
         Button->setChecked(true);
-    CurrCustom->setText(Q(C.CustomCurrency));
-    CustomTitle1->setText(Q(C.Custom1Title));
-    CustomTitle2->setText(Q(C.Custom2Title));
+    ShowWhole(CurrCustom, Q(C.CustomCurrency));
+    ShowWhole(CustomTitle1, Q(C.Custom1Title));
+    ShowWhole(CustomTitle2, Q(C.Custom2Title));
     Cust1Select->setChecked(C.Custom1Selected);
     Cust2Select->setChecked(C.Custom2Selected);
     DamperSelect->setChecked(C.DamperSelected);
@@ -549,7 +562,7 @@ void TMultip::ShowChoices(const TSetupChoices& C) {
     for (int Row = 0; Row < 4; ++Row)
         if (C.EmissionSource == Row || (Row == 0 && (C.EmissionSource < 0 || C.EmissionSource > 3)))
             FuelButtons->button(Row)->setChecked(true);
-    CfpDes->setText(Q(C.CarbonFootprintTitle));
+    ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         FactorEdits[i]->setText(Q(C.Factors[i]));
     UnitsMetric = C.MetricUnits;

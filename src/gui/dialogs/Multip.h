@@ -104,6 +104,7 @@ private:
     void ShowChoices(const TSetupChoices& Choices);
     TSetupChoices Choices() const;
     void ShowWeightLabel(bool Metric);
+    static void ShowWhole(QLineEdit* Edit, const QString& Text);
     void ConvertFactors(bool ToMetric);
     /// Range rule of a numbered edit when it is left.
     void NumberExit(QLineEdit* Edit, int Input);

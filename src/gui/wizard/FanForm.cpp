@@ -1022,6 +1022,7 @@ QWidget* TFanForm::BuildProjectManagement() {
     connect(mnuCalc, &QAction::triggered, this, &TFanForm::SystemCalculationFromTree);
     connect(Print, &QPushButton::clicked, this, [this] {
         SelectPage(LastStepIndex);
+        SaveReportOptions();
         Report.PrintReport();
     });
     connect(tvwSystems, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
@@ -1379,7 +1380,9 @@ QWidget* TFanForm::BuildStep5() {
     O->setColumnStretch(2, 1);
     Layout->addWidget(Outputs);
     // Each link shows its "Please wait" line while the report is prepared.
+    // The report reads its choices from the settings: store what the step shows first.
     auto Run = [this](int Row, const std::function<void()>& Output) {
+        SaveReportOptions();
         QLabel* Wait = findChild<QLabel*>(QStringLiteral("lblStp5_Wait%1").arg(Row + 1));
         Wait->show();
         Wait->repaint();

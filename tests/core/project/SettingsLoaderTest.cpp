@@ -211,6 +211,22 @@ TEST(SettingsLoader, ClearTextPasswordMovesToSecretStore) {
         // Cleared only once the secret store holds it, so the password is never lost.
         EXPECT_EQ(R.Reg.ReadString("PROXY", "PW", ""), StoreFails ? "old" : "") << StoreFails;
         EXPECT_EQ(Secrets.ReadSecret(ProxyPasswordSecret).has_value(), !StoreFails);
+        // Whatever the user saves next replaces it, also where no store takes it.
+        R.Settings.ProxyPassword.clear();
+        R.Loader.Save_Proxy_settings(&Secrets);
+        EXPECT_EQ(R.Reg.ReadString("PROXY", "PW", "missing"), "") << StoreFails;
+    }
+}
+
+TEST(SettingsLoader, AStoredProxyPortOutsideItsRangeIsBroughtIntoIt) {
+    const std::pair<const char*, int> Cases[] = {
+        {"0", 1}, {"-3", 1}, {"70000", 65535}, {"3128", 3128}, {"x", 8080}};
+    for (const auto& [Stored, Port] : Cases) {
+        TMemorySettingsBackend Backend;
+        Backend.Write("PROXY", "PORT", Stored);
+        ProgramRun R(Backend);
+        R.Loader.Load_Proxy_settings(nullptr);
+        EXPECT_EQ(R.Settings.ProxyPort, Port) << Stored;
     }
 }
 

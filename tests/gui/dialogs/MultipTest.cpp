@@ -364,3 +364,24 @@ TEST_F(MultipTest, ReportTextsAreCutTo240Characters) {
         EXPECT_TRUE(Memo->tabChangesFocus()) << Name;
     }
 }
+
+TEST_F(MultipTest, OkKeepsStoredTextsLongerThanTheirEditsTake) {
+    const std::string Title(30, 't');
+    const std::string Fuel = "Hydro and wind mix"; // 18 characters, the edit takes 12
+    Backend.Write("EFF", "CUSTOM1TITLE", Title);
+    Backend.Write("PROGRAM", "CC", "CHF12");
+    auto R = Start();
+    R->Session.State.CarbonFootprintTitle = Fuel; // as a project file may set it
+    R->Session.State.ProjectActive = true;
+    R->Session.State.ProjectModified = false;
+    Backend.Write("CARBONFP", "CFPDES", Fuel);
+    R->Dialog.Load_OPT();
+    R->Dialog.show();
+    R->Click("SelectBtn");
+    EXPECT_EQ(Backend.Values().at({"EFF", "CUSTOM1TITLE"}), Title);
+    EXPECT_EQ(Backend.Values().at({"PROGRAM", "CC"}), "CHF12");
+    EXPECT_EQ(Backend.Values().at({"CARBONFP", "CFPDES"}), Fuel);
+    EXPECT_FALSE(R->Session.State.ProjectModified);
+    // Typing is still limited.
+    EXPECT_EQ(R->Find("CustomTitle2")->maxLength(), 25);
+}

@@ -109,3 +109,15 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
     EXPECT_TRUE(Form.IsEditingSystem());
     EXPECT_FALSE(State().ProjectModified);
 }
+
+TEST_F(WizardTest, AReportUsesTheChoicesTheStepShows) {
+    Open(Example("single-fan.ODVProj"));
+    Form.findChild<QRadioButton*>("Page_R2")->click();
+    Form.findChild<QCheckBox*>("Page_R2b")->click();
+    Form.findChild<QCheckBox*>("G4")->click();
+    const bool G4 = Form.findChild<QCheckBox*>("G4")->isChecked();
+    // The report reads the settings when it runs: they hold the step's choices by then.
+    Form.findChild<QPushButton*>("Url")->click();
+    EXPECT_EQ(Backend.Read(SettingsSection::ReportChoices, "PR2B"), "0");
+    EXPECT_EQ(Backend.Read(SettingsSection::ReportChoices, "G4"), G4 ? "1" : "0");
+}
