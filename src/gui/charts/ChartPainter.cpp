@@ -333,6 +333,14 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
                                 L.Plot.width(), Label.height()),
                          Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(B.Title));
 
+    // The zero line under the data, so a series drawn on it (the payback graph's red zero
+    // line) stays on top.
+    if (L.YMin < 0 && L.YMax > 0) {
+        Painter.setPen(QPen(AxisColour, 1));
+        const double Y0 = MapY(L, 0);
+        Painter.drawLine(QPointF(L.Plot.left(), Y0), QPointF(L.Plot.right(), Y0));
+    }
+
     // Data, clipped to the plot.
     const std::vector<THit> HitAreas = Hits(L);
     Painter.save();
@@ -383,11 +391,6 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
     Painter.setPen(QPen(AxisColour, 1.5));
     Painter.drawLine(L.Plot.bottomLeft(), L.Plot.bottomRight());
     Painter.drawLine(L.Plot.bottomLeft(), L.Plot.topLeft());
-    if (L.YMin < 0 && L.YMax > 0) {
-        Painter.setPen(QPen(AxisColour, 1));
-        const double Y0 = MapY(L, 0);
-        Painter.drawLine(QPointF(L.Plot.left(), Y0), QPointF(L.Plot.right(), Y0));
-    }
 
     // Value marks of the chosen series, above a bar (below a negative one) or a point.
     const QFont MarkFont = ChartFont(MarkPixels);
