@@ -251,10 +251,8 @@ void TForm1::FormShow() {
     ConfigureUpdateChecker();
     const TStartupNext Next =
         Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
-    setWindowTitle(Q(Flows->Caption()));
     StartNext(Next);
-    RebuildRecentFilesMenu();
-    UpdateStatusPanels();
+    AfterFlow();
 }
 
 void TForm1::StartNext(TStartupNext Next) {
@@ -263,7 +261,6 @@ void TForm1::StartNext(TStartupNext Next) {
         Timer1.start();
         break;
     case TStartupNext::StartUpdateCheck:
-        ConfigureUpdateChecker();
         if (Checker.Address().isEmpty()) {
             ShowUpdatePanel(NoAddressText, palette().color(QPalette::WindowText));
         } else {
@@ -283,7 +280,6 @@ void TForm1::Timer1Timer() {
         AutoUpdate = AskAutoUpdate();
     } else {
         TAutoUpdateSelection Question(this);
-        Question.setWindowTitle("Automatic Updates");
         connect(&Question, &TAutoUpdateSelection::ProxyRequested, this,
                 [this] { ShowProgramSetup("ProxyForm"); });
         // Only "&Close" gives an answer; leaving otherwise keeps update checks off.
