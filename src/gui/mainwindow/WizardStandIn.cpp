@@ -1,22 +1,21 @@
 #include "mainwindow/WizardStandIn.h"
 
+#include <array>
+
 namespace dravent::gui {
 
 void TWizardStandIn::ClearInfoClick() {
-    TWizardValues Cleared = Current;
-    Cleared.ProjectName = Cleared.Contact = Cleared.Company = Cleared.Title = Cleared.Address =
-        Cleared.City = Cleared.State = Cleared.Zip = Cleared.Country = Cleared.TelArea =
-            Cleared.TelNumber = Cleared.Fax = Cleared.Email = "";
-    // Emptying filled fields is an edit of the project.
-    if (Cleared.ProjectName != Current.ProjectName || Cleared.Contact != Current.Contact ||
-        Cleared.Company != Current.Company || Cleared.Title != Current.Title ||
-        Cleared.Address != Current.Address || Cleared.City != Current.City ||
-        Cleared.State != Current.State || Cleared.Zip != Current.Zip ||
-        Cleared.Country != Current.Country || Cleared.TelArea != Current.TelArea ||
-        Cleared.TelNumber != Current.TelNumber || Cleared.Fax != Current.Fax ||
-        Cleared.Email != Current.Email)
-        State.ProjectModified = true;
-    Current = Cleared;
+    const std::array<std::string*, 13> Customer = {
+        &Current.ProjectName, &Current.Contact, &Current.Company,   &Current.Title,
+        &Current.Address,     &Current.City,    &Current.State,     &Current.Zip,
+        &Current.Country,     &Current.TelArea, &Current.TelNumber, &Current.Fax,
+        &Current.Email};
+    for (std::string* Field : Customer) {
+        // Emptying a filled field is an edit of the project.
+        if (!Field->empty())
+            State.ProjectModified = true;
+        Field->clear();
+    }
 }
 
 void TWizardStandIn::LoadProjectInfoToWizard() {
