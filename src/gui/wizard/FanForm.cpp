@@ -820,7 +820,11 @@ QWidget* TFanForm::BuildSystemEditor() {
         EditorToControls();
     });
     connect(VoltageClass, &QComboBox::activated, this, [this] {
+        // Picking the voltage already shown keeps a full-load current the user typed.
+        const int Before = SystemEditor.Controls.VoltageClass;
         ControlsToEditor();
+        if (SystemEditor.Controls.VoltageClass == Before)
+            return;
         SystemEditor.VoltageClassChange();
         EditorToControls();
     });
@@ -1022,6 +1026,7 @@ QWidget* TFanForm::BuildProjectManagement() {
     connect(mnuCalc, &QAction::triggered, this, &TFanForm::SystemCalculationFromTree);
     connect(Print, &QPushButton::clicked, this, [this] {
         SelectPage(LastStepIndex);
+        UpdateStepButtons();
         SaveReportOptions();
         Report.PrintReport();
     });
@@ -1897,6 +1902,15 @@ void TFanForm::FormClose() {
     SetContentMode(3);
     SelectPage(0);
     ControlsToEditor();
+    // The one system of a single-system project takes the editor's values on closing too,
+    // not only on a step change, so closing never drops them (a change marks the project
+    // modified).
+    if (!IsMulti()) {
+        if (State.GetSystemCount() != 1)
+            State.SetSystemCount(1);
+        State.SelectedSystem = 1;
+        SystemEditor.Update_Record_System(1);
+    }
     SystemEditor.Set_Fields(1);
 }
 
@@ -2097,6 +2111,7 @@ void TFanForm::ClearInfoClick() {
     if (Changed)
         State.ProjectModified = true;
     UpdateProjectNode();
+    emit ProjectNameEdited(ProjectName->text());
 }
 
 void TFanForm::LoadProjectInfoToWizard() {

@@ -210,6 +210,20 @@ TEST_F(WizardTest, MotorPowerSetsDefaultEfficiencyAndFullLoadCurrent) {
     EXPECT_EQ(Form.NumberEdit(9)->text(), "12.5");
     Type(8, "10");
     EXPECT_EQ(Form.NumberEdit(9)->text(), "12.5");
+    // Picking the voltage already shown is no change of it.
+    emit Voltage->activated(Voltage->currentIndex());
+    EXPECT_EQ(Form.NumberEdit(9)->text(), "12.5");
+}
+
+TEST_F(WizardTest, ClosingASingleSystemProjectKeepsTheEditorsValues) {
+    Open(Example("single-fan.ODVProj"));
+    Form.Pages()->setCurrentIndex(2);
+    ASSERT_FALSE(State().ProjectModified);
+    const float Before = State().Analysis.System(1)->GetMotorPowerHp();
+    Type(8, "30");
+    Form.reject(); // Escape, without a step change
+    EXPECT_TRUE(State().ProjectModified);
+    EXPECT_NE(State().Analysis.System(1)->GetMotorPowerHp(), Before);
 }
 
 TEST_F(WizardTest, OpeningAndContinuingKeepsATypedFullLoadCurrent) {
