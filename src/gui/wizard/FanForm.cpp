@@ -2061,6 +2061,9 @@ bool TFanForm::LeaveSystemEditor() {
         EditingSystem = false;
         return true;
     case TConfirmAnswer::No:
+        // The edits are dropped: the editor shows the stored system again, so nothing that
+        // follows (the step change's calculation) takes them over.
+        Transfer_Record_To_System(State.SelectedSystem);
         EditingSystem = false;
         return true;
     default:

@@ -244,6 +244,22 @@ TEST_F(SystemsTreeTest, LeavingAChangedSystemAsksWhetherToUpdateIt) {
     EXPECT_EQ(State().Analysis.System(2)->GetInstallCost(), 9999.0f);
 }
 
+TEST_F(SystemsTreeTest, NoToUpdatingASystemDropsEveryEdit) {
+    Open(Example("central-plant.ODVProj"));
+    Form.Pages()->setCurrentIndex(2);
+    Form.SelectSystem(2);
+    Form.EditSelectedSystem(true);
+    const float Rebate = State().Analysis.System(2)->GetDemandRebate();
+    Type(13, "0.5");
+    Type(14, "4321");
+    Messages.Answers = {TConfirmAnswer::No};
+    Form.Pages()->setCurrentIndex(3);
+    EXPECT_EQ(Page(), 3);
+    EXPECT_EQ(State().Analysis.System(2)->GetDemandRebate(), Rebate);
+    EXPECT_NE(State().Analysis.System(2)->GetInstallCost(), 4321.0f);
+    EXPECT_FALSE(State().ProjectModified);
+}
+
 TEST_F(SystemsTreeTest, ResultsPagesShowTheTextsOfTheCommandLine) {
     Open(Example("central-plant.ODVProj"));
     for (int System : {1, 3, 5}) {
