@@ -3,9 +3,7 @@
 #include "CliSession.h"
 #include "ReportCommandSupport.h"
 
-#include "engine/FlowControlMethods.h"
 #include "report/ResultTexts.h"
-#include "report/ShowSystemResults.h"
 
 #include <cstdio>
 
@@ -31,16 +29,8 @@ int TextsCommand(const TArguments& Args) {
     if (!Session.Open(Path))
         return ExitFailed;
     TResultTexts Texts;
-    Texts.ClearResultTexts();
-    if (!ShowSystemResults(Texts, Session.State, ReportOptions(Session), System,
-                           CalculationMethod::PresentControl)) {
-        if (System > Session.State.GetSystemCount())
-            std::fprintf(stderr, "System %d is not in the project; it has %d system(s).\n", System,
-                         Session.State.GetSystemCount());
-        else
-            std::fprintf(stderr, "System %d cannot be calculated.\n", System);
+    if (!ShowResultsOfSystem(Session, Texts, System))
         return ExitFailed;
-    }
     std::string Out;
     for (const TLabelBinding& Label : TResultTexts::Labels()) {
         Out.append(Label.Name);

@@ -5,9 +5,7 @@
 #include "ReportCommandSupport.h"
 
 #include "charts/ChartPictureFiles.h"
-#include "engine/FlowControlMethods.h"
 #include "report/ResultTexts.h"
-#include "report/ShowSystemResults.h"
 #include "report/SystemGraphs.h"
 
 #include <cstdio>
@@ -36,12 +34,8 @@ int ChartsCommand(const TArguments& Args) {
     if (!Session.Open(Path))
         return ExitFailed;
     TResultTexts Texts;
-    Texts.ClearResultTexts();
-    if (!ShowSystemResults(Texts, Session.State, ReportOptions(Session), System,
-                           CalculationMethod::PresentControl)) {
-        std::fprintf(stderr, "System %d is not in the project or cannot be calculated.\n", System);
+    if (!ShowResultsOfSystem(Session, Texts, System))
         return ExitFailed;
-    }
     const auto Graphs = BuildSystemGraphs(
         Session.State, Texts, ProjectGraphOptions(Session.State, Session.Settings.AutoPowerUnit),
         Session.Wizard().ProjectName, System);
