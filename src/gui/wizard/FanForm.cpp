@@ -1529,67 +1529,45 @@ QWidget* TFanForm::BuildButtonPanel() {
     Panel->setObjectName(QStringLiteral("ButtonPanel"));
     auto* Row = new QHBoxLayout(Panel);
     Row->setContentsMargins(0, 0, 0, 0);
+    // A bar of buttons in the panel's row; each button is made, placed and connected at once.
+    QHBoxLayout* BarRow = nullptr;
     auto Bar = [&](const char* Name) {
         auto* W = new QWidget;
         W->setObjectName(QLatin1String(Name));
-        auto* H = new QHBoxLayout(W);
-        H->setContentsMargins(0, 0, 0, 0);
-        return std::pair<QWidget*, QHBoxLayout*>(W, H);
+        BarRow = new QHBoxLayout(W);
+        BarRow->setContentsMargins(0, 0, 0, 0);
+        Row->addWidget(W);
+        return W;
     };
-    auto [Help, HelpRow] = Bar("ButtonPanel2");
-    ButtonPanel2 = Help;
-    QPushButton* HelpButton = MakeButton("HelpButton", QStringLiteral("&Help"));
-    QPushButton* Calculator = MakeButton("CalculatorButton", QStringLiteral("&Calculator"));
-    HelpRow->addWidget(HelpButton);
-    HelpRow->addWidget(Calculator);
-    connect(HelpButton, &QPushButton::clicked, this, &TFanForm::StepHelpClick);
-    connect(Calculator, &QPushButton::clicked, this, [this] { Shell.BtnCalcClick(); });
-    Row->addWidget(ButtonPanel2);
+    auto Button = [&](const char* Name, const QString& Caption, auto Slot) {
+        QPushButton* B = MakeButton(Name, Caption);
+        BarRow->addWidget(B);
+        connect(B, &QPushButton::clicked, this, Slot);
+        return B;
+    };
+
+    ButtonPanel2 = Bar("ButtonPanel2");
+    Button("HelpButton", QStringLiteral("&Help"), &TFanForm::StepHelpClick);
+    Button("CalculatorButton", QStringLiteral("&Calculator"), [this] { Shell.BtnCalcClick(); });
     Row->addStretch(1);
 
-    auto [Standard, StandardRow] = Bar("StandardButtonBar");
-    StandardButtonBar = Standard;
-    QPushButton* GoBack = MakeButton("GoBack", QStringLiteral("&Go Back"));
-    Continue = MakeButton("Continue", QStringLiteral("&Continue"));
-    CloseButton = MakeButton("CloseButton", QStringLiteral("&Close"));
+    StandardButtonBar = Bar("StandardButtonBar");
+    Button("GoBack", QStringLiteral("&Go Back"), &TFanForm::GoBackClick);
+    Continue = Button("Continue", QStringLiteral("&Continue"), &TFanForm::ContinueClick);
+    CloseButton = Button("CloseButton", QStringLiteral("&Close"), &TFanForm::reject);
     CloseButton->setToolTip(QStringLiteral("Close active project"));
-    StandardRow->addWidget(GoBack);
-    StandardRow->addWidget(Continue);
-    StandardRow->addWidget(CloseButton);
-    connect(GoBack, &QPushButton::clicked, this, &TFanForm::GoBackClick);
-    connect(Continue, &QPushButton::clicked, this, &TFanForm::ContinueClick);
-    connect(CloseButton, &QPushButton::clicked, this, &TFanForm::reject);
-    Row->addWidget(StandardButtonBar);
 
-    auto [AddBar, AddRow] = Bar("pnlAddSystemButtons");
-    pnlAddSystemButtons = AddBar;
-    QPushButton* AddSystemButton = MakeButton("bibAddSystem", QStringLiteral("&Add System"));
-    QPushButton* AddBack = MakeButton("AddSystemGoBack", QStringLiteral("&Go Back"));
-    AddRow->addWidget(AddSystemButton);
-    AddRow->addWidget(AddBack);
-    connect(AddSystemButton, &QPushButton::clicked, this, &TFanForm::bibAddSystemClick);
-    connect(AddBack, &QPushButton::clicked, this, &TFanForm::AddSystemGoBackClick);
-    Row->addWidget(pnlAddSystemButtons);
+    pnlAddSystemButtons = Bar("pnlAddSystemButtons");
+    Button("bibAddSystem", QStringLiteral("&Add System"), &TFanForm::bibAddSystemClick);
+    Button("AddSystemGoBack", QStringLiteral("&Go Back"), &TFanForm::AddSystemGoBackClick);
 
-    auto [UpdateBar, UpdateRow] = Bar("pnlUpdateSystemButtons");
-    pnlUpdateSystemButtons = UpdateBar;
-    QPushButton* UpdateButton = MakeButton("bibUpdateSystem", QStringLiteral("&Update System"));
-    QPushButton* UpdateBack = MakeButton("BitBtn11", QStringLiteral("&Go Back"));
-    UpdateRow->addWidget(UpdateButton);
-    UpdateRow->addWidget(UpdateBack);
-    connect(UpdateButton, &QPushButton::clicked, this, &TFanForm::bibUpdateSystemClick);
-    connect(UpdateBack, &QPushButton::clicked, this, &TFanForm::UpdateSystemGoBackClick);
-    Row->addWidget(pnlUpdateSystemButtons);
+    pnlUpdateSystemButtons = Bar("pnlUpdateSystemButtons");
+    Button("bibUpdateSystem", QStringLiteral("&Update System"), &TFanForm::bibUpdateSystemClick);
+    Button("BitBtn11", QStringLiteral("&Go Back"), &TFanForm::UpdateSystemGoBackClick);
 
-    auto [OverviewBar, OverviewRow] = Bar("ButtonPanelOverview");
-    ButtonPanelOverview = OverviewBar;
-    QPushButton* OverviewBack = MakeButton("OverviewClose", QStringLiteral("&Go Back"));
-    QPushButton* OverviewHelp = MakeButton("BitBtn6", QStringLiteral("&Help"));
-    OverviewRow->addWidget(OverviewBack);
-    OverviewRow->addWidget(OverviewHelp);
-    connect(OverviewBack, &QPushButton::clicked, this, &TFanForm::OverviewCloseClick);
-    connect(OverviewHelp, &QPushButton::clicked, this, &TFanForm::StepHelpClick);
-    Row->addWidget(ButtonPanelOverview);
+    ButtonPanelOverview = Bar("ButtonPanelOverview");
+    Button("OverviewClose", QStringLiteral("&Go Back"), &TFanForm::OverviewCloseClick);
+    Button("BitBtn6", QStringLiteral("&Help"), &TFanForm::StepHelpClick);
     return Panel;
 }
 
