@@ -837,6 +837,24 @@ TFileReadResult TProjectFileReader::ParseProjectFile(std::string_view Bytes,
     return Result;
 }
 
+std::string ValueErrorFileLine(const std::string& Path, std::string_view Bytes, int Line) {
+    // A file cut off in the middle fails on whatever value the cut left behind; what tells it
+    // apart is where the file ends: inside a system item that is never closed, or on a value
+    // that is not at the last line of a file whose last line is cut.
+    const std::size_t ItemStart = Bytes.rfind("[SYSTEM ITEM START]");
+    const bool ItemOpen = ItemStart != std::string_view::npos &&
+                          Bytes.find("[SYSTEM ITEM END]", ItemStart) == std::string_view::npos;
+    const bool LastLineCut = !Bytes.empty() && Bytes.back() != '\n';
+    const auto Lines =
+        static_cast<int>(std::count(Bytes.begin(), Bytes.end(), '\n')) + (LastLineCut ? 1 : 0);
+    std::string Text = "File: " + Path + ".";
+    if (ItemOpen)
+        Text += " The file ends inside a system item: it looks incomplete or damaged.";
+    else if (LastLineCut && Line >= Lines)
+        Text += " The file ends in the middle of a line: it looks incomplete or damaged.";
+    return Text;
+}
+
 void TProjectFileReader::ReportFileError(const TFileReadResult& Result) {
     if (Result.ValueError)
         Messages.Error(Result.Message);
@@ -858,6 +876,8 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
     TProjectFileData Data;
     Last = ParseProjectFile(Bytes, Project.Catalogue, Data);
     if (!Last.Ok) {
+        if (Last.ValueError)
+            Last.Message += "\n" + ValueErrorFileLine(Path, Bytes, Last.Line);
         ReportFileError(Last);
         return false;
     }

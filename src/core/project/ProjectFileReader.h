@@ -31,6 +31,10 @@ struct TFileReadResult {
     bool ProjectLost = false;
 };
 
+/// The second line of a value error when a file is opened: the file's name and, where the file
+/// ends inside a system item or in the middle of a line, that it looks incomplete or damaged.
+std::string ValueErrorFileLine(const std::string& Path, std::string_view Bytes, int Line);
+
 /// Reads project files. A file is first read and validated as a whole into a
 /// `TProjectFileData`; only a fully valid file is then applied to the project state, the
 /// analysis and the settings. A rejected file changes nothing.

@@ -157,6 +157,7 @@ TChartData DutyChart(const std::vector<TGraphFlowPoint>& Points, const char* Nam
     C.Series.push_back(BarSeries(
         Points, SeriesName, "", ChartColours::LightBlue,
         [](const TGraphFlowPoint& P) { return P.TimePercent; }, 1));
+    C.BottomAxis.Title = "Flow (%)";
     C.LegendVisible = false;
     FitBarAxis(C);
     return C;
@@ -256,13 +257,13 @@ TGraphSet BuildGraphs(const TGraphInput& Input, const TGraphTexts& Texts,
     const Scale Energy = PowerScale(Points, {CompareEnergy, DriveEnergy}, Options, "kWh", "MWh");
     G.PowerChart2 = CompareChart(
         Points, "PowerChart2", "Annual Energy Usage", ChartPicture::AnnualEnergy,
-        "Annual Energy Usage: " + Id, "Power (" + Energy.Unit + ")", "PowerRequired_Anu_Compare",
+        "Annual Energy Usage: " + Id, "Energy (" + Energy.Unit + ")", "PowerRequired_Anu_Compare",
         "PowerRequired_Anu_Drive", CompareTitle, CompareEnergy, DriveEnergy, Energy.Divisor);
 
     const PointValue Saved = [](const TGraphFlowPoint& P) { return P.EnergySavings; };
     const Scale Savings = PowerScale(Points, {Saved}, Options, "kWh", "MWh");
     G.SaveChart = FlowBarChart(Points, "SaveChart", "Energy Savings", ChartPicture::EnergySavings,
-                               "Annual Energy Savings: " + Id, "Power (" + Savings.Unit + ")");
+                               "Annual Energy Savings: " + Id, "Energy (" + Savings.Unit + ")");
     G.SaveChart.Series.push_back(
         BarSeries(Points, "SavingsChart", "Savings ", ChartColours::Lime, Saved, Savings.Divisor));
     G.SaveChart.ValueChoices = {{"None", -1}, {"Energy Savings", 0}};
@@ -271,8 +272,9 @@ TGraphSet BuildGraphs(const TGraphInput& Input, const TGraphTexts& Texts,
     const Scale Co2 = Co2Scale(Points, Options);
     G.Co2Chart = CompareChart(
         Points, "Co2Chart", "Annual CO2 Emissions", ChartPicture::Co2Emissions,
-        "CO2 Emissions: " + Id, "CO2 Emissions (" + Co2.Unit + ")", "Co2_Required_Anu_Compare",
-        "Co2_Required_Anu_Drive", CompareTitle,
+        "CO2 Emissions: " + Id,
+        "CO2 Emissions (" + Co2.Unit.substr(Co2.Unit.find_first_not_of(' ')) + ")",
+        "Co2_Required_Anu_Compare", "Co2_Required_Anu_Drive", CompareTitle,
         [](const TGraphFlowPoint& P) { return P.CompareCo2; },
         [](const TGraphFlowPoint& P) { return P.DriveCo2; }, Co2.Divisor);
 
@@ -285,6 +287,7 @@ TGraphSet BuildGraphs(const TGraphInput& Input, const TGraphTexts& Texts,
     G.chtDutyCycle.BottomAxis.AutomaticMinimum = false;
     G.chtDutyCycle.BottomAxis.AutomaticMaximum = false;
     G.chtDutyCycle.BottomAxis.Maximum = 105;
+    G.chtDutyCycle.BottomAxis.Title = "Flow (%)";
     return G;
 }
 

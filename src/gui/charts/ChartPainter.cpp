@@ -49,14 +49,27 @@ double NiceStep(double Range, int Target) {
     return Nice * Magnitude;
 }
 
-QString AxisNumber(double Value, double Step) {
-    const int Decimals = Step >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(Step))), 0, 4);
+/// The decimals that show every multiple of `Step` exactly: none for 5 or 10, one for 2.5 or
+/// 0.5, two for 0.25 (a step of 2.5 written without decimals reads 0, 3, 5, 8, 10, 13).
+int StepDecimals(double Step) {
+    if (!(Step > 0) || !std::isfinite(Step))
+        return 0;
+    for (int Decimals = 0; Decimals < 4; ++Decimals) {
+        const double Scaled = Step * std::pow(10.0, Decimals);
+        if (std::abs(Scaled - std::round(Scaled)) <= Scaled * 1e-9)
+            return Decimals;
+    }
+    return 4;
+}
+
+} // namespace
+
+QString TChartPainter::AxisNumber(double Value, double Step) {
+    const int Decimals = StepDecimals(Step);
     if (std::abs(Value) < Step * 1e-9)
         Value = 0;
     return QString::fromStdString(FormatNumber(Decimals, Value, TLocaleSeparators{}));
 }
-
-} // namespace
 
 TChartPainter::TChartPainter(const TChartData& Chart, TChartViewChoices Choices)
     : Chart(Chart), Choices(Choices) {}

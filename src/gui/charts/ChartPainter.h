@@ -39,6 +39,8 @@ public:
     static QColor AutomaticColour(int Index);
     /// A value mark: the series' prefix and the value rounded and grouped by thousands.
     static QString MarkText(const TChartSeries& Series, double Value);
+    /// An axis label at `Value` on an axis ticked every `Step`, with the decimals the step needs.
+    static QString AxisNumber(double Value, double Step);
 
 private:
     struct TLayout {

@@ -8,35 +8,24 @@ namespace dravent::gui {
 
 namespace {
 
-/// "*.ODVProj" -> "*.[oO][dD][vV][pP][rR][oO][jJ]", so a file saved by another program in
-/// another letter case is still offered.
-QString AnyCase(const QString& Pattern) {
-    QString Out;
-    for (QChar C : Pattern) {
-        if (C.isLetter() && C.toLower() != C.toUpper())
-            Out += QLatin1Char('[') + C.toLower() + C.toUpper() + QLatin1Char(']');
-        else
-            Out += C;
-    }
-    return Out;
+/// The nearest folder of `Path` that exists: a folder that is missing (a new account without
+/// "Documents") must not turn into a proposed file name.
+QString ExistingFolder(const QString& Path) {
+    QDir Folder(Path.isEmpty() ? QDir::homePath() : Path);
+    while (!Folder.exists() && !Folder.isRoot())
+        if (!Folder.cdUp())
+            break;
+    return Folder.exists() ? Folder.absolutePath() : QDir::homePath();
 }
 
 std::optional<std::string> Run(const TFileDialogRequest& Request, QFileDialog::AcceptMode Mode) {
-    QFileDialog Dialog(QApplication::activeWindow(), QString::fromStdString(Request.Title),
-                       QString::fromStdString(Request.Folder));
+    QFileDialog Dialog(QApplication::activeWindow(), QString::fromStdString(Request.Title));
+    TQtFileDialogs::Configure(Dialog, Request);
     Dialog.setAcceptMode(Mode);
     Dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     // The save flows ask about overwriting themselves.
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList Filters = TQtFileDialogs::NameFilters(Request.Filter);
-    if (!Filters.isEmpty()) {
-        Dialog.setNameFilters(Filters);
-        if (Request.FilterIndex >= 0 && Request.FilterIndex < Filters.size())
-            Dialog.selectNameFilter(Filters[Request.FilterIndex]);
-    }
-    if (!Request.ProposedName.empty())
-        Dialog.selectFile(QString::fromStdString(Request.ProposedName));
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(Dialog.selectedFiles().first()).toStdString();
@@ -54,13 +43,28 @@ QStringList TQtFileDialogs::NameFilters(const std::string& Filter) {
             Description = Description.left(Open).trimmed();
         QStringList Patterns;
         for (const QString& P : Parts[I + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            Patterns << AnyCase(P.trimmed());
+            Patterns << P.trimmed();
         if (Patterns.isEmpty())
             continue;
         Out << (Description.isEmpty() ? QString() : Description + QLatin1Char(' ')) +
                    QLatin1Char('(') + Patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return Out;
+}
+
+void TQtFileDialogs::Configure(QFileDialog& Dialog, const TFileDialogRequest& Request) {
+    Dialog.setDirectory(ExistingFolder(QString::fromStdString(Request.Folder)));
+    // The patterns show as they are written ("*.ODVProj") and match any letter case, so a file
+    // saved by another program as "PLANT.ODVPROJ" is still offered.
+    Dialog.setFilter(Dialog.filter() & ~QDir::CaseSensitive);
+    const QStringList Filters = NameFilters(Request.Filter);
+    if (!Filters.isEmpty()) {
+        Dialog.setNameFilters(Filters);
+        if (Request.FilterIndex >= 0 && Request.FilterIndex < Filters.size())
+            Dialog.selectNameFilter(Filters[Request.FilterIndex]);
+    }
+    if (!Request.ProposedName.empty())
+        Dialog.selectFile(QString::fromStdString(Request.ProposedName));
 }
 
 std::optional<std::string> TQtFileDialogs::OpenFile(const TFileDialogRequest& Request) {

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+class QFileDialog;
+
 namespace dravent::gui {
 
 /// The open and save dialogs of the toolkit. A core filter "desc (*.A;*.B)|*.A;*.B|" becomes
-/// a Qt name filter whose patterns match the extensions in any letter case.
+/// a Qt name filter "desc (*.A *.B)"; the dialog matches it in any letter case.
 class TQtFileDialogs : public TFileDialogs {
 public:
     std::optional<std::string> OpenFile(const TFileDialogRequest& Request) override;
@@ -15,6 +17,9 @@ public:
 
     /// The Qt name filters of a core filter, one per "desc|patterns|" pair.
     static QStringList NameFilters(const std::string& Filter);
+    /// Sets a dialog up for a request: an existing start folder (never a proposed file name
+    /// made of a missing folder), the filters matched in any letter case, the proposed name.
+    static void Configure(QFileDialog& Dialog, const TFileDialogRequest& Request);
 };
 
 } // namespace dravent::gui

@@ -156,6 +156,7 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
     struct Case {
         const char* File;
         std::string Shown;
+        std::string Damage = {}; // what a value error's second line adds after the file name
     };
     const Case Cases[] = {
         {"motor_power_line57.ODVProj", "error: MOTOR POWER ERROR: LINE 57."},
@@ -168,7 +169,8 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
         {"hours_per_day_8x.ODVProj", "error: HOURS PER DAY ERROR: LINE 12."},
         {"item_36_values.ODVProj", "error: ITEM INFORMATION ERROR: LINE 48."},
         {"too_many_items.ODVProj", "error: TOO MANY SYSTEMS ERROR: LINE 760."},
-        {"last_line_invalid.ODVProj", "error: PROJECT TYPE ERROR: LINE 8."},
+        {"last_line_invalid.ODVProj", "error: PROJECT TYPE ERROR: LINE 8.",
+         " The file ends in the middle of a line: it looks incomplete or damaged."},
         {"cfp_ratio.ODVProj", "error: CFP RATIO ERROR: LINE 10."},
         {"older_data_shape.ODVProj", "error: DATA ENERGY SAVER ERROR: LINE 7."},
         {"older_application.ODVProj", "error: APPLICATION TYPE ERROR: LINE 6."},
@@ -189,9 +191,49 @@ TEST(ProjectFileReader, RejectedFilesChangeNothing) {
             const std::string What = std::string(C.File) + " mode " + std::to_string(Mode);
             P.Messages.Shown.clear();
             EXPECT_FALSE(P.Reader.LoadProjectFile(DataFile(C.File), Mode)) << What;
-            EXPECT_EQ(P.Messages.Shown, std::vector<std::string>{C.Shown}) << What;
+            // A value error names the file on a second line.
+            const std::string Shown = C.Shown.starts_with("error: ")
+                                          ? C.Shown + "\nFile: " + DataFile(C.File) + "." + C.Damage
+                                          : C.Shown;
+            EXPECT_EQ(P.Messages.Shown, std::vector<std::string>{Shown}) << What;
             ExpectSame(Before, Take(P, Backend), What);
         }
+    }
+}
+
+TEST(ProjectFileReader, AFileCutOffSaysItLooksDamaged) {
+    std::ifstream In(std::string(DRAVENT_EXAMPLES) + "/single-fan.ODVProj", std::ios::binary);
+    const std::string Whole{std::istreambuf_iterator<char>(In), {}};
+    struct Case {
+        std::string CutAfter; // the file ends right after this text
+        std::string FirstLine;
+        std::string Damage; // empty: the file is whole, only its name is added
+    };
+    const std::string Item = " The file ends inside a system item: it looks incomplete or damaged.";
+    const std::string Line =
+        " The file ends in the middle of a line: it looks incomplete or damaged.";
+    const Case Cases[] = {
+        {"PRS=0,0,0,0", "PEAK SELECTION ERROR: LINE 94.", Item},
+        {"[OUTLET DAMPER EFFICIENCY]\r\n1.0000,0.76", "OUTLET DAMPER EFFICIENCY ERROR: LINE 62.",
+         Line},
+        {"", "MOTOR POWER ERROR: LINE 57.", ""},
+    };
+    TPrivateFolder Folder;
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    for (const Case& C : Cases) {
+        std::string File = DataFile("motor_power_line57.ODVProj");
+        if (!C.CutAfter.empty()) {
+            const std::size_t At = Whole.find(C.CutAfter);
+            ASSERT_NE(At, std::string::npos) << C.CutAfter;
+            File = (Folder / "cut.ODVProj").string();
+            std::ofstream(File, std::ios::binary) << Whole.substr(0, At + C.CutAfter.size());
+        }
+        P.Messages.Shown.clear();
+        EXPECT_FALSE(P.Reader.LoadProjectFile(File, TProjectFileReader::LoadMode));
+        EXPECT_EQ(P.Messages.Shown, std::vector<std::string>{"error: " + C.FirstLine +
+                                                             "\nFile: " + File + "." + C.Damage})
+            << C.CutAfter;
     }
 }
 

@@ -74,9 +74,11 @@ TEST(Graphs, PointsWithoutFlowOrTimeAreLeftOutOfBarsAndUnits) {
     EXPECT_EQ(G.DutyChart3.Series[0].Values[2], 35.0); // 60 % flow, the third bar
     EXPECT_EQ(G.chtDutyCycle.Series[0].Values, G.DutyChart3.Series[0].Values);
     EXPECT_EQ(G.PowerChart1.LeftAxis.Title, "Power (kW)");
-    EXPECT_EQ(G.PowerChart2.LeftAxis.Title, "Power (kWh)");
-    EXPECT_EQ(G.SaveChart.LeftAxis.Title, "Power (kWh)");
-    EXPECT_EQ(G.Co2Chart.LeftAxis.Title, "CO2 Emissions ( Lbs)");
+    EXPECT_EQ(G.PowerChart2.LeftAxis.Title, "Energy (kWh)");
+    EXPECT_EQ(G.SaveChart.LeftAxis.Title, "Energy (kWh)");
+    EXPECT_EQ(G.DutyChart3.BottomAxis.Title, "Flow (%)");
+    EXPECT_EQ(G.chtDutyCycle.BottomAxis.Title, "Flow (%)");
+    EXPECT_EQ(G.Co2Chart.LeftAxis.Title, "CO2 Emissions (Lbs)");
 }
 
 TEST(Graphs, MegaUnitsOnlyAboveOneThousandAndOnlyWhenAutomatic) {
@@ -91,8 +93,8 @@ TEST(Graphs, MegaUnitsOnlyAboveOneThousandAndOnlyWhenAutomatic) {
     const Case Cases[] = {
         {&TGraphFlowPoint::ComparePower, &TGraphSet::PowerChart1, "Power (kW)", "Power (MW)"},
         {&TGraphFlowPoint::DrivePower, &TGraphSet::PowerChart1, "Power (kW)", "Power (MW)"},
-        {&TGraphFlowPoint::DriveEnergy, &TGraphSet::PowerChart2, "Power (kWh)", "Power (MWh)"},
-        {&TGraphFlowPoint::EnergySavings, &TGraphSet::SaveChart, "Power (kWh)", "Power (MWh)"},
+        {&TGraphFlowPoint::DriveEnergy, &TGraphSet::PowerChart2, "Energy (kWh)", "Energy (MWh)"},
+        {&TGraphFlowPoint::EnergySavings, &TGraphSet::SaveChart, "Energy (kWh)", "Energy (MWh)"},
     };
     for (const Case& C : Cases) {
         for (const double Peak : {1000.0, 1000.5}) {
@@ -122,11 +124,11 @@ TEST(Graphs, Co2SwitchesToTonsAtTheTonDivisor) {
         double Divisor;
     };
     const Case Cases[] = {
-        {false, 1999.9, 0, "CO2 Emissions ( Lbs)", 1},
-        {false, 2000, 0, "CO2 Emissions ( Ton(s)/US)", 2000},
-        {false, 0, 4000, "CO2 Emissions ( Ton(s)/US)", 2000},
-        {true, 999, 999, "CO2 Emissions ( Kg)", 1},
-        {true, 0, 1000, "CO2 Emissions ( Ton(s)/Metric)", 1000},
+        {false, 1999.9, 0, "CO2 Emissions (Lbs)", 1},
+        {false, 2000, 0, "CO2 Emissions (Ton(s)/US)", 2000},
+        {false, 0, 4000, "CO2 Emissions (Ton(s)/US)", 2000},
+        {true, 999, 999, "CO2 Emissions (Kg)", 1},
+        {true, 0, 1000, "CO2 Emissions (Ton(s)/Metric)", 1000},
     };
     for (const Case& C : Cases) {
         TGraphInput In = TenPoints();
@@ -259,21 +261,21 @@ TEST(Graphs, EveryGraphHasItsTabAxisTitleLegendSeriesAndChoices) {
         {&G.PowerChart2,
          "PowerChart2",
          "Annual Energy Usage",
-         "Power (kWh)",
+         "Energy (kWh)",
          true,
          {"PowerRequired_Anu_Compare", "PowerRequired_Anu_Drive"},
          Compare},
         {&G.SaveChart,
          "SaveChart",
          "Energy Savings",
-         "Power (kWh)",
+         "Energy (kWh)",
          true,
          {"SavingsChart"},
          {"None", "Energy Savings"}},
         {&G.Co2Chart,
          "Co2Chart",
          "Annual CO2 Emissions",
-         "CO2 Emissions ( Lbs)",
+         "CO2 Emissions (Lbs)",
          true,
          {"Co2_Required_Anu_Compare", "Co2_Required_Anu_Drive"},
          Compare},

@@ -61,6 +61,21 @@ QImage Render(const TChartData& Chart, TChartViewChoices Choices = {}) {
     return Image;
 }
 
+TEST(ChartPainterTest, AxisLabelsShowEveryStepExactly) {
+    const std::pair<double, std::vector<QString>> Cases[] = {
+        {2.5, {"0.0", "2.5", "5.0", "7.5", "10.0", "12.5"}},
+        {0.25, {"0.00", "0.25", "0.50", "0.75", "1.00", "1.25"}},
+        {5, {"0", "5", "10", "15", "20", "25"}},
+        {2000, {"0", "2,000", "4,000", "6,000", "8,000", "10,000"}},
+    };
+    for (const auto& [Step, Expected] : Cases) {
+        std::vector<QString> Labels;
+        for (int i = 0; i < 6; ++i)
+            Labels.push_back(TChartPainter::AxisNumber(i * Step, Step));
+        EXPECT_EQ(Labels, Expected) << Step;
+    }
+}
+
 TEST(ChartPainterTest, ToolTipsNameTheSeriesPointAndValue) {
     const TGraphSet G = BuildGraphs(Input(), {"Fan 1", "Outlet Damper", "Fan", "Plant"}, {});
     const std::set<QString> Savings = Tips(G.SaveChart);
