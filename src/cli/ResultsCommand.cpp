@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliSession.h"
+#include "ResultsTable.h"
 
 #include "util/PlainNumber.h"
 
@@ -159,11 +160,26 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
 } // namespace
 
 int ResultsCommand(const TArguments& Args) {
-    if (Args.size() != 2 || Args[1] != "--json")
+    std::string Path;
+    bool AsJson = false;
+    for (const std::string& A : Args) {
+        if (A == "--json")
+            AsJson = true;
+        else if (Path.empty() && !A.starts_with("--"))
+            Path = A;
+        else
+            return Usage();
+    }
+    if (Path.empty())
         return Usage();
     TCliSession Session;
-    if (!Session.Open(Args[0]))
+    if (!Session.Open(Path))
         return ExitFailed;
+    if (!AsJson) {
+        const std::string Table = ProjectResultsTable(Session.State);
+        std::fputs(Table.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    }
     TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
     TJsonText Json;
     Json.Text += '{';

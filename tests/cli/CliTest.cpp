@@ -6,6 +6,7 @@
 #include "project/ProjectFileReader.h"
 #include "project/SettingsLoader.h"
 #include "project/UserMessages.h"
+#include "report/ResultFormats.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,6 @@ TEST(Cli, ExitCodesAndMessages) {
         {"", 2, "usage"},
         {"check", 2, "usage"},
         {"check a b", 2, "usage"},
-        {"results " + Example("single-fan.ODVProj"), 2, "usage"},
         {"results " + Example("single-fan.ODVProj") + " --xml", 2, "usage"},
         {"save " + Example("single-fan.ODVProj"), 2, "usage"},
         {"frobnicate", 2, "usage"},
@@ -310,4 +310,32 @@ TEST(Cli, RefusesALargeFileAtOnce) {
         EXPECT_EQ(R.Out, "") << Command;
     }
     fs::remove(Large);
+}
+
+TEST(Cli, ResultsWithoutJsonPrintATableOfTheMainResults) {
+    // Options in any order; without --json a table a person reads.
+    const TCliRun Json = RunCli("results --json " + Example("central-plant.ODVProj"));
+    ASSERT_EQ(Json.Exit, 0) << Json.Err;
+    EXPECT_EQ(Json.Out, RunCli("results " + Example("central-plant.ODVProj") + " --json").Out);
+
+    const TCliRun R = RunCli("results " + Example("central-plant.ODVProj"));
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    TLoaded Loaded(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj");
+    auto& Project = Loaded.State->Analysis;
+    std::vector<std::string> Lines;
+    for (std::size_t Start = 0, End; (End = R.Out.find('\n', Start)) != std::string::npos;
+         Start = End + 1)
+        Lines.push_back(R.Out.substr(Start, End - Start));
+    ASSERT_EQ(Lines.size(), 1u + 5u + 1u); // header, five systems, the project
+    for (const char* Caption : {"Energy present (kWh)", "Energy saved (kWh)", "Demand savings",
+                                "Total savings", "CO2 saved", "Simple payback"})
+        EXPECT_NE(Lines[0].find(Caption), std::string::npos) << Caption;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NE(Lines[i].find(Project.System(i)->GetSystemName()), std::string::npos) << i;
+    EXPECT_EQ(Lines[6].rfind("Project", 0), 0u);
+    // The project's energy saved is the sum of the systems' totals, grouped by thousands.
+    double Saved = 0;
+    for (int i = 1; i <= 5; ++i)
+        Saved += Project.System(i)->GetTotalEnergySavings(3);
+    EXPECT_NE(Lines[6].find(FormatWholeGrouped(Saved, {})), std::string::npos) << Lines[6];
 }
