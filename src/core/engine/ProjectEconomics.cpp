@@ -94,13 +94,21 @@ TCashFlowParts ProjectCashFlowParts(TOrvEnergyProjectAnalysis& Project) {
 }
 
 TProjectEconomicsResult EvaluateProjectEconomics(TOrvEnergyProjectAnalysis& Project,
-                                                 const TEconomicsInputs& Inputs) {
+                                                 const TEconomicsInputs& Inputs,
+                                                 bool WithSensitivity) {
     const std::vector<TCashFlowParts> Parts = AllSystemParts(Project);
+    const TCashFlowParts Total = SumProjectParts(Project, Parts);
     TProjectEconomicsResult R;
     R.Systems.reserve(Parts.size());
     for (const TCashFlowParts& P : Parts)
         R.Systems.push_back(EvaluateEconomics(P, Inputs));
-    R.Project = EvaluateEconomics(SumProjectParts(Project, Parts), Inputs);
+    R.Project = EvaluateEconomics(Total, Inputs);
+    if (WithSensitivity) {
+        R.SystemSensitivity.reserve(Parts.size());
+        for (const TCashFlowParts& P : Parts)
+            R.SystemSensitivity.push_back(EvaluateSensitivity(P, Inputs));
+        R.ProjectSensitivity = EvaluateSensitivity(Total, Inputs);
+    }
     return R;
 }
 

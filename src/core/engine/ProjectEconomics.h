@@ -24,13 +24,17 @@ TCashFlowParts SystemCashFlowParts(TOrvEnergySystemAnalysis& System);
 /// (one-time at t = 0, or yearly like a yearly incentive).
 TCashFlowParts ProjectCashFlowParts(TOrvEnergyProjectAnalysis& Project);
 
-/// The economics of every system in use and of the project.
+/// The economics of every system in use and of the project; the sensitivity only when asked
+/// for (empty otherwise).
 struct TProjectEconomicsResult {
     std::vector<TEconomicsResult> Systems; // systems 1 .. count
     TEconomicsResult Project;
+    std::vector<TSensitivity> SystemSensitivity; // systems 1 .. count
+    TSensitivity ProjectSensitivity;
 };
 
 TProjectEconomicsResult EvaluateProjectEconomics(TOrvEnergyProjectAnalysis& Project,
-                                                 const TEconomicsInputs& Inputs);
+                                                 const TEconomicsInputs& Inputs,
+                                                 bool WithSensitivity = false);
 
 } // namespace dravent

@@ -53,6 +53,28 @@ TEST(ProjectEconomics, ProjectFlowsAreTheSystemsFlowsAndTheRebate) {
     }
 }
 
+TEST(ProjectEconomics, SensitivityOfEverySystemAndTheProject) {
+    TMemorySettingsBackend Backend;
+    TProgram Program(Backend);
+    BuildPlantExample(Program.State);
+    TOrvEnergyProjectAnalysis& A = Program.State.Analysis;
+    const TProjectEconomicsResult R = EvaluateProjectEconomics(A, SomeInputs(), true);
+    ASSERT_EQ(R.SystemSensitivity.size(), R.Systems.size());
+    for (std::size_t i = 0; i < R.Systems.size(); ++i) {
+        EXPECT_DOUBLE_EQ(R.SystemSensitivity[i].BaseNpv, R.Systems[i].Npv);
+        EXPECT_DOUBLE_EQ(R.SystemSensitivity[i].BasePayback, R.Systems[i].SimplePayback);
+    }
+    const TSensitivity& P = R.ProjectSensitivity;
+    EXPECT_DOUBLE_EQ(P.BaseNpv, R.Project.Npv);
+    ASSERT_EQ(P.Rows.size(), 4u);
+    // The plant bills some operating points at the alternate rate: a dearer energy rate moves
+    // the answer less than longer hours do.
+    EXPECT_GT(P.Rows[1].NpvHigh - P.Rows[1].NpvLow, P.Rows[0].NpvHigh - P.Rows[0].NpvLow);
+    EXPECT_GT(P.Rows[0].NpvHigh, P.BaseNpv);
+    EXPECT_LT(P.Rows[2].NpvHigh, P.BaseNpv); // a dearer investment is worth less
+    EXPECT_GT(P.Rows[2].PaybackHigh, P.BasePayback);
+}
+
 TEST(ProjectEconomics, SystemFlowsUseTheFiveYearTableMoney) {
     TMemorySettingsBackend Backend;
     TProgram Program(Backend);
