@@ -2,6 +2,9 @@
 
 #include "CliSession.h"
 #include "ResultsTable.h"
+#include "EconomicsJson.h"
+
+#include "engine/ProjectEconomics.h"
 
 #include "util/PlainNumber.h"
 
@@ -90,7 +93,8 @@ template <class T> struct TResultWriter {
     }
 };
 
-void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S) {
+void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S,
+                 const TEconomicsResult& Economics) {
     using T = TOrvEnergySystemAnalysis;
     TResultWriter<T> W{Json, S};
     Json.Text += '{';
@@ -133,10 +137,13 @@ void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S) {
     W.PerMethod("Co2Savings", &T::GetCo2Savings);
     W.PerMethodAnd("PointCo2", Points, &T::GetPointCo2);
     W.PerMethodAnd("PointEnergySavings", Points, &T::GetPointEnergySavings);
+    Json.Key("Economics");
+    Json.Text += EconomicsJson(Economics);
     Json.Text += '}';
 }
 
-void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
+void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P,
+                  const TEconomicsResult& Economics) {
     using T = TOrvEnergyProjectAnalysis;
     TResultWriter<T> W{Json, P};
     Json.Text += '{';
@@ -154,6 +161,8 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
     W.PerMethod("ProjectSimplePayback", &T::GetProjectSimplePayback);
     W.PerMethod("ProjectAnnualCo2", &T::GetProjectAnnualCo2);
     W.PerMethod("ProjectCo2Savings", &T::GetProjectCo2Savings);
+    Json.Key("ProjectEconomics");
+    Json.Text += EconomicsJson(Economics);
     Json.Text += '}';
 }
 
@@ -162,13 +171,18 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
 int ResultsCommand(const TArguments& Args) {
     std::string Path;
     bool AsJson = false;
-    for (const std::string& A : Args) {
-        if (A == "--json")
+    TEconomicsOverrides Overrides;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        if (Args[i] == "--json") {
             AsJson = true;
-        else if (Path.empty() && !A.starts_with("--"))
-            Path = A;
-        else
+        } else if (const int Option = ReadEconomicsOption(Args, i, Overrides); Option != 0) {
+            if (Option < 0)
+                return Usage();
+        } else if (Path.empty() && !Args[i].starts_with("--")) {
+            Path = Args[i];
+        } else {
             return Usage();
+        }
     }
     if (Path.empty())
         return Usage();
@@ -181,12 +195,15 @@ int ResultsCommand(const TArguments& Args) {
         return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
     }
     TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
+    const TProjectEconomicsResult Economics =
+        EvaluateProjectEconomics(Project, Overrides.Apply(Session.State.Economics.Values));
     TJsonText Json;
     Json.Text += '{';
     Json.Key("systems");
-    Json.Array(Project.GetSystemCount(), [&](int i) { WriteSystem(Json, i, *Project.System(i)); });
+    Json.Array(Project.GetSystemCount(),
+               [&](int i) { WriteSystem(Json, i, *Project.System(i), Economics.Systems[i - 1]); });
     Json.Key("project");
-    WriteProject(Json, Project);
+    WriteProject(Json, Project, Economics.Project);
     Json.Text += "}\n";
     std::fputs(Json.Text.c_str(), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;

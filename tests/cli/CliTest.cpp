@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "engine/ProjectEconomics.h"
 #include "project/EfficiencyCurves.h"
 #include "project/MemorySettingsBackend.h"
 #include "project/ProgramSettings.h"
@@ -187,6 +188,7 @@ TEST(Cli, ExitCodesAndMessages) {
         {"check", 2, "usage"},
         {"check a b", 2, "usage"},
         {"results " + Example("single-fan.ODVProj") + " --xml", 2, "usage"},
+        {"results --json", 2, "usage"},
         {"save " + Example("single-fan.ODVProj"), 2, "usage"},
         {"frobnicate", 2, "usage"},
         {"demo extra", 2, "usage"},
@@ -235,13 +237,13 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
                                               "IncentiveAmount", "EmissionFactor"};
     for (std::size_t i = 0; i < Systems.size(); ++i) {
         const TJson& S = Systems[i];
-        EXPECT_EQ(S.Keys.size(), 2u + 34u); // number, name and every result
+        EXPECT_EQ(S.Keys.size(), 2u + 34u + 1u); // number, name, every result, economics
         EXPECT_EQ(Number(S["number"]), double(i + 1));
         EXPECT_EQ(S["name"].Str, Project.System(int(i) + 1)->GetSystemName());
         for (std::size_t k = 0; k < S.Keys.size(); ++k) {
             const std::string& Key = S.Keys[k];
             const TJson& Value = S.Items[k];
-            if (Key == "number" || Key == "name")
+            if (Key == "number" || Key == "name" || Key == "Economics")
                 continue;
             if (std::find(Scalars.begin(), Scalars.end(), Key) != Scalars.end()) {
                 Number(Value);
@@ -265,11 +267,93 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
               std::numeric_limits<double>::infinity());
 
     const TJson& P = Doc["project"];
-    EXPECT_EQ(P.Keys.size(), 14u);
+    EXPECT_EQ(P.Keys.size(), 15u);
     EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
     EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),
               Project.GetProjectYearNetSavings(3, 6));
     EXPECT_EQ(P["ProjectYearInvestment"].Array()[6].Array().size(), 7u);
+}
+
+TEST(Cli, ResultsCarryTheEconomicsOfEverySystemAndTheProject) {
+    const std::vector<std::string> Keys = {"StudyPeriod",
+                                           "DiscountRate",
+                                           "Escalation",
+                                           "IncentiveYears",
+                                           "MaintenanceChange",
+                                           "CashFlows",
+                                           "Npv",
+                                           "Irr",
+                                           "Sir",
+                                           "Airr",
+                                           "DiscountedPayback",
+                                           "SimplePayback",
+                                           "LccPresent",
+                                           "LccDrive"};
+    TLoaded Loaded(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj");
+    TEconomicsInputs In;
+    In.StudyPeriod = 7;
+    In.DiscountRatePercent = 6.5;
+    In.EscalationPercent = -1.5;
+    const TProjectEconomicsResult Expected = EvaluateProjectEconomics(Loaded.State->Analysis, In);
+
+    // Options in any order, before or after the file.
+    for (const std::string Arguments :
+         {"results --escalation -1.5 " + Example("central-plant.ODVProj") +
+              " --study-period 7 --json --discount-rate 6.5",
+          "results --json --discount-rate 6.5 --study-period 7 --escalation -1.5 " +
+              Example("central-plant.ODVProj")}) {
+        const TCliRun R = RunCli(Arguments);
+        ASSERT_EQ(R.Exit, 0) << R.Err;
+        const TJson Doc = TJsonParser(R.Out).Document();
+        const auto& Systems = Doc["systems"].Array();
+        ASSERT_EQ(Systems.size(), Expected.Systems.size());
+        for (std::size_t i = 0; i <= Systems.size(); ++i) {
+            const bool Project = i == Systems.size();
+            const TJson& E = Project ? Doc["project"]["ProjectEconomics"] : Systems[i]["Economics"];
+            const TEconomicsResult& X = Project ? Expected.Project : Expected.Systems[i];
+            EXPECT_EQ(E.Keys, Keys);
+            EXPECT_EQ(Number(E["StudyPeriod"]), 7);
+            EXPECT_EQ(Number(E["DiscountRate"]), 0.065);
+            EXPECT_EQ(Number(E["Escalation"]), -0.015);
+            EXPECT_EQ(Number(E["IncentiveYears"]), 5);
+            ASSERT_EQ(E["CashFlows"].Array().size(), 8u);
+            for (std::size_t t = 0; t < 8; ++t)
+                EXPECT_EQ(Number(E["CashFlows"].Array()[t]), X.CashFlows[t]);
+            EXPECT_EQ(Number(E["Npv"]), X.Npv);
+            if (X.Irr)
+                EXPECT_EQ(Number(E["Irr"]), *X.Irr);
+            else
+                EXPECT_EQ(E["Irr"].Kind, TJson::TKind::Null);
+            if (X.DiscountedPayback)
+                EXPECT_EQ(Number(E["DiscountedPayback"]), *X.DiscountedPayback);
+            else
+                EXPECT_EQ(E["DiscountedPayback"].Kind, TJson::TKind::Null);
+            EXPECT_EQ(Number(E["LccPresent"]) - Number(E["LccDrive"]), X.LccPresent - X.LccDrive);
+        }
+    }
+
+    // The project's own inputs without options; wrong values are named.
+    const TCliRun Own = RunCli("results '" + DataPath("economics_section.ODVProj") + "' --json");
+    ASSERT_EQ(Own.Exit, 0) << Own.Err;
+    const TJson OwnDoc = TJsonParser(Own.Out).Document();
+    const TJson& Economics = OwnDoc["project"]["ProjectEconomics"];
+    EXPECT_EQ(Number(Economics["StudyPeriod"]), 20);
+    EXPECT_EQ(Number(Economics["DiscountRate"]), 0.045);
+    EXPECT_EQ(Number(Economics["MaintenanceChange"]), -150);
+    const std::pair<const char*, const char*> Wrong[] = {
+        {"--study-period 41", "--study-period must be a whole number of years from 1 to 40"},
+        {"--discount-rate -1", "--discount-rate must be a percentage from 0 to 20"},
+        {"--escalation 3%", "--escalation must be a percentage from -5 to 15"},
+        {"--study-period", "--study-period must be followed by a value"},
+    };
+    for (const auto& [Option, Message] : Wrong) {
+        const TCliRun R = RunCli("results " + Example("single-fan.ODVProj") + " --json " + Option);
+        EXPECT_EQ(R.Exit, 2) << Option;
+        EXPECT_EQ(R.Err.rfind(std::string("dravent-cli: ") + Message + "\nusage: dravent-cli", 0),
+                  0u)
+            << R.Err;
+        EXPECT_EQ(R.Out, "");
+    }
 }
 
 TEST(Cli, SaveWritesTheProjectThroughTheWriter) {

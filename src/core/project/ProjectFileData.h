@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/OrvEnergySystem.h"
+#include "project/EconomicsSection.h"
 #include "project/ProjectState.h"
 
 #include <array>
@@ -38,6 +39,7 @@ struct TProjectFileData {
     std::optional<TCurve> ThrottlingValveCurve;
     std::optional<TCurve> Custom1Curve;
     std::optional<TCurve> Custom2Curve;
+    TEconomicsFileValues Economics;
 
     /// The file carried values in the older DATA ENERGY SAVER section. They are taken
     /// without the range tests of the current format, so such a project need not write a

@@ -13,7 +13,7 @@ namespace {
 
 using Entry = std::pair<std::string_view, TFileSection>;
 
-constexpr std::array<Entry, 42> Sections = {{
+constexpr std::array<Entry, 43> Sections = {{
     {"ADDRESS", TFileSection::Address},
     {"APPLICATION", TFileSection::Application},
     {"CARBON FOOTPRINT MODE", TFileSection::CarbonFootprintMode},
@@ -38,6 +38,7 @@ constexpr std::array<Entry, 42> Sections = {{
     {"DATA ENERGY SAVER", TFileSection::DataEnergySaver},
     {"DIMENSION MODE", TFileSection::DimensionMode},
     {"DRIVE EFFICIENCY", TFileSection::DriveEfficiency},
+    {"ECONOMICS", TFileSection::Economics},
     {"EMAIL", TFileSection::Email},
     {"FAXNUM", TFileSection::FaxNum},
     {"FILE INFO", TFileSection::FileInfo},

@@ -36,6 +36,7 @@ enum class TFileSection {
     DataEnergySaver,
     DimensionMode,
     DriveEfficiency,
+    Economics,
     Email,
     FaxNum,
     FileInfo,

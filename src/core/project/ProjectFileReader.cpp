@@ -331,6 +331,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
             Data.DriveEfficiency = Value;
         }
         break;
+    case TFileSection::Economics: {
+        const std::string Error = ReadEconomicsLine(Key, Data.Economics);
+        return Error.empty() || Fail(Error.c_str());
+    }
     case TFileSection::Email:
         TakeText(R.Email, Raw, 45);
         break;
@@ -944,6 +948,7 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
     if (D.PowerInKw)
         A.SetPowerInKw(*D.PowerInKw);
     P.ProjectRecord = D.Record;
+    P.Economics.Values = EconomicsFromFile(D.Economics, P.Economics.Defaults);
 
     if (D.EmissionSource)
         A.SetEmissionSource(*D.EmissionSource);

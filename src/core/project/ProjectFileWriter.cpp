@@ -1,5 +1,6 @@
 #include "project/ProjectFileWriter.h"
 
+#include "project/EconomicsSection.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
@@ -210,6 +211,11 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteInputList("CUSTOM2 EFFICIENCY", 82);
     for (int Number : WriteOrder(P))
         WriteSystem(*A.System(Number), W);
+    // New sections follow the last system item, where older readers skip them.
+    if (P.GetSystemCount() > 0)
+        for (const std::string& Line :
+             EconomicsSectionLines(P.Economics.Values, P.Economics.Defaults))
+            WriteLine(Line);
     std::string Bytes = Utf8ToCp1252(Text);
     Text.clear();
     return Bytes;

@@ -119,6 +119,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.SkipIntroduction = false;
     State.ProjectActive = true;
     State.SetSystemCount(0);
+    State.Economics.Values = State.Economics.Defaults;
     State.ProjectModified = false;
     Wizard.ClearInfoClick();
     Wizard.ShowModal();

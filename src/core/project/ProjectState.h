@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EconomicsInputs.h"
 #include "engine/OrvEnergyProjectAnalysis.h"
 #include "engine/OrvEnergySystem.h"
 #include "project/ParameterCatalogue.h"
@@ -71,6 +72,8 @@ public:
     bool Custom2Selected = false;
     std::string Custom1Title = "Custom 1"; // 30
     std::string Custom2Title = "Custom 2"; // 30
+    /// Life-cycle economics inputs of the project and the program's defaults.
+    TProjectEconomics Economics;
 
     // Shared user-interface state.
     bool ProjectActive = false;

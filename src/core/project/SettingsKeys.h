@@ -17,6 +17,7 @@ inline constexpr char CarbonFootprint[] = "CARBONFP";
 inline constexpr char FileHistory[] = "FHIS";
 inline constexpr char ReportNumber[] = "REPORTNUM";
 inline constexpr char Proxy[] = "PROXY";
+inline constexpr char Economics[] = "ECONOMICS";
 } // namespace SettingsSection
 
 /// PROGRAM: preferences and project-wide choices.
@@ -103,6 +104,16 @@ inline constexpr char Password[] = "PW";
 } // namespace ProxyKey
 
 inline constexpr int DefaultProxyPort = 8080;
+
+/// ECONOMICS: the defaults of the life-cycle economics (reals are texts with "." as decimal
+/// mark, rates in percent).
+namespace EconomicsKey {
+inline constexpr char StudyPeriod[] = "STUDYPERIOD";       // integer 1..40, 15
+inline constexpr char DiscountRate[] = "DISCOUNTRATE";     // real 0..20, 3
+inline constexpr char Escalation[] = "ESCALATION";         // real -5..15, 0
+inline constexpr char IncentiveYears[] = "INCENTIVEYEARS"; // integer 0..40, 5
+inline constexpr char MaintenanceChange[] = "MAINTENANCE"; // real, 0
+} // namespace EconomicsKey
 
 /// Name of the proxy password in the secret store.
 inline constexpr char ProxyPasswordSecret[] = "PROXY/PW";

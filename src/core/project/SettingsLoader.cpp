@@ -1,5 +1,6 @@
 #include "project/SettingsLoader.h"
 
+#include "project/EconomicsSection.h"
 #include "project/SettingsKeys.h"
 #include "util/TextCodec.h"
 
@@ -47,6 +48,8 @@ void TSettingsLoader::Load_OPT2() {
         Reg.ReadInteger(SettingsSection::CarbonFootprint, CarbonFootprintKey::EmissionSource, 0));
     State.CarbonFootprintTitle =
         Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "");
+    State.Economics.Defaults = LoadEconomicsDefaults(Reg);
+    State.Economics.Values = State.Economics.Defaults;
 }
 
 void TSettingsLoader::Load_OPT() {
@@ -57,6 +60,8 @@ void TSettingsLoader::Load_OPT() {
     LoadPreferences();
     LoadUnits();
     LoadCurrency();
+    // The open project keeps its own values; new projects start from these.
+    State.Economics.Defaults = LoadEconomicsDefaults(Reg);
 }
 
 void TSettingsLoader::LoadCustomSelections() {

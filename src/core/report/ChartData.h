@@ -74,6 +74,9 @@ struct TChartData {
     TChartAxis BottomAxis;
     TChartAxis LeftAxis;
     double BarWidthPercent = 0; // share of the space per bar position; bar charts only
+    /// Bars run sideways from the zero line, one row per x position (listed top down), and
+    /// the series of a row overlap (a tornado chart); x labels name the rows.
+    bool HorizontalBars = false;
     bool LegendVisible = true;
     std::vector<TValueChoice> ValueChoices; // empty when the chart offers none
 
