@@ -13,7 +13,7 @@ namespace {
 
 using Entry = std::pair<std::string_view, TFileSection>;
 
-constexpr std::array<Entry, 42> Sections = {{
+constexpr std::array<Entry, 43> Sections = {{
     {"ADDRESS", TFileSection::Address},
     {"APPLICATION", TFileSection::Application},
     {"CARBON FOOTPRINT MODE", TFileSection::CarbonFootprintMode},
@@ -48,6 +48,7 @@ constexpr std::array<Entry, 42> Sections = {{
     {"POWER", TFileSection::Power},
     {"PROJECT", TFileSection::Project},
     {"PROJECT-TYPE", TFileSection::ProjectType},
+    {"SAVINGS MODEL", TFileSection::SavingsModel},
     {"STATE", TFileSection::State},
     {"SYSTEM ITEM START", TFileSection::SystemItemStart},
     {"SYSTEM ITEM END", TFileSection::SystemItemEnd},

@@ -46,6 +46,7 @@ enum class TFileSection {
     Power,
     Project,
     ProjectType,
+    SavingsModel,
     State,
     SystemItemStart,
     SystemItemEnd,

@@ -3,6 +3,7 @@
 #include "project/InputNumbers.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
+#include "project/SavingsModelSection.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/SystemLocale.h"
@@ -208,8 +209,11 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteInputList("THROTTLING VALVE EFFICIENCY", 62);
     WriteInputList("CUSTOM1 EFFICIENCY", 72);
     WriteInputList("CUSTOM2 EFFICIENCY", 82);
-    for (int Number : WriteOrder(P))
+    const std::vector<int> Order = WriteOrder(P);
+    for (int Number : Order)
         WriteSystem(*A.System(Number), W);
+    for (const std::string& Line : SavingsModelSectionLines(P, Order))
+        WriteLine(Line);
     std::string Bytes = Utf8ToCp1252(Text);
     Text.clear();
     return Bytes;

@@ -1,5 +1,6 @@
 #include "project/ProjectLifecycle.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "project/SettingsKeys.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
@@ -119,6 +120,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.SkipIntroduction = false;
     State.ProjectActive = true;
     State.SetSystemCount(0);
+    State.Analysis.SetSavingsModel(SavingsModel::Classic);
     State.ProjectModified = false;
     Wizard.ClearInfoClick();
     Wizard.ShowModal();
