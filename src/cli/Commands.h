@@ -16,7 +16,8 @@ using TArguments = std::vector<std::string>;
 int DemoCommand(const TArguments& Args);
 /// check FILE: 0 for a valid project file, else the reader's message and 1.
 int CheckCommand(const TArguments& Args);
-/// results FILE --json: the results of every system and of the project as one JSON object.
+/// results FILE --json [--model classic|detailed] (options in any order): the results of every
+/// system and of the project as one JSON object, by the project's savings model or the one given.
 int ResultsCommand(const TArguments& Args);
 /// save IN OUT: reads IN and writes it to OUT through the project file writer.
 int SaveCommand(const TArguments& Args);

@@ -2,10 +2,12 @@
 
 #include "CliSession.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "util/PlainNumber.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace dravent::cli {
@@ -104,6 +106,8 @@ void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S) {
     W.PerMethodAnd("PointFlow", Points, &T::GetPointFlow);
     W.PerMethodAnd("ShaftPower", Points, &T::GetShaftPower);
     W.PerMethodAnd("InputPower", Points, &T::GetInputPower);
+    W.PerMethodAnd("MotorLoadFactor", Points, &T::GetMotorLoadFactor);
+    W.PerMethodAnd("DriveLoadFactor", Points, &T::GetDriveLoadFactor);
     W.PerMethodAnd("HourlyCost", Points, &T::GetHourlyCost);
     W.PerMethodAnd("PointCost", Points, &T::GetPointCost);
     W.PerMethodAnd("PointEnergy", Points, &T::GetPointEnergy);
@@ -139,6 +143,8 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
     using T = TOrvEnergyProjectAnalysis;
     TResultWriter<T> W{Json, P};
     Json.Text += '{';
+    Json.Key("SavingsModel");
+    Json.String(SavingsModelName(P.GetSavingsModel()));
     W.PerMethod("ProjectAnnualEnergy", &T::GetProjectAnnualEnergy);
     W.PerMethod("ProjectEnergySavings", &T::GetProjectEnergySavings);
     W.PerMethod("ProjectAnnualSavings", &T::GetProjectAnnualSavings);
@@ -159,12 +165,31 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
 } // namespace
 
 int ResultsCommand(const TArguments& Args) {
-    if (Args.size() != 2 || Args[1] != "--json")
+    std::string Path;
+    bool AsJson = false;
+    std::optional<std::uint8_t> Model;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        if (Args[i] == "--json") {
+            AsJson = true;
+        } else if (Args[i] == "--model" && i + 1 < Args.size()) {
+            std::uint8_t Chosen = 0;
+            if (!SavingsModelOfName(Args[++i], Chosen))
+                return Usage();
+            Model = Chosen;
+        } else if (Path.empty() && !Args[i].starts_with("--")) {
+            Path = Args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (Path.empty() || !AsJson)
         return Usage();
     TCliSession Session;
-    if (!Session.Open(Args[0]))
+    if (!Session.Open(Path))
         return ExitFailed;
     TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
+    if (Model)
+        Project.SetSavingsModel(*Model);
     TJsonText Json;
     Json.Text += '{';
     Json.Key("systems");

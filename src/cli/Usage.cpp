@@ -9,7 +9,7 @@ namespace {
 void PrintUsage(std::FILE* To) {
     std::fputs("usage: dravent-cli demo\n"
                "       dravent-cli check FILE\n"
-               "       dravent-cli results FILE --json\n"
+               "       dravent-cli results FILE --json [--model classic|detailed]\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"

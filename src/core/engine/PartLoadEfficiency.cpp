@@ -66,6 +66,15 @@ const char* SavingsModelName(std::uint8_t Model) {
     return Model == SavingsModel::Detailed ? "detailed" : "classic";
 }
 
+bool SavingsModelOfName(std::string_view Name, std::uint8_t& Model) {
+    for (const std::uint8_t M : {SavingsModel::Classic, SavingsModel::Detailed})
+        if (Name == SavingsModelName(M)) {
+            Model = M;
+            return true;
+        }
+    return false;
+}
+
 double MotorLoad(double ShaftHp, double RatedHp) {
     if (!(RatedHp > 0.0))
         return 1.0;

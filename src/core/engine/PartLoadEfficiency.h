@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace dravent {
 
@@ -21,6 +22,10 @@ inline constexpr double KwPerShaftHp = 0.7457;
 const char* SavingsModelText(std::uint8_t Model);
 /// "classic" or "detailed": the model's name in machine-readable output and on the command line.
 const char* SavingsModelName(std::uint8_t Model);
+
+/// The model named "classic" or "detailed" (as `SavingsModelName` writes it); false for any
+/// other text.
+bool SavingsModelOfName(std::string_view Name, std::uint8_t& Model);
 
 /// Load of a motor: shaft power over rated power, kept within 0.1 .. 1 (1 for a motor without
 /// a rated power).
