@@ -233,7 +233,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
                                               "IncentiveAmount", "EmissionFactor"};
     for (std::size_t i = 0; i < Systems.size(); ++i) {
         const TJson& S = Systems[i];
-        EXPECT_EQ(S.Keys.size(), 2u + 34u); // number, name and every result
+        EXPECT_EQ(S.Keys.size(), 2u + 36u); // number, name and every result
         EXPECT_EQ(Number(S["number"]), double(i + 1));
         EXPECT_EQ(S["name"].Str, Project.System(int(i) + 1)->GetSystemName());
         for (std::size_t k = 0; k < S.Keys.size(); ++k) {
@@ -263,7 +263,8 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
               std::numeric_limits<double>::infinity());
 
     const TJson& P = Doc["project"];
-    EXPECT_EQ(P.Keys.size(), 14u);
+    EXPECT_EQ(P.Keys.size(), 15u);
+    EXPECT_EQ(P["SavingsModel"].Str, "classic");
     EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
     EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),
               Project.GetProjectYearNetSavings(3, 6));

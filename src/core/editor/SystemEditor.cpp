@@ -445,8 +445,7 @@ void TSystemEditor::A116Exit(int Number) {
 
 TDesignHeadCheck TSystemEditor::CheckTypedDesignHead(double MinimumHead) const {
     const TParameterCatalogue& C = State.Catalogue;
-    return CheckDesignHead(Controls.DesignHead, MinimumHead,
-                           C.GetMaximum(InputNumber::MinimumHead),
+    return CheckDesignHead(Controls.DesignHead, MinimumHead, C.GetMaximum(InputNumber::MinimumHead),
                            C.Decimals(InputNumber::MinimumHead));
 }
 

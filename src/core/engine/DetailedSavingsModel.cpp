@@ -18,8 +18,8 @@ void TOrvEnergySystemAnalysis::ApplyStaticHead() {
     const double RatedHp = GetMotorPowerHp();
     auto& Drive = Methods[CalculationMethod::Drive - 1].Points;
     for (int p = 1; p <= PointCount; ++p)
-        Drive[p - 1].ShaftPower = StaticHeadShaftPower(
-            RatedHp, static_cast<double>(GetFlowPercent(p)) / 100.0, Share);
+        Drive[p - 1].ShaftPower =
+            StaticHeadShaftPower(RatedHp, static_cast<double>(GetFlowPercent(p)) / 100.0, Share);
 }
 
 void TOrvEnergySystemAnalysis::ComputeDetailedInputPower() {

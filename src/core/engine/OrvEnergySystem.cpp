@@ -374,11 +374,11 @@ bool TOrvEnergySystem::Equals(bool& Ok, const TOrvEnergySystem* Other) const {
            IncentiveUnit == O.IncentiveUnit && InstallCost == O.InstallCost &&
            DriveEfficiency == O.DriveEfficiency && DrivePrice == O.DrivePrice &&
            MinimumHead == O.MinimumHead && DesignHead == O.DesignHead &&
-           MotorEfficiency == O.MotorEfficiency &&
-           MotorFla == O.MotorFla && MotorPowerHp == O.MotorPowerHp &&
-           MotorPowerKw == O.MotorPowerKw && AlternateRate == O.AlternateRate &&
-           DemandCharge == O.DemandCharge && DemandRebate == O.DemandRebate &&
-           Incentive == O.Incentive && EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
+           MotorEfficiency == O.MotorEfficiency && MotorFla == O.MotorFla &&
+           MotorPowerHp == O.MotorPowerHp && MotorPowerKw == O.MotorPowerKw &&
+           AlternateRate == O.AlternateRate && DemandCharge == O.DemandCharge &&
+           DemandRebate == O.DemandRebate && Incentive == O.Incentive &&
+           EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
            CatalogNumber == O.CatalogNumber && UtilityName == O.UtilityName &&
            BypassRequired == O.BypassRequired && FlowPercent == O.FlowPercent &&
            DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&

@@ -77,12 +77,12 @@ void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjec
     const std::uint8_t Previous = AnalysisState;
     AnalysisState = 1;
     if (Previous == 2) {
-        bool Same =
-            P.EmissionSource == Params.EmissionSource && P.UserFactor == Params.UserFactor &&
-            P.CoalFactor == Params.CoalFactor && P.GasFactor == Params.GasFactor &&
-            P.OilFactor == Params.OilFactor && P.PowerFactor == Params.PowerFactor &&
-            P.CumulativePayback == Params.CumulativePayback && P.PowerInKw == Params.PowerInKw &&
-            P.SavingsModel == Params.SavingsModel;
+        bool Same = P.EmissionSource == Params.EmissionSource &&
+                    P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
+                    P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&
+                    P.PowerFactor == Params.PowerFactor &&
+                    P.CumulativePayback == Params.CumulativePayback &&
+                    P.PowerInKw == Params.PowerInKw && P.SavingsModel == Params.SavingsModel;
         for (int m = 1; Same && m <= MethodCount; ++m) {
             if (IsConstantMethod(m))
                 continue;

@@ -12,9 +12,12 @@ namespace {
 constexpr double MotorLoads[] = {0.1, 0.2, 0.3, 0.4, 0.6, 1.0};
 constexpr double MotorRatedKw[] = {0.7, 2.5, 7.5, 15, 35, 70};
 constexpr double MotorFactors[6][6] = {
-    {0.320, 0.330, 0.458, 0.576, 0.644, 0.724}, {0.552, 0.613, 0.753, 0.843, 0.903, 0.963},
-    {0.716, 0.804, 0.887, 0.937, 0.957, 0.987}, {0.817, 0.923, 0.950, 0.980, 1, 1},
-    {0.906, 1, 1, 1, 1, 1},                     {1, 1, 1, 1, 1, 1},
+    {0.320, 0.330, 0.458, 0.576, 0.644, 0.724},
+    {0.552, 0.613, 0.753, 0.843, 0.903, 0.963},
+    {0.716, 0.804, 0.887, 0.937, 0.957, 0.987},
+    {0.817, 0.923, 0.950, 0.980, 1, 1},
+    {0.906, 1, 1, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1},
 };
 
 // Adjustable-speed drive efficiency in percent by drive rating in hp (rows) and load in percent
@@ -106,8 +109,7 @@ double DriveEfficiencyPercent(double RatingHp, double LoadPercent) {
 }
 
 double DrivePartLoadFactor(double Load, double RatingHp) {
-    return DriveEfficiencyPercent(RatingHp, Load * 100.0) /
-           DriveEfficiencyPercent(RatingHp, 100.0);
+    return DriveEfficiencyPercent(RatingHp, Load * 100.0) / DriveEfficiencyPercent(RatingHp, 100.0);
 }
 
 double StaticHeadShare(double MinimumHead, double DesignHead) {

@@ -18,8 +18,7 @@ bool IsPump(const TOrvEnergySystem& System) {
 
 /// The text after "KEY=" when the line starts with it.
 bool ValueOf(std::string_view Key, std::string_view Name, std::string_view& Value) {
-    if (Key.size() <= Name.size() || Key.substr(0, Name.size()) != Name ||
-        Key[Name.size()] != '=')
+    if (Key.size() <= Name.size() || Key.substr(0, Name.size()) != Name || Key[Name.size()] != '=')
         return false;
     Value = Key.substr(Name.size() + 1);
     return true;
@@ -77,9 +76,9 @@ std::vector<std::string> SavingsModelSectionLines(TProjectState& State,
     for (std::size_t Place = 1; Place <= WriteOrder.size(); ++Place) {
         const TOrvEnergySystem* S = State.Analysis.System(WriteOrder[Place - 1]);
         if (S != nullptr && IsPump(*S) && S->GetDesignHead() > 0.0f)
-            Heads.push_back("DHD=" + std::to_string(Place) + "," +
-                            State.Catalogue.FormatValue(InputNumber::MinimumHead,
-                                                        S->GetDesignHead()));
+            Heads.push_back(
+                "DHD=" + std::to_string(Place) + "," +
+                State.Catalogue.FormatValue(InputNumber::MinimumHead, S->GetDesignHead()));
     }
     const std::uint8_t Model = State.Analysis.GetSavingsModel();
     if (Model == SavingsModel::Classic && Heads.empty())

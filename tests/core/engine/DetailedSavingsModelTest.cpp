@@ -46,13 +46,12 @@ TEST(PartLoadEfficiency, DriveTableAndFactorOnTheGridBetweenItAndBeyondTheClamps
     const struct {
         double RatingHp, LoadPercent, Efficiency;
     } Cases[] = {
-        {3, 1.6, 31},         {400, 100, 97},
-        {60, 42, 95},         {50, 1.6, 46},
-        {4, 50, 91.5},        // half-way between 3 hp (91) and 5 hp (92)
-        {10, 18.75, 86.5},    // half-way between 12.5 % (83) and 25 % (90)
-        {1, 0, 31},           // below both clamps
-        {1000, 150, 97},      // above both clamps
-        {250, 100, 97},       // between 200 and 400 hp, equal rows
+        {3, 1.6, 31},      {400, 100, 97}, {60, 42, 95},
+        {50, 1.6, 46},     {4, 50, 91.5}, // half-way between 3 hp (91) and 5 hp (92)
+        {10, 18.75, 86.5},                // half-way between 12.5 % (83) and 25 % (90)
+        {1, 0, 31},                       // below both clamps
+        {1000, 150, 97},                  // above both clamps
+        {250, 100, 97},                   // between 200 and 400 hp, equal rows
     };
     for (const auto& C : Cases)
         EXPECT_NEAR(DriveEfficiencyPercent(C.RatingHp, C.LoadPercent), C.Efficiency, Tolerance)
@@ -204,9 +203,9 @@ std::vector<double> AllResults(TOrvEnergyProjectAnalysis& Project) {
         TOrvEnergySystemAnalysis& S = *Project.System(i);
         for (int m = 1; m <= 7; ++m) {
             for (int p = 1; p <= 10; ++p)
-                for (double V : {S.GetShaftPower(m, p), S.GetInputPower(m, p),
-                                 S.GetHourlyCost(m, p), S.GetPointEnergy(m, p),
-                                 S.GetPointCo2(m, p)})
+                for (double V :
+                     {S.GetShaftPower(m, p), S.GetInputPower(m, p), S.GetHourlyCost(m, p),
+                      S.GetPointEnergy(m, p), S.GetPointCo2(m, p)})
                     Out.push_back(V);
             for (int r = 1; r <= 7; ++r)
                 Out.push_back(S.GetYearNetSavings(m, r));

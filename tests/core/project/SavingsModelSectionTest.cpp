@@ -37,7 +37,8 @@ TEST(SavingsModelSection, ReadsSavesAndReadsAgainTheSame) {
     P.State.Analysis.SetSavingsModel(SavingsModel::Detailed);
     P.State.Analysis.System(2)->SetDesignHead(60.5f);
     const std::string First = P.Written();
-    const std::string Section = "[SYSTEM ITEM END]\r\n\r\n[SAVINGS MODEL]\r\nMODEL=1\r\nDHD=2,60.5\r\n";
+    const std::string Section =
+        "[SYSTEM ITEM END]\r\n\r\n[SAVINGS MODEL]\r\nMODEL=1\r\nDHD=2,60.5\r\n";
     ASSERT_GE(First.size(), Section.size());
     EXPECT_EQ(First.substr(First.size() - Section.size()), Section);
 
@@ -85,10 +86,10 @@ TEST(SavingsModelSection, BadLinesAreErrorsNamingTheLine) {
         {"DHD=0,40", "DESIGN HEAD ERROR", First},
         {"DHD=2,-1", "DESIGN HEAD ERROR", First},
         {"DHD=2,fourty", "DESIGN HEAD ERROR", First},
-        {"DHD=6,40", "DESIGN HEAD ERROR", First},            // the file has five systems
-        {"DHD=3,40", "DESIGN HEAD ERROR", First},            // a fan
+        {"DHD=6,40", "DESIGN HEAD ERROR", First},                // the file has five systems
+        {"DHD=3,40", "DESIGN HEAD ERROR", First},                // a fan
         {"MODEL=1\r\nDHD=1,12", "DESIGN HEAD ERROR", First + 1}, // below its minimum head 12.5
-        {"DHD=1,1000.1", "DESIGN HEAD ERROR", First},        // above the head's maximum
+        {"DHD=1,1000.1", "DESIGN HEAD ERROR", First},            // above the head's maximum
         {"DHD=1,40\r\nDHD=1,50", "DESIGN HEAD ERROR", First + 1},
     };
     for (const auto& C : Cases) {
