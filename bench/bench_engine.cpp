@@ -1,6 +1,7 @@
 // Reading every result of a 250-system project, after one input of each system changed
-// and with everything cached.
+// and with everything cached; by the classic and by the detailed savings model.
 #include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/PartLoadEfficiency.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,8 @@ using namespace dravent;
 
 namespace {
 
-std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject() {
+/// The detailed model also gives every pump a design head: a third of it is static head.
+std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject(std::uint8_t Model = SavingsModel::Classic) {
     auto Project = std::make_unique<TOrvEnergyProjectAnalysis>();
     Project->ApplyDefaultCurves();
     Project->SetCoalFactor(0.705);
@@ -34,10 +36,15 @@ std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject() {
         S.SetIncentive(20);
         S.SetIncentiveOneTime(static_cast<std::uint16_t>(i % 2));
         S.SetUnitCount(static_cast<std::uint16_t>(1 + i % 4));
+        if (Model == SavingsModel::Detailed && i % 3 == 1) {
+            S.SetMinimumHead(20);
+            S.SetDesignHead(60);
+        }
         bool Ok = false;
         Project->FillSystem(Ok, i);
     }
     Project->SetProjectRebate(500);
+    Project->SetSavingsModel(Model);
     return Project;
 }
 
@@ -81,8 +88,9 @@ double ReadEverything(TOrvEnergyProjectAnalysis& P) {
     return Sum;
 }
 
+/// Argument: the savings model (0 classic, 1 detailed).
 void BM_ReadAllAfterChange(benchmark::State& State) {
-    auto Project = MakeProject();
+    auto Project = MakeProject(static_cast<std::uint8_t>(State.range(0)));
     ReadEverything(*Project);
     bool Flip = false;
     for (auto _ : State) {
@@ -92,7 +100,10 @@ void BM_ReadAllAfterChange(benchmark::State& State) {
         benchmark::DoNotOptimize(ReadEverything(*Project));
     }
 }
-BENCHMARK(BM_ReadAllAfterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAllAfterChange)
+    ->Arg(SavingsModel::Classic)
+    ->Arg(SavingsModel::Detailed)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAllCached(benchmark::State& State) {
     auto Project = MakeProject();

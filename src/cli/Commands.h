@@ -16,9 +16,10 @@ using TArguments = std::vector<std::string>;
 int DemoCommand(const TArguments& Args);
 /// check FILE: 0 for a valid project file, else the reader's message and 1.
 int CheckCommand(const TArguments& Args);
-/// results FILE [--json] [--study-period N] [--discount-rate PCT] [--escalation PCT]: the main
-/// results of each system and of the project as a table, or every result as one JSON object;
-/// the options replace the project's economics inputs for this run.
+/// results FILE [--json] [--model classic|detailed] [--study-period N] [--discount-rate PCT]
+/// [--escalation PCT]: the main results of each system and of the project as a table, or every
+/// result as one JSON object; the options replace the project's savings model and economics
+/// inputs for this run.
 int ResultsCommand(const TArguments& Args);
 /// save IN OUT: reads IN and writes it to OUT through the project file writer.
 int SaveCommand(const TArguments& Args);

@@ -1,15 +1,17 @@
 #include "Commands.h"
 
 #include "CliSession.h"
-#include "ResultsTable.h"
 #include "EconomicsJson.h"
+#include "ResultsTable.h"
 
 #include "engine/ProjectEconomics.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "util/PlainNumber.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace dravent::cli {
@@ -109,6 +111,8 @@ void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S,
     W.PerMethodAnd("PointFlow", Points, &T::GetPointFlow);
     W.PerMethodAnd("ShaftPower", Points, &T::GetShaftPower);
     W.PerMethodAnd("InputPower", Points, &T::GetInputPower);
+    W.PerMethodAnd("MotorLoadFactor", Points, &T::GetMotorLoadFactor);
+    W.PerMethodAnd("DriveLoadFactor", Points, &T::GetDriveLoadFactor);
     W.PerMethodAnd("HourlyCost", Points, &T::GetHourlyCost);
     W.PerMethodAnd("PointCost", Points, &T::GetPointCost);
     W.PerMethodAnd("PointEnergy", Points, &T::GetPointEnergy);
@@ -147,6 +151,8 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P,
     using T = TOrvEnergyProjectAnalysis;
     TResultWriter<T> W{Json, P};
     Json.Text += '{';
+    Json.Key("SavingsModel");
+    Json.String(SavingsModelName(P.GetSavingsModel()));
     W.PerMethod("ProjectAnnualEnergy", &T::GetProjectAnnualEnergy);
     W.PerMethod("ProjectEnergySavings", &T::GetProjectEnergySavings);
     W.PerMethod("ProjectAnnualSavings", &T::GetProjectAnnualSavings);
@@ -172,9 +178,15 @@ int ResultsCommand(const TArguments& Args) {
     std::string Path;
     bool AsJson = false;
     TEconomicsOverrides Overrides;
+    std::optional<std::uint8_t> Model;
     for (std::size_t i = 0; i < Args.size(); ++i) {
         if (Args[i] == "--json") {
             AsJson = true;
+        } else if (Args[i] == "--model" && i + 1 < Args.size()) {
+            std::uint8_t Chosen = 0;
+            if (!SavingsModelOfName(Args[++i], Chosen))
+                return Usage();
+            Model = Chosen;
         } else if (const int Option = ReadEconomicsOption(Args, i, Overrides); Option != 0) {
             if (Option < 0)
                 return Usage();
@@ -189,12 +201,14 @@ int ResultsCommand(const TArguments& Args) {
     TCliSession Session;
     if (!Session.Open(Path))
         return ExitFailed;
+    TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
+    if (Model)
+        Project.SetSavingsModel(*Model);
     if (!AsJson) {
         const std::string Table = ProjectResultsTable(Session.State);
         std::fputs(Table.c_str(), stdout);
         return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
     }
-    TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
     const TProjectEconomicsResult Economics =
         EvaluateProjectEconomics(Project, Overrides.Apply(Session.State.Economics.Values));
     TJsonText Json;

@@ -9,7 +9,8 @@ namespace {
 void PrintUsage(std::FILE* To) {
     std::fputs("usage: dravent-cli demo\n"
                "       dravent-cli check FILE\n"
-               "       dravent-cli results FILE [--json] [--study-period N] [--discount-rate PCT] "
+               "       dravent-cli results FILE [--json] [--model classic|detailed] "
+               "[--study-period N] [--discount-rate PCT] "
                "[--escalation PCT]\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"

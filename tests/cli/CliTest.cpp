@@ -237,7 +237,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
                                               "IncentiveAmount", "EmissionFactor"};
     for (std::size_t i = 0; i < Systems.size(); ++i) {
         const TJson& S = Systems[i];
-        EXPECT_EQ(S.Keys.size(), 2u + 34u + 1u); // number, name, every result, economics
+        EXPECT_EQ(S.Keys.size(), 2u + 36u + 1u); // number, name, every result, economics
         EXPECT_EQ(Number(S["number"]), double(i + 1));
         EXPECT_EQ(S["name"].Str, Project.System(int(i) + 1)->GetSystemName());
         for (std::size_t k = 0; k < S.Keys.size(); ++k) {
@@ -268,6 +268,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
 
     const TJson& P = Doc["project"];
     EXPECT_EQ(P.Keys.size(), 15u);
+    EXPECT_EQ(P["SavingsModel"].Str, "classic");
     EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
     EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),
               Project.GetProjectYearNetSavings(3, 6));

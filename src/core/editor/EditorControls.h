@@ -50,6 +50,9 @@ struct TSystemEditorControls {
     std::string SystemIndentification;
     std::string UtilityName;
     std::string CatNumber;
+    /// "Design Head:" of a pump, shown beside "Min. Head:" (with `MinHeadPanelVisible`); the
+    /// editor checks it in `DesignHeadExit`.
+    std::string DesignHead = "0";
 
     // Shown by the editor.
     bool FanFlowControlVisible = false;

@@ -139,6 +139,7 @@ bool TSystemEditor::Transfer_Record_To_System(int Number) {
     C.SetValue(InputNumber::InstallCost, S->GetInstallCost());
     C.SetValue(InputNumber::DrivePrice, S->GetDrivePrice());
     C.SetValue(InputNumber::MinimumHead, S->GetMinimumHead());
+    Controls.DesignHead = C.FormatValue(InputNumber::MinimumHead, S->GetDesignHead());
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
         C.SetValue(InputNumber::FirstFlow + p - 1, S->GetFlowPercent(p));
         C.SetValue(InputNumber::FirstDuty + p - 1, S->GetDutyPercent(p));
@@ -211,6 +212,11 @@ void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
         W.SetDutyPercent(p, Whole(InputNumber::FirstDuty + p - 1));
     }
     W.SetMinimumHead(C.GetValue(InputNumber::MinimumHead));
+    // A text that is no number leaves the stored design head; any other value is taken as
+    // `DesignHeadExit` would take it.
+    if (double Typed = 0; TParameterCatalogue::ParseReal(Controls.DesignHead, Typed))
+        W.SetDesignHead(
+            static_cast<float>(CheckTypedDesignHead(C.GetValue(InputNumber::MinimumHead)).Value));
     W.SetHoursPerDay(Whole(InputNumber::HoursPerDay));
     W.SetHoursPerYear(Whole(InputNumber::HoursPerYear));
     W.SetHoursMode(Controls.YearSelect2 ? 1 : 0);
@@ -306,6 +312,7 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
 }
 
 void TSystemEditor::StartNewSystem(int ApplicationType) {
+    Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
     Controls.BypassOption = false;
     Controls.AutoSearch = false;
     Controls.Incentive01 = true;
@@ -351,6 +358,15 @@ void TSystemEditor::EditExit(int Number) {
     case InputNumber::Incentive:
         A112Exit(Number);
         break;
+    case InputNumber::MinimumHead: {
+        // A design head the new minimum head leaves below itself is corrected at once.
+        const double MinimumHead = CheckRange(Number);
+        double Typed = 0;
+        if (TParameterCatalogue::ParseReal(Controls.DesignHead, Typed) && Typed > 0 &&
+            Typed < MinimumHead)
+            DesignHeadExit();
+        break;
+    }
     default:
         if (Number >= InputNumber::FirstDuty &&
             Number < InputNumber::FirstFlow + TOrvEnergySystem::PointCount)
@@ -425,6 +441,20 @@ void TSystemEditor::A112Exit(int Number) {
 void TSystemEditor::A116Exit(int Number) {
     CheckRange(Number);
     ValidateDutyCycle(true);
+}
+
+TDesignHeadCheck TSystemEditor::CheckTypedDesignHead(double MinimumHead) const {
+    const TParameterCatalogue& C = State.Catalogue;
+    return CheckDesignHead(Controls.DesignHead, MinimumHead, C.GetMaximum(InputNumber::MinimumHead),
+                           C.Decimals(InputNumber::MinimumHead));
+}
+
+bool TSystemEditor::DesignHeadExit() {
+    const TDesignHeadCheck Check = CheckTypedDesignHead(EditValue(InputNumber::MinimumHead));
+    if (!Check.Ok)
+        Messages.Warning(Check.Message);
+    Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, Check.Value);
+    return Check.Ok;
 }
 
 void TSystemEditor::RestoreButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/DesignHeadInput.h"
 #include "editor/EditorControls.h"
 #include "engine/OrvEnergySystem.h"
 #include "project/ProjectState.h"
@@ -88,6 +89,11 @@ public:
     void A112Exit(int Number);
     /// Time (16..25) and flow (26..35) of the flow points.
     void A116Exit(int Number);
+    /// Checks "Design Head:" against its range and the rule that it is 0 or not below the
+    /// minimum head shown. A value it cannot take is replaced by the nearest one it can and
+    /// the user is told why in words; the value is shown formatted. True when the typed value
+    /// was taken as it is.
+    bool DesignHeadExit();
 
     // Other controls.
     void VoltageClassChange() { RefreshDriveData(false, false); }
@@ -116,6 +122,8 @@ private:
     /// Stores the rebate and its one-time flag; true when either changed.
     bool StoreProjectRebate();
     int SelectedFlowControl(int ApplicationType) const;
+    /// The typed design head checked against `MinimumHead`.
+    TDesignHeadCheck CheckTypedDesignHead(double MinimumHead) const;
     /// Fills the scratch record from the controls and the stored inputs; `Stored` gives the
     /// application type when none is selected.
     void FillWizardSystem(const TOrvEnergySystem& Stored);

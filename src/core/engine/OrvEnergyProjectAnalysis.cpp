@@ -1,6 +1,7 @@
 #include "engine/OrvEnergyProjectAnalysis.h"
 
 #include "engine/FlowControlMethods.h"
+#include "engine/PartLoadEfficiency.h"
 #include "engine/Payback.h"
 
 namespace dravent {
@@ -145,6 +146,11 @@ void TOrvEnergyProjectAnalysis::SetPowerInKw(bool Value) {
     SetAndRefill(PowerInKw, static_cast<std::uint8_t>(Value ? 1 : 0));
 }
 
+void TOrvEnergyProjectAnalysis::SetSavingsModel(std::uint8_t Value) {
+    if (Value == SavingsModel::Classic || Value == SavingsModel::Detailed)
+        SetAndRefill(ModelChoice, Value);
+}
+
 void TOrvEnergyProjectAnalysis::SetProjectRebate(float Value) {
     if (!(Value >= 0.0f) || Value == ProjectRebate)
         return;
@@ -177,6 +183,7 @@ void TOrvEnergyProjectAnalysis::FillSystem(bool& Ok, int Index) {
     P.PowerFactor = PowerFactor;
     P.CumulativePayback = CumulativePayback;
     P.PowerInKw = PowerInKw;
+    P.SavingsModel = ModelChoice;
     for (int p = 0; p < PointCount; ++p) {
         P.Curve[0][p] = Curves[A - 1][0][p];
         P.Curve[1][p] = Curves[A - 1][1][p];

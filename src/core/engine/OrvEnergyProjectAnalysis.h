@@ -58,6 +58,10 @@ public:
     bool GetCumulativePayback() const { return CumulativePayback != 0; }
     void SetPowerInKw(bool Value);
     bool GetPowerInKw() const override { return PowerInKw != 0; }
+    /// `SavingsModel::Classic` (the default) or `SavingsModel::Detailed`; other values are
+    /// ignored.
+    void SetSavingsModel(std::uint8_t Value);
+    std::uint8_t GetSavingsModel() const { return ModelChoice; }
     void SetProjectRebate(float Value);
     float GetProjectRebate() const { return ProjectRebate; }
     void SetProjectRebateOneTime(std::uint16_t Value);
@@ -145,6 +149,7 @@ private:
     std::array<MethodTotals, MethodCount> Totals{};
     std::uint8_t CumulativePayback = 1;
     std::uint8_t PowerInKw = 0;
+    std::uint8_t ModelChoice = 0; // SavingsModel::Classic or ::Detailed
     std::array<std::unique_ptr<TOrvEnergySystemAnalysis>, MaxSystems> Systems;
     std::int32_t EmissionSource = 0;
     std::uint16_t ComputedSet = 0;

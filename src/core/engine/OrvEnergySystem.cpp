@@ -214,8 +214,14 @@ void TOrvEnergySystem::SetVoltageClass(std::int32_t Value) {
 }
 
 void TOrvEnergySystem::SetMinimumHead(float Value) {
-    if (IsReady())
-        MinimumHead = Value;
+    if (!IsReady() || Value == MinimumHead)
+        return;
+    MinimumHead = Value;
+    NotifyObservers(InputId::MinimumHead);
+}
+
+void TOrvEnergySystem::SetDesignHead(float Value) {
+    SetSingle(DesignHead, Value, InputId::DesignHead);
 }
 
 void TOrvEnergySystem::SetMotorFla(float Value) {
@@ -264,7 +270,8 @@ void TOrvEnergySystem::Clear(bool& Ok) {
     MotorFla = 0;
     SetFlowControl(0);
     SetAcrossTheLine(0);
-    MinimumHead = 0;
+    SetMinimumHead(0);
+    SetDesignHead(0);
     SetHoursPerDay(0);
     SetHoursPerYear(0);
     SetHoursMode(0);
@@ -328,7 +335,8 @@ void TOrvEnergySystem::Assign(bool& Ok, const TOrvEnergySystem* Source) {
     MotorFla = S.MotorFla;
     SetFlowControl(S.FlowControl);
     SetAcrossTheLine(S.AcrossTheLine);
-    MinimumHead = S.MinimumHead;
+    SetMinimumHead(S.MinimumHead);
+    SetDesignHead(S.DesignHead);
     SetHoursPerDay(S.HoursPerDay);
     SetHoursPerYear(S.HoursPerYear);
     SetHoursMode(S.HoursMode);
@@ -365,11 +373,12 @@ bool TOrvEnergySystem::Equals(bool& Ok, const TOrvEnergySystem* Other) const {
            DemandUnit == O.DemandUnit && VoltageClass == O.VoltageClass &&
            IncentiveUnit == O.IncentiveUnit && InstallCost == O.InstallCost &&
            DriveEfficiency == O.DriveEfficiency && DrivePrice == O.DrivePrice &&
-           MinimumHead == O.MinimumHead && MotorEfficiency == O.MotorEfficiency &&
-           MotorFla == O.MotorFla && MotorPowerHp == O.MotorPowerHp &&
-           MotorPowerKw == O.MotorPowerKw && AlternateRate == O.AlternateRate &&
-           DemandCharge == O.DemandCharge && DemandRebate == O.DemandRebate &&
-           Incentive == O.Incentive && EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
+           MinimumHead == O.MinimumHead && DesignHead == O.DesignHead &&
+           MotorEfficiency == O.MotorEfficiency && MotorFla == O.MotorFla &&
+           MotorPowerHp == O.MotorPowerHp && MotorPowerKw == O.MotorPowerKw &&
+           AlternateRate == O.AlternateRate && DemandCharge == O.DemandCharge &&
+           DemandRebate == O.DemandRebate && Incentive == O.Incentive &&
+           EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
            CatalogNumber == O.CatalogNumber && UtilityName == O.UtilityName &&
            BypassRequired == O.BypassRequired && FlowPercent == O.FlowPercent &&
            DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&

@@ -40,6 +40,8 @@ inline constexpr std::uint8_t Incentive = 32;
 inline constexpr std::uint8_t IncentiveOneTime = 33;
 inline constexpr std::uint8_t IncentiveUnit = 34;
 inline constexpr std::uint8_t EnergyRate = 36;
+inline constexpr std::uint8_t MinimumHead = 40;
+inline constexpr std::uint8_t DesignHead = 41;
 } // namespace InputId
 
 /// Tells a system whether motor power is entered and shown in kW. The project analysis
@@ -151,7 +153,8 @@ public:
     void SetEnergyRate(float Value);
     float GetEnergyRate() const { return IsReady() ? EnergyRate : 0.0f; }
 
-    // Raw inputs: written directly, nobody is notified.
+    // Raw inputs: written directly, nobody is notified (the minimum head notifies its real
+    // changes, since the detailed savings model uses it).
     void SetManualDriveData(std::uint8_t Value);
     std::uint8_t GetManualDriveData() const { return IsReady() ? ManualDriveData : 0; }
     void SetAutoCatalogSearch(std::uint8_t Value);
@@ -160,6 +163,10 @@ public:
     std::int32_t GetVoltageClass() const { return IsReady() ? VoltageClass : 0; }
     void SetMinimumHead(float Value);
     float GetMinimumHead() const { return IsReady() ? MinimumHead : 0.0f; }
+    /// Head of a pump at its design flow, in the unit of the minimum head; 0 for none. Only the
+    /// detailed savings model uses it (negative and NaN values are ignored).
+    void SetDesignHead(float Value);
+    float GetDesignHead() const { return IsReady() ? DesignHead : 0.0f; }
     void SetMotorFla(float Value);
     float GetMotorFla() const { return IsReady() ? MotorFla : 0.0f; }
     void SetSystemName(const std::string& Value);
@@ -194,6 +201,7 @@ private:
     float DriveEfficiency = 0;
     float DrivePrice = 0;
     float MinimumHead = 0;
+    float DesignHead = 0;
     float MotorEfficiency = 0;
     float MotorFla = 0;
     float MotorPowerHp = 0;

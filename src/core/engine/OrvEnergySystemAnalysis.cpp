@@ -1,5 +1,6 @@
 #include "engine/OrvEnergySystemAnalysis.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "engine/Payback.h"
 
 #include <algorithm>
@@ -76,11 +77,12 @@ void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjec
     const std::uint8_t Previous = AnalysisState;
     AnalysisState = 1;
     if (Previous == 2) {
-        bool Same =
-            P.EmissionSource == Params.EmissionSource && P.UserFactor == Params.UserFactor &&
-            P.CoalFactor == Params.CoalFactor && P.GasFactor == Params.GasFactor &&
-            P.OilFactor == Params.OilFactor && P.PowerFactor == Params.PowerFactor &&
-            P.CumulativePayback == Params.CumulativePayback && P.PowerInKw == Params.PowerInKw;
+        bool Same = P.EmissionSource == Params.EmissionSource &&
+                    P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
+                    P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&
+                    P.PowerFactor == Params.PowerFactor &&
+                    P.CumulativePayback == Params.CumulativePayback &&
+                    P.PowerInKw == Params.PowerInKw && P.SavingsModel == Params.SavingsModel;
         for (int m = 1; Same && m <= MethodCount; ++m) {
             if (IsConstantMethod(m))
                 continue;
@@ -236,10 +238,14 @@ void TOrvEnergySystemAnalysis::ComputeShaftPower() {
             P.ShaftPower = C == 0.0 ? 0.0 : Hp / C * (Constant ? 1.0 : Cube[p - 1]);
         }
     }
+    if (Params.SavingsModel == SavingsModel::Detailed)
+        ApplyStaticHead();
 }
 
 void TOrvEnergySystemAnalysis::ComputeInputPower() {
     Ensure(ResultId::ShaftPower);
+    if (Params.SavingsModel == SavingsModel::Detailed)
+        return ComputeDetailedInputPower();
     const double MotorEff = static_cast<double>(GetMotorEfficiency()) / 100.0;
     const double DriveEff = GetDriveEfficiency();
     for (int m = 1; m <= MethodCount; ++m) {

@@ -57,6 +57,7 @@ struct SystemProjectParameters {
     double PowerFactor = 0;
     std::uint8_t CumulativePayback = 0;
     std::uint8_t PowerInKw = 0;
+    std::uint8_t SavingsModel = 0; // SavingsModel::Classic or ::Detailed
 };
 
 /// The calculations of one system: power, energy, CO2, cost, demand, payback. Every result is
@@ -91,6 +92,9 @@ private:
         double PointHours = 0;
         double PointEnergySavings = 0;
         double ShaftPower = 0;
+        // Efficiency factors of the detailed savings model; not set by the classic one.
+        double MotorLoadFactor = 0;
+        double DriveLoadFactor = 0;
     };
     struct MethodRecord {
         double AnnualCo2 = 0;
@@ -143,6 +147,13 @@ public:
     double GetInputPower(int Method, int Point) {
         return PointGet<&PointRecord::InputPower>(ResultId::InputPower, Method, Point);
     }
+    /// The motor's part-load efficiency factor that formed the input power of a method and
+    /// point: 1 in the classic savings model.
+    double GetMotorLoadFactor(int Method, int Point);
+    /// The drive's part-load efficiency factor of the drive method (method 1); 1 for the other
+    /// methods and in the classic savings model.
+    double GetDriveLoadFactor(int Method, int Point);
+    std::uint8_t GetSavingsModel() const { return Params.SavingsModel; }
     double GetPointEnergy(int Method, int Point) {
         return PointGet<&PointRecord::PointEnergy>(ResultId::PointEnergy, Method, Point);
     }
@@ -292,6 +303,10 @@ private:
     void ComputePointHours();
     void ComputeShaftPower();
     void ComputeInputPower();
+    // The detailed savings model (DetailedSavingsModel.cpp).
+    void ApplyStaticHead();
+    void ComputeDetailedInputPower();
+    double DetailedFactor(double PointRecord::*Field, int Method, int Point);
     void ComputePointEnergy();
     void ComputeAnnualEnergy();
     void ComputeEnergySavings();

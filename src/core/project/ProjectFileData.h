@@ -3,6 +3,7 @@
 #include "engine/OrvEnergySystem.h"
 #include "project/EconomicsSection.h"
 #include "project/ProjectState.h"
+#include "project/SavingsModelSection.h"
 
 #include <array>
 #include <memory>
@@ -45,6 +46,9 @@ struct TProjectFileData {
     /// without the range tests of the current format, so such a project need not write a
     /// file that reads again.
     bool OlderDataRead = false;
+
+    /// The "[SAVINGS MODEL]" section; the design heads are already in `Systems`.
+    TSavingsModelData SavingsModel;
 
     /// The systems in file order; they become systems 1, 2, 3 ...
     std::vector<std::unique_ptr<TOrvEnergySystem>> Systems;

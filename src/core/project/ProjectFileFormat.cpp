@@ -49,6 +49,7 @@ constexpr std::array<Entry, 43> Sections = {{
     {"POWER", TFileSection::Power},
     {"PROJECT", TFileSection::Project},
     {"PROJECT-TYPE", TFileSection::ProjectType},
+    {"SAVINGS MODEL", TFileSection::SavingsModel},
     {"STATE", TFileSection::State},
     {"SYSTEM ITEM START", TFileSection::SystemItemStart},
     {"SYSTEM ITEM END", TFileSection::SystemItemEnd},

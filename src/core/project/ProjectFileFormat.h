@@ -47,6 +47,7 @@ enum class TFileSection {
     Power,
     Project,
     ProjectType,
+    SavingsModel,
     State,
     SystemItemStart,
     SystemItemEnd,

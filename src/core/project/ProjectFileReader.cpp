@@ -1,10 +1,12 @@
 #include "project/ProjectFileReader.h"
 
 #include "project/EfficiencyCurves.h"
+#include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
 #include "project/Reg.h"
+#include "project/SavingsModelSection.h"
 #include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
@@ -360,6 +362,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
                 return Fail("PROJECT TYPE ERROR");
             R.FileProjectType = static_cast<int>(Value);
         }
+        break;
+    case TFileSection::SavingsModel:
+        if (const char* Error = ReadSavingsModelLine(Key, LineNumber, Data.SavingsModel))
+            return Fail(Error);
         break;
     case TFileSection::State:
         TakeText(R.State, Raw, 2);
@@ -825,6 +831,11 @@ bool TFileParser::Finish() {
     }
     if (Data.Record.FileProjectType != 0 && Data.Record.FileProjectType != 1)
         return FailPlain(NotValidText);
+    if (const int Line = ApplyDesignHeads(Data.SavingsModel, Data.Systems,
+                                          Catalogue.GetMaximum(InputNumber::MinimumHead))) {
+        LineNumber = Line;
+        return Fail(DesignHeadError);
+    }
     return true;
 }
 
@@ -949,6 +960,7 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
         A.SetPowerInKw(*D.PowerInKw);
     P.ProjectRecord = D.Record;
     P.Economics.Values = EconomicsFromFile(D.Economics, P.Economics.Defaults);
+    A.SetSavingsModel(D.SavingsModel.Model);
 
     if (D.EmissionSource)
         A.SetEmissionSource(*D.EmissionSource);

@@ -4,6 +4,7 @@
 #include "project/InputNumbers.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
+#include "project/SavingsModelSection.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/SystemLocale.h"
@@ -209,13 +210,19 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteInputList("THROTTLING VALVE EFFICIENCY", 62);
     WriteInputList("CUSTOM1 EFFICIENCY", 72);
     WriteInputList("CUSTOM2 EFFICIENCY", 82);
-    for (int Number : WriteOrder(P))
+    const std::vector<int> Order = WriteOrder(P);
+    for (int Number : Order)
         WriteSystem(*A.System(Number), W);
-    // New sections follow the last system item, where older readers skip them.
-    if (P.GetSystemCount() > 0)
+    // New sections follow the last system item, where older readers skip them. A project
+    // without systems writes none: after the curve table an older reader would take them as
+    // lines of the last curve.
+    if (P.GetSystemCount() > 0) {
         for (const std::string& Line :
              EconomicsSectionLines(P.Economics.Values, P.Economics.Defaults))
             WriteLine(Line);
+        for (const std::string& Line : SavingsModelSectionLines(P, Order))
+            WriteLine(Line);
+    }
     std::string Bytes = Utf8ToCp1252(Text);
     Text.clear();
     return Bytes;

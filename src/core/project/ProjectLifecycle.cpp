@@ -1,5 +1,6 @@
 #include "project/ProjectLifecycle.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "project/SettingsKeys.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
@@ -120,6 +121,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.ProjectActive = true;
     State.SetSystemCount(0);
     State.Economics.Values = State.Economics.Defaults;
+    State.Analysis.SetSavingsModel(SavingsModel::Classic);
     State.ProjectModified = false;
     Wizard.ClearInfoClick();
     Wizard.ShowModal();

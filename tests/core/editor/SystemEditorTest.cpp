@@ -2,6 +2,7 @@
 
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
+#include "project/InputNumbers.h"
 
 #include "core/FakeForms.h"
 
@@ -428,3 +429,61 @@ TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
 }
 
 } // namespace
+
+TEST(DesignHeadInput, RangeAndMinimumHeadRuleInWords) {
+    const struct {
+        const char* Typed;
+        bool Ok;
+        double Value;
+        const char* Message;
+    } Cases[] = {
+        {" 45.5 ", true, 45.5, ""},
+        {"0", true, 0, ""},
+        {"12.5", true, 12.5, ""}, // equal to the minimum head
+        {"10", false, 12.5,
+         "The design head (10.0) must not be below the minimum head (12.5): the head at design "
+         "flow includes the static head. Enter at least 12.5, or 0 for no design head."},
+        {"1200", false, 1000,
+         "1200.0 is out of range. The design head is a number from 0 to 1000.0; 0 means the "
+         "pump has no design head."},
+        {"-3", false, 0,
+         "-3.0 is out of range. The design head is a number from 0 to 1000.0; 0 means the pump "
+         "has no design head."},
+        {"ten", false, 0,
+         "\"ten\" is not a number. The design head is a number from 0 to 1000.0; 0 means the "
+         "pump has no design head."},
+    };
+    for (const auto& C : Cases) {
+        const TDesignHeadCheck Check = CheckDesignHead(C.Typed, 12.5, 1000, 1);
+        EXPECT_EQ(Check.Ok, C.Ok) << C.Typed;
+        EXPECT_EQ(Check.Value, C.Value) << C.Typed;
+        EXPECT_EQ(Check.Message, C.Message) << C.Typed;
+    }
+}
+
+TEST_F(SystemEditorTest, DesignHeadIsCheckedAgainstTheMinimumHeadAndStored) {
+    Editor.Set_Application_Type(1);
+    Type(InputNumber::MinimumHead, "30");
+    Editor.Controls.DesignHead = "20";
+    EXPECT_FALSE(Editor.DesignHeadExit());
+    ASSERT_EQ(Messages.Warnings.size(), 1u);
+    EXPECT_NE(Messages.Warnings[0].find("must not be below the minimum head (30.0)"),
+              std::string::npos);
+    EXPECT_EQ(Editor.Controls.DesignHead, "30.0");
+
+    Editor.Controls.DesignHead = "75";
+    EXPECT_TRUE(Editor.DesignHeadExit());
+    EXPECT_EQ(Editor.Controls.DesignHead, "75.0");
+    // Raising the minimum head above the design head corrects it, with a word why.
+    Type(InputNumber::MinimumHead, "80");
+    EXPECT_EQ(Messages.Warnings.size(), 2u);
+    EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
+
+    ASSERT_TRUE(Editor.Update_Record_System(1));
+    EXPECT_EQ(Slot(1).GetDesignHead(), 80.0f);
+    EXPECT_TRUE(State.ProjectModified);
+    ASSERT_TRUE(Editor.Transfer_Record_To_System(2));
+    EXPECT_EQ(Editor.Controls.DesignHead, "0.0");
+    ASSERT_TRUE(Editor.Transfer_Record_To_System(1));
+    EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
+}
