@@ -13,7 +13,7 @@ namespace {
 
 using Entry = std::pair<std::string_view, TFileSection>;
 
-constexpr std::array<Entry, 43> Sections = {{
+constexpr Entry Sections[] = {
     {"ADDRESS", TFileSection::Address},
     {"APPLICATION", TFileSection::Application},
     {"CARBON FOOTPRINT MODE", TFileSection::CarbonFootprintMode},
@@ -58,7 +58,7 @@ constexpr std::array<Entry, 43> Sections = {{
     {"THROTTLING VALVE EFFICIENCY", TFileSection::ThrottlingValveEfficiency},
     {"TITLE", TFileSection::Title},
     {"ZIP", TFileSection::Zip},
-}};
+};
 
 } // namespace
 
