@@ -267,7 +267,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
               std::numeric_limits<double>::infinity());
 
     const TJson& P = Doc["project"];
-    EXPECT_EQ(P.Keys.size(), 15u);
+    EXPECT_EQ(P.Keys.size(), 16u);
     EXPECT_EQ(P["SavingsModel"].Str, "classic");
     EXPECT_EQ(Number(P["ProjectAnnualSavings"].Array()[2]), Project.GetProjectAnnualSavings(3));
     EXPECT_EQ(Number(P["ProjectYearNetSavings"].Array()[2].Array()[5]),

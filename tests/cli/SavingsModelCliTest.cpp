@@ -14,11 +14,13 @@ std::string Example(const std::string& Name) {
     return "'" + std::string(DRAVENT_EXAMPLES) + "/" + Name + "'";
 }
 
-/// The results without what the savings model added: the model's name and the factors.
+/// The results without what was added since the fixtures were made: the savings model's name
+/// and factors, and the economics objects (which hold no nested objects).
 std::string WithoutModelMembers(const std::string& Json) {
     static const std::regex Factors(
         R"re(,"(MotorLoadFactor|DriveLoadFactor)":\[(\[[^\]]*\],?)*\])re");
-    std::string Out = std::regex_replace(Json, Factors, "");
+    static const std::regex Economics(R"re(,"(Economics|ProjectEconomics)":\{[^}]*\})re");
+    std::string Out = std::regex_replace(std::regex_replace(Json, Factors, ""), Economics, "");
     const std::string Name = "\"SavingsModel\":\"classic\",";
     if (const auto At = Out.find(Name); At != std::string::npos)
         Out.erase(At, Name.size());
@@ -53,11 +55,10 @@ TEST(SavingsModelCli, ModelOptionInAnyOrderAndItsErrors) {
     EXPECT_EQ(RunCli("results " + Plant + " --model detailed --json").Out, Detailed.Out);
     for (const std::string Arguments :
          {"results " + Plant + " --json --model", "results " + Plant + " --json --model Detailed",
-          "results " + Plant + " --model detailed",
           std::string("results --json --model detailed")}) {
         const TCliRun R = RunCli(Arguments);
         EXPECT_EQ(R.Exit, 2) << Arguments;
-        EXPECT_NE(R.Err.find("results FILE --json [--model classic|detailed]"), std::string::npos);
+        EXPECT_NE(R.Err.find("results FILE [--json] [--model classic|detailed]"), std::string::npos);
     }
 }
 
