@@ -71,6 +71,9 @@ struct TSetupChoices {
     /// Texts of the factor edits of inputs 38..41 in the locale format, in the units of
     /// `MetricUnits`.
     std::array<std::string, 4> Factors{};
+    /// The grid region the user-defined factor was taken from (see ChooseGridRegion and
+    /// ClearGridRegion in project/GridRegionChoice.h).
+    TGridRegionChoice GridRegion;
 
     bool operator==(const TSetupChoices&) const = default;
 };

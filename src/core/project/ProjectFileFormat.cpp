@@ -13,7 +13,7 @@ namespace {
 
 using Entry = std::pair<std::string_view, TFileSection>;
 
-constexpr std::array<Entry, 42> Sections = {{
+constexpr std::array<Entry, 43> Sections = {{
     {"ADDRESS", TFileSection::Address},
     {"APPLICATION", TFileSection::Application},
     {"CARBON FOOTPRINT MODE", TFileSection::CarbonFootprintMode},
@@ -41,6 +41,7 @@ constexpr std::array<Entry, 42> Sections = {{
     {"EMAIL", TFileSection::Email},
     {"FAXNUM", TFileSection::FaxNum},
     {"FILE INFO", TFileSection::FileInfo},
+    {"GRID REGION", TFileSection::GridRegion},
     {"INCENTIVE", TFileSection::Incentive},
     {"INFO", TFileSection::Info},
     {"INLET VANE EFFICIENCY", TFileSection::InletVaneEfficiency},

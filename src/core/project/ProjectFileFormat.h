@@ -39,6 +39,7 @@ enum class TFileSection {
     Email,
     FaxNum,
     FileInfo,
+    GridRegion,
     Incentive,
     Info,
     InletVaneEfficiency,

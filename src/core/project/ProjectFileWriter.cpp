@@ -210,6 +210,7 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteInputList("CUSTOM2 EFFICIENCY", 82);
     for (int Number : WriteOrder(P))
         WriteSystem(*A.System(Number), W);
+    WriteGridRegionSection(*this, P.GridRegion);
     std::string Bytes = Utf8ToCp1252(Text);
     Text.clear();
     return Bytes;

@@ -2,6 +2,7 @@
 
 #include "engine/OrvEnergyProjectAnalysis.h"
 #include "engine/OrvEnergySystem.h"
+#include "project/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
 
 #include <array>
@@ -71,6 +72,8 @@ public:
     bool Custom2Selected = false;
     std::string Custom1Title = "Custom 1"; // 30
     std::string Custom2Title = "Custom 2"; // 30
+    /// The grid region the user-defined CO2 factor was taken from (project/GridRegionChoice.h).
+    TGridRegionChoice GridRegion;
 
     // Shared user-interface state.
     bool ProjectActive = false;

@@ -47,6 +47,7 @@ void TSettingsLoader::Load_OPT2() {
         Reg.ReadInteger(SettingsSection::CarbonFootprint, CarbonFootprintKey::EmissionSource, 0));
     State.CarbonFootprintTitle =
         Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "");
+    State.GridRegion = LoadGridRegionSetting(Reg);
 }
 
 void TSettingsLoader::Load_OPT() {
