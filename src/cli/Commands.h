@@ -16,8 +16,11 @@ using TArguments = std::vector<std::string>;
 int DemoCommand(const TArguments& Args);
 /// check FILE: 0 for a valid project file, else the reader's message and 1.
 int CheckCommand(const TArguments& Args);
-/// results FILE --json: the results of every system and of the project as one JSON object.
+/// results FILE --json [--grid-region CODE[:BASIS]]: the results of every system and of the
+/// project as one JSON object.
 int ResultsCommand(const TArguments& Args);
+/// regions [TEXT]: the grid regions whose code or name contains TEXT, one a line.
+int RegionsCommand(const TArguments& Args);
 /// save IN OUT: reads IN and writes it to OUT through the project file writer.
 int SaveCommand(const TArguments& Args);
 

@@ -153,17 +153,56 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P) {
     W.PerMethod("ProjectSimplePayback", &T::GetProjectSimplePayback);
     W.PerMethod("ProjectAnnualCo2", &T::GetProjectAnnualCo2);
     W.PerMethod("ProjectCo2Savings", &T::GetProjectCo2Savings);
+}
+
+/// "GridRegion": the region the project's CO2 factor comes from, when it has one.
+void WriteGridRegion(TJsonText& Json, const std::optional<TGridRegionSummary>& Region) {
+    if (!Region)
+        return;
+    Json.Key("GridRegion");
+    Json.Text += '{';
+    Json.Key("Code");
+    Json.String(Region->Code);
+    Json.Key("Name");
+    Json.String(Region->Name);
+    Json.Key("Basis");
+    Json.String(Region->Basis);
+    Json.Key("Year");
+    Json.Number(Region->Year ? *Region->Year : std::nan(""));
+    Json.Key("FactorPerKwh");
+    Json.Number(Region->FactorPerKwh);
+    Json.Key("Unit");
+    Json.String(Region->Unit);
+    Json.Key("Note");
+    Json.String(Region->Note);
     Json.Text += '}';
 }
 
 } // namespace
 
 int ResultsCommand(const TArguments& Args) {
-    if (Args.size() != 2 || Args[1] != "--json")
+    std::string Path, GridRegion;
+    bool JsonChosen = false;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        if (Args[i] == "--json")
+            JsonChosen = true;
+        else if (Args[i] == "--grid-region" && i + 1 < Args.size() && GridRegion.empty())
+            GridRegion = Args[++i];
+        else if (Path.empty() && !Args[i].starts_with("--"))
+            Path = Args[i];
+        else
+            return Usage();
+    }
+    if (Path.empty() || !JsonChosen)
         return Usage();
     TCliSession Session;
-    if (!Session.Open(Args[0]))
+    std::optional<TGridRegionArgument> Region;
+    if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))
         return ExitFailed;
+    if (!Session.Open(Path))
+        return ExitFailed;
+    if (Region)
+        ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
     TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
     TJsonText Json;
     Json.Text += '{';
@@ -171,7 +210,8 @@ int ResultsCommand(const TArguments& Args) {
     Json.Array(Project.GetSystemCount(), [&](int i) { WriteSystem(Json, i, *Project.System(i)); });
     Json.Key("project");
     WriteProject(Json, Project);
-    Json.Text += "}\n";
+    WriteGridRegion(Json, SummarizeGridRegion(Session.State, Session.GridRegions.Table));
+    Json.Text += "}}\n";
     std::fputs(Json.Text.c_str(), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }

@@ -9,7 +9,8 @@ namespace {
 void PrintUsage(std::FILE* To) {
     std::fputs("usage: dravent-cli demo\n"
                "       dravent-cli check FILE\n"
-               "       dravent-cli results FILE --json\n"
+               "       dravent-cli results FILE --json [--grid-region CODE[:nonbaseload]]\n"
+               "       dravent-cli regions [TEXT]\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"

@@ -17,11 +17,10 @@ constexpr int UserFactorInput = 38;
 constexpr int UserDefinedSource = 3;
 
 bool CodeForm(std::string_view Code) {
-    return !Code.empty() && Code.size() <= 12 &&
-           std::all_of(Code.begin(), Code.end(), [](char C) {
-               return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') ||
-                      (C >= '0' && C <= '9') || C == '-' || C == '_';
-           });
+    return !Code.empty() && Code.size() <= 12 && std::all_of(Code.begin(), Code.end(), [](char C) {
+        return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
+               C == '-' || C == '_';
+    });
 }
 
 } // namespace

@@ -58,6 +58,7 @@ void LoadOne(const TGridFactorFolders& Folders, const char* FileName, TGridTable
         TGridTableRead Read = ReadTable(Folder / FileName, Kind);
         if (!Read.Ok()) {
             Load.Messages.push_back("Grid region table " + Read.Error + ".");
+            Load.Complete = false;
             return;
         }
         for (TGridRegion& Region : Read.Regions)
@@ -66,6 +67,7 @@ void LoadOne(const TGridFactorFolders& Folders, const char* FileName, TGridTable
     }
     Load.Messages.push_back(std::string("Grid region table ") + FileName +
                             " shipped with the program was not found.");
+    Load.Complete = false;
 }
 
 } // namespace

@@ -24,6 +24,8 @@ struct TGridRegionLoad {
     /// One text per table that could not be used, naming the file and, for a bad table, the
     /// row and column; empty when both tables were read.
     std::vector<std::string> Messages;
+    /// Both tables were read (the user's or the shipped one): a code not in `Table` is unknown.
+    bool Complete = true;
 };
 
 /// Reads both tables: the user's where there is a good one, else the shipped one. A bad user

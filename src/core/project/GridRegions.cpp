@@ -72,8 +72,8 @@ double Rounded3(double Value) {
 }
 
 bool IsCodeCharacter(char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
-           C == '-' || C == '_';
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-' ||
+           C == '_';
 }
 
 /// Splits one CSV line into fields: commas separate, a field in double quotes may hold commas
@@ -120,8 +120,8 @@ TColumns ColumnsOf(TGridTableKind Kind) {
                 {{"co2_lb_per_mwh", TGridBasis::Total},
                  {"nonbaseload_co2_lb_per_mwh", TGridBasis::NonBaseload}},
                 {"co2e_lb_per_mwh"}};
-    return {"region_code", "name", "year", "source", {{"co2e_g_per_kwh", TGridBasis::LifeCycle}},
-            {}};
+    return {
+        "region_code", "name", "year", "source", {{"co2e_g_per_kwh", TGridBasis::LifeCycle}}, {}};
 }
 
 /// A rate's factor in lb/kWh, unrounded.
@@ -334,8 +334,8 @@ std::string GridRegionDescription(const TGridRegion& Region, TGridBasis Basis) {
 
 std::string GridRegionNote(const TGridRegion& Region, TGridBasis Basis, bool Metric,
                            std::optional<double> Factor) {
-    std::string Note = "CO2 factor: " + Region.Edition() + " " + Region.Code + " " +
-                       Region.Name + ", " + std::string(BasisWords(Basis));
+    std::string Note = "CO2 factor: " + Region.Edition() + " " + Region.Code + " " + Region.Name +
+                       ", " + std::string(BasisWords(Basis));
     if (!Factor)
         Factor = FactorPerKwh(Region, Basis, Metric);
     if (Factor)
@@ -366,7 +366,8 @@ std::vector<const TGridRegion*> TGridRegionTable::CloseMatches(std::string_view 
     std::vector<std::pair<std::size_t, const TGridRegion*>> Ranked;
     for (const TGridRegion& R : Regions) {
         const std::size_t Distance = EditDistance(R.Code, Code);
-        if (!Code.empty() && (ContainsIgnoringCase(R.Code, Code) || ContainsIgnoringCase(R.Name, Code)))
+        if (!Code.empty() &&
+            (ContainsIgnoringCase(R.Code, Code) || ContainsIgnoringCase(R.Name, Code)))
             Ranked.emplace_back(0, &R);
         else if (Distance <= 2 && Distance < std::max<std::size_t>(Code.size(), 2))
             Ranked.emplace_back(Distance, &R);
