@@ -15,7 +15,8 @@ void PrintUsage(std::FILE* To) {
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"
                "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH "
-               "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force]\n"
+               "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force] "
+               "[--grid-region CODE[:nonbaseload]]\n"
                "       dravent-cli charts FILE --system N --dir DIR\n"
                "       dravent-cli --help | -h | --version\n",
                To);

@@ -158,6 +158,13 @@ std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
     return FormatNumber(3, *Factor, Separators);
 }
 
+std::string GridRegionAttributionSuffix(const TProjectState& State) {
+    if (!State.GridRegion.Chosen() || State.GridRegion.Basis != TGridBasis::LifeCycle ||
+        State.Analysis.GetEmissionSource() != UserDefinedSource)
+        return {};
+    return std::string(". ") + CountryFactorAttribution;
+}
+
 std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjectState& State) {
     const TGridRegion* Region =
         State.GridRegion.Chosen() ? Regions.Find(State.GridRegion.Code) : nullptr;

@@ -108,6 +108,12 @@ std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
                                                 const TGridRegionChoice& Choice, bool Metric,
                                                 const TLocaleSeparators& Separators);
 
+/// What the CO2 description of the results and the report adds for a project's region: the
+/// attribution of the national averages (". Source: Ember (2025), ...") when the project uses
+/// a life-cycle factor, which only that table gives; empty otherwise. The region, edition and
+/// basis are in the factor's description already.
+std::string GridRegionAttributionSuffix(const TProjectState& State);
+
 /// The note under the CO2 figures for a project's region, with the factor the project uses;
 /// empty when there is none, it is not in `Regions` or the project uses a fuel's factor.
 std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjectState& State);

@@ -4,6 +4,7 @@
 #include "project/GridRegionTables.h"
 #include "project/ProgramSetup.h"
 #include "project/SettingsKeys.h"
+#include "report/SystemTexts.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"
 
@@ -288,4 +289,24 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
     Setup.Save_Opt(C, Comma);
     EXPECT_FALSE(P.State.GridRegion.Chosen());
     EXPECT_FALSE(LoadGridRegionSetting(P.Reg).Chosen());
+}
+
+TEST(GridRegions, TheCo2DescriptionNamesTheRegionAndTheEmberAttribution) {
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    BuildFanExample(P.State);
+    const TLocaleSeparators Dot;
+    auto Description = [&] {
+        return TSystemTexts::CarbonFootprintDescription(
+            P.State, P.State.Analysis.System(1)->GetEmissionFactor(), Dot);
+    };
+    const std::string Lead =
+        "Carbon Dioxide (CO2) savings estimation based on electricity produced from ";
+    ASSERT_TRUE(ApplyGridRegion(P.State, *Shipped().Find("SRSO"), TGridBasis::Total));
+    EXPECT_EQ(Description(), Lead + "eGRID2023 SRSO SERC South, total output at 0.842 of CO2/Lbs");
+    ASSERT_TRUE(ApplyGridRegion(P.State, *Shipped().Find("DE"), TGridBasis::LifeCycle));
+    EXPECT_EQ(Description(), Lead + "Ember 2024 DE Germany, life-cycle at 0.754 of CO2/Lbs. "
+                                    "Source: Ember (2025), yearly electricity data, CC BY 4.0");
+    P.State.Analysis.SetEmissionSource(0); // coal: the region's attribution no longer applies
+    EXPECT_EQ(Description().find("Ember"), std::string::npos);
 }
