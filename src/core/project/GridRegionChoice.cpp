@@ -143,7 +143,7 @@ bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBa
 }
 
 void ClearGridRegion(TSetupChoices& Choices) {
-    Choices.GridRegion = {};
+    Choices.GridRegion = TGridRegionChoice{};
 }
 
 std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,

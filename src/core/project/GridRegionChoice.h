@@ -98,7 +98,8 @@ bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis
 bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBasis Basis,
                       const TLocaleSeparators& Separators);
 
-/// The user edited the user-defined factor: it no longer is the region's, so the region goes.
+/// The user edited the user-defined factor: it no longer is the region's, so the region goes
+/// (on OK; the choices then hold "no region").
 void ClearGridRegion(TSetupChoices& Choices);
 
 /// The factor text of the dialog's region in other units (when the unit switch changes), from

@@ -142,6 +142,7 @@ void TProgramSetup::Save_Opt(const TSetupChoices& C, const TLocaleSeparators& Se
     const std::string OldTitle =
         Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "");
     const TGridRegionChoice OldRegion = State.GridRegion;
+    const std::string OldStateTitle = State.CarbonFootprintTitle;
 
     // The curves: settings first, then the curve table and the inputs.
     Curves.StoreAll(CurveStoreFrom::Edits);
@@ -197,8 +198,12 @@ void TProgramSetup::Save_Opt(const TSetupChoices& C, const TLocaleSeparators& Se
                     C.CarbonFootprintTitle);
 
     StoreFactors(C, Separators);
-    State.GridRegion = C.GridRegion;
-    StoreGridRegionSetting(Reg, C.GridRegion);
+    if (C.GridRegion)
+        State.GridRegion = *C.GridRegion;
+    else if (OldFactors[0] != State.Analysis.GetUserFactor() ||
+             OldStateTitle != State.CarbonFootprintTitle)
+        State.GridRegion = {}; // no longer the region's factor
+    StoreGridRegionSetting(Reg, State.GridRegion);
 
     const bool Changed =
         OldSymbol != State.CurrencySymbol || OldPowerInKw != State.Analysis.GetPowerInKw() ||

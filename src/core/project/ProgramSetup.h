@@ -8,6 +8,7 @@
 #include "util/LocaleSeparators.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace dravent {
@@ -72,8 +73,9 @@ struct TSetupChoices {
     /// `MetricUnits`.
     std::array<std::string, 4> Factors{};
     /// The grid region the user-defined factor was taken from (see ChooseGridRegion and
-    /// ClearGridRegion in project/GridRegionChoice.h).
-    TGridRegionChoice GridRegion;
+    /// ClearGridRegion in project/GridRegionChoice.h). Nothing: the dialog does not show
+    /// regions, and the region stays as long as the user-defined factor and its description do.
+    std::optional<TGridRegionChoice> GridRegion;
 
     bool operator==(const TSetupChoices&) const = default;
 };

@@ -264,7 +264,7 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
     EXPECT_EQ(C.CarbonFootprintTitle, "Ember 2024 DE Germany, life-cycle");
     EXPECT_EQ(C.EmissionSource, 3);
     EXPECT_FALSE(ChooseGridRegion(C, *Shipped().Find("DE"), TGridBasis::Total, Comma));
-    EXPECT_EQ(GridRegionFactorText(Shipped(), C.GridRegion, true, Comma), "0,342");
+    EXPECT_EQ(GridRegionFactorText(Shipped(), *C.GridRegion, true, Comma), "0,342");
 
     P.State.ProjectActive = true;
     Setup.Save_Opt(C, Comma);
@@ -283,8 +283,22 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
         EXPECT_EQ(Restarted.State.Analysis.GetUserFactor(), 0.754);
     }
 
+    // A dialog that does not show regions keeps the region while the factor and its
+    // description stay, and drops it once the factor changed.
     C = Setup.Current(Comma);
-    C.Factors[0] = "0,800"; // the user types a factor of their own
+    C.GridRegion.reset();
+    C.Custom1Title = "Mine";
+    Setup.Save_Opt(C, Comma);
+    EXPECT_EQ(P.State.GridRegion.Code, "DE");
+    C.Factors[0] = "0,800";
+    Setup.Save_Opt(C, Comma);
+    EXPECT_FALSE(P.State.GridRegion.Chosen());
+
+    ASSERT_TRUE(ChooseGridRegion(C, *Shipped().Find("DE"), TGridBasis::LifeCycle, Comma));
+    Setup.Save_Opt(C, Comma);
+    EXPECT_EQ(P.State.GridRegion.Code, "DE");
+    C = Setup.Current(Comma);
+    C.Factors[0] = "0,754"; // retyped: the same number, but the user's own now
     ClearGridRegion(C);
     Setup.Save_Opt(C, Comma);
     EXPECT_FALSE(P.State.GridRegion.Chosen());
