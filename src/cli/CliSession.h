@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridRegionOption.h"
 #include "StderrMessages.h"
 
 #include "project/ProgramSession.h"
@@ -17,6 +18,8 @@ struct TCliServices {
     std::unique_ptr<TSettingsBackend> Stored;
     TReadOnlySettingsBackend Backend{*Stored};
     TStderrMessages Messages;
+    /// The grid region tables; a project's region is checked against them once both read.
+    TGridRegionLoad GridRegions = LoadGridRegions(CliGridFactorFolders());
 };
 
 /// The program state of one command.
@@ -27,7 +30,11 @@ struct TCliServices {
 /// in-memory store, where every setting has its default.
 class TCliSession : private TCliServices, public TProgramSession {
 public:
-    TCliSession() : TProgramSession(Backend, Messages) {}
+    TCliSession() : TProgramSession(Backend, Messages) {
+        if (GridRegions.Complete)
+            Reader.GridRegions = &GridRegions.Table;
+    }
+    using TCliServices::GridRegions;
 };
 
 } // namespace dravent::cli

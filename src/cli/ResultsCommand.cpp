@@ -169,13 +169,35 @@ void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P,
     W.PerMethod("ProjectCo2Savings", &T::GetProjectCo2Savings);
     Json.Key("ProjectEconomics");
     Json.Text += EconomicsJson(Economics);
+}
+
+/// "GridRegion": the region the project's CO2 factor comes from, when it has one.
+void WriteGridRegion(TJsonText& Json, const std::optional<TGridRegionSummary>& Region) {
+    if (!Region)
+        return;
+    Json.Key("GridRegion");
+    Json.Text += '{';
+    Json.Key("Code");
+    Json.String(Region->Code);
+    Json.Key("Name");
+    Json.String(Region->Name);
+    Json.Key("Basis");
+    Json.String(Region->Basis);
+    Json.Key("Year");
+    Json.Number(Region->Year ? *Region->Year : std::nan(""));
+    Json.Key("FactorPerKwh");
+    Json.Number(Region->FactorPerKwh);
+    Json.Key("Unit");
+    Json.String(Region->Unit);
+    Json.Key("Note");
+    Json.String(Region->Note);
     Json.Text += '}';
 }
 
 } // namespace
 
 int ResultsCommand(const TArguments& Args) {
-    std::string Path;
+    std::string Path, GridRegion;
     bool AsJson = false;
     TEconomicsOverrides Overrides;
     std::optional<std::uint8_t> Model;
@@ -187,6 +209,8 @@ int ResultsCommand(const TArguments& Args) {
             if (!SavingsModelOfName(Args[++i], Chosen))
                 return Usage();
             Model = Chosen;
+        } else if (Args[i] == "--grid-region" && i + 1 < Args.size() && GridRegion.empty()) {
+            GridRegion = Args[++i];
         } else if (const int Option = ReadEconomicsOption(Args, i, Overrides); Option != 0) {
             if (Option < 0)
                 return Usage();
@@ -199,8 +223,13 @@ int ResultsCommand(const TArguments& Args) {
     if (Path.empty())
         return Usage();
     TCliSession Session;
+    std::optional<TGridRegionArgument> Region;
+    if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))
+        return ExitFailed;
     if (!Session.Open(Path))
         return ExitFailed;
+    if (Region)
+        ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
     TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
     if (Model)
         Project.SetSavingsModel(*Model);
@@ -218,7 +247,8 @@ int ResultsCommand(const TArguments& Args) {
                [&](int i) { WriteSystem(Json, i, *Project.System(i), Economics.Systems[i - 1]); });
     Json.Key("project");
     WriteProject(Json, Project, Economics.Project);
-    Json.Text += "}\n";
+    WriteGridRegion(Json, SummarizeGridRegion(Session.State, Session.GridRegions.Table));
+    Json.Text += "}}\n";
     std::fputs(Json.Text.c_str(), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }

@@ -10,13 +10,15 @@ void PrintUsage(std::FILE* To) {
     std::fputs("usage: dravent-cli demo\n"
                "       dravent-cli check FILE\n"
                "       dravent-cli results FILE [--json] [--model classic|detailed] "
-               "[--study-period N] [--discount-rate PCT] "
-               "[--escalation PCT]\n"
+               "[--study-period N] [--discount-rate PCT] [--escalation PCT] "
+               "[--grid-region CODE[:nonbaseload]]\n"
+               "       dravent-cli regions [TEXT]\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"
                "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH "
-               "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force]\n"
+               "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force] "
+               "[--grid-region CODE[:nonbaseload]]\n"
                "       dravent-cli charts FILE --system N --dir DIR\n"
                "       dravent-cli --help | -h | --version\n",
                To);

@@ -16,7 +16,7 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
     {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
-    {"report", ReportCommand}, {"charts", ChartsCommand},
+    {"report", ReportCommand}, {"charts", ChartsCommand}, {"regions", RegionsCommand},
 };
 
 int Run(int argc, char** argv) {

@@ -46,6 +46,9 @@ deb)
         ./usr/share/icons/hicolor/scalable/apps/$APP.svg
         ./usr/share/icons/hicolor/scalable/mimetypes/application-x-dravent-project.svg
         ./usr/share/dravent/help/HLP_CONTENTS.html
+        ./usr/share/dravent/grid-factors/us-egrid-subregions.csv
+        ./usr/share/dravent/grid-factors/countries.csv
+        ./usr/share/dravent/grid-factors/README.md
     )
     for SIZE in 16 22 24 32 48 64 128 256; do
         EXPECTED+=("./usr/share/icons/hicolor/${SIZE}x${SIZE}/apps/$APP.png")

@@ -42,7 +42,7 @@ bool ParseChartList(const std::string& List, std::array<bool, 6>& Charts) {
 } // namespace
 
 int ReportCommand(const TArguments& Args) {
-    std::string Path, Format, Out, ChartList;
+    std::string Path, Format, Out, ChartList, GridRegion;
     bool Summary = false, NoSystemData = false, NoCharts = false, HasCharts = false, Force = false;
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string& A = Args[i];
@@ -53,7 +53,9 @@ int ReportCommand(const TArguments& Args) {
         else if (A == "--charts" && i + 1 < Args.size()) {
             ChartList = Args[++i];
             HasCharts = true;
-        } else if (A == "--summary")
+        } else if (A == "--grid-region" && i + 1 < Args.size() && GridRegion.empty())
+            GridRegion = Args[++i];
+        else if (A == "--summary")
             Summary = true;
         else if (A == "--no-system-data")
             NoSystemData = true;
@@ -81,8 +83,13 @@ int ReportCommand(const TArguments& Args) {
     if (NoCharts)
         Options.ChartPages = false;
 
+    std::optional<TGridRegionArgument> Region;
+    if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))
+        return ExitFailed;
     if (!Session.Open(Path))
         return ExitFailed;
+    if (Region)
+        ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
     if (Session.State.GetSystemCount() == 0) {
         std::fputs("Project does not contain any systems.\n", stderr);
         return ExitFailed;

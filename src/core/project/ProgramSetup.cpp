@@ -116,6 +116,7 @@ TSetupChoices TProgramSetup::Current(const TLocaleSeparators& Separators) const 
     C.CompanyInfo = LinesForEditor(Settings.CompanyInfo);
     C.EmissionSource = State.Analysis.GetEmissionSource();
     C.CarbonFootprintTitle = State.CarbonFootprintTitle;
+    C.GridRegion = State.GridRegion;
     const std::array<double, 4> Factors = AnalysisFactors(State.Analysis);
     for (std::size_t i = 0; i < Factors.size(); ++i)
         C.Factors[i] = FormatNumber(FactorDecimals, Factors[i], Separators);
@@ -140,6 +141,8 @@ void TProgramSetup::Save_Opt(const TSetupChoices& C, const TLocaleSeparators& Se
         Reg.ReadString(SettingsSection::Program, ProgramKey::CustomCurrency, "-");
     const std::string OldTitle =
         Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "");
+    const TGridRegionChoice OldRegion = State.GridRegion;
+    const std::string OldStateTitle = State.CarbonFootprintTitle;
 
     // The curves: settings first, then the curve table and the inputs.
     Curves.StoreAll(CurveStoreFrom::Edits);
@@ -195,12 +198,18 @@ void TProgramSetup::Save_Opt(const TSetupChoices& C, const TLocaleSeparators& Se
                     C.CarbonFootprintTitle);
 
     StoreFactors(C, Separators);
+    if (C.GridRegion)
+        State.GridRegion = *C.GridRegion;
+    else if (OldFactors[0] != State.Analysis.GetUserFactor() ||
+             OldStateTitle != State.CarbonFootprintTitle)
+        State.GridRegion = {}; // no longer the region's factor
+    StoreGridRegionSetting(Reg, State.GridRegion);
 
     const bool Changed =
         OldSymbol != State.CurrencySymbol || OldPowerInKw != State.Analysis.GetPowerInKw() ||
         OldMetric != State.MetricUnits || OldSource != State.Analysis.GetEmissionSource() ||
         OldFactors != AnalysisFactors(State.Analysis) || OldCustomCurrency != C.CustomCurrency ||
-        OldTitle != C.CarbonFootprintTitle;
+        OldTitle != C.CarbonFootprintTitle || OldRegion != State.GridRegion;
     // Without an open project there is nothing that could be saved.
     if (Changed && State.ProjectActive)
         State.ProjectModified = true;

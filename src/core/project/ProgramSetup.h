@@ -8,6 +8,7 @@
 #include "util/LocaleSeparators.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace dravent {
@@ -71,6 +72,10 @@ struct TSetupChoices {
     /// Texts of the factor edits of inputs 38..41 in the locale format, in the units of
     /// `MetricUnits`.
     std::array<std::string, 4> Factors{};
+    /// The grid region the user-defined factor was taken from (see ChooseGridRegion and
+    /// ClearGridRegion in project/GridRegionChoice.h). Nothing: the dialog does not show
+    /// regions, and the region stays as long as the user-defined factor and its description do.
+    std::optional<TGridRegionChoice> GridRegion;
 
     bool operator==(const TSetupChoices&) const = default;
 };

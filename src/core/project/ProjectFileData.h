@@ -41,6 +41,7 @@ struct TProjectFileData {
     std::optional<TCurve> Custom1Curve;
     std::optional<TCurve> Custom2Curve;
     TEconomicsFileValues Economics;
+    std::optional<TGridRegionChoice> GridRegion;
 
     /// The file carried values in the older DATA ENERGY SAVER section. They are taken
     /// without the range tests of the current format, so such a project need not write a

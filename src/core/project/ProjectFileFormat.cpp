@@ -42,6 +42,7 @@ constexpr Entry Sections[] = {
     {"EMAIL", TFileSection::Email},
     {"FAXNUM", TFileSection::FaxNum},
     {"FILE INFO", TFileSection::FileInfo},
+    {"GRID REGION", TFileSection::GridRegion},
     {"INCENTIVE", TFileSection::Incentive},
     {"INFO", TFileSection::Info},
     {"INLET VANE EFFICIENCY", TFileSection::InletVaneEfficiency},

@@ -40,6 +40,7 @@ enum class TFileSection {
     Email,
     FaxNum,
     FileInfo,
+    GridRegion,
     Incentive,
     Info,
     InletVaneEfficiency,

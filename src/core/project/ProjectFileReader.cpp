@@ -91,8 +91,9 @@ std::string FieldText(const std::string& Raw, std::size_t Length) {
 /// own; the program's state is never touched.
 class TFileParser {
 public:
-    TFileParser(const TParameterCatalogue& Catalogue, TProjectFileData& Data)
-        : Catalogue(Catalogue), Data(Data) {
+    TFileParser(const TParameterCatalogue& Catalogue, TProjectFileData& Data,
+                const TGridRegionTable* Regions)
+        : Catalogue(Catalogue), Data(Data), GridRegion(Regions) {
         Scratch.ResetSystem();
     }
 
@@ -133,6 +134,7 @@ private:
     TProjectFileData& Data;
     TOrvEnergySystem Scratch;
     TFileReadResult Result;
+    TGridRegionSectionReader GridRegion;
 
     TFileSection Current = TFileSection::None;
     bool ItemOpen = false;
@@ -199,6 +201,8 @@ bool TFileParser::Section(TFileSection S) {
         if (ItemValues > MaxItemValues)
             return Fail("ITEM INFORMATION ERROR");
         SnapshotScratch();
+    } else if (S == TFileSection::GridRegion) {
+        GridRegion.Open(LineNumber);
     }
     return true;
 }
@@ -386,6 +390,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
     case TFileSection::Zip:
         TakeText(R.Zip, Raw, 20);
         break;
+    case TFileSection::GridRegion: {
+        std::string Error;
+        return GridRegion.Line(Key, Error) || Fail(Error.c_str());
+    }
     case TFileSection::None:
     case TFileSection::CarbonFootprintWeight:
     case TFileSection::FileInfo:
@@ -836,6 +844,8 @@ bool TFileParser::Finish() {
         LineNumber = Line;
         return Fail(DesignHeadError);
     }
+    if (std::string Error; !GridRegion.Finish(Data.GridRegion, Error, LineNumber))
+        return Fail(Error.c_str());
     return true;
 }
 
@@ -843,9 +853,10 @@ bool TFileParser::Finish() {
 
 TFileReadResult TProjectFileReader::ParseProjectFile(std::string_view Bytes,
                                                      const TParameterCatalogue& Catalogue,
-                                                     TProjectFileData& Data) {
+                                                     TProjectFileData& Data,
+                                                     const TGridRegionTable* Regions) {
     Data = TProjectFileData{};
-    TFileParser Parser(Catalogue, Data);
+    TFileParser Parser(Catalogue, Data, Regions);
     TFileReadResult Result = Parser.Run(Bytes);
     if (!Result.Ok)
         Data = TProjectFileData{};
@@ -889,7 +900,7 @@ bool TProjectFileReader::LoadProjectFile(const std::string& Path, int Mode) {
         return false;
     }
     TProjectFileData Data;
-    Last = ParseProjectFile(Bytes, Project.Catalogue, Data);
+    Last = ParseProjectFile(Bytes, Project.Catalogue, Data, GridRegions);
     if (!Last.Ok) {
         if (Last.ValueError)
             Last.Message += "\n" + ValueErrorFileLine(Path, Bytes, Last.Line);
@@ -1005,6 +1016,8 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
         C.SetValue(F.Input, static_cast<float>(*F.Value));
         R.WriteString(SettingsSection::CarbonFootprint, F.Key, C.FormatValue(F.Input, *F.Value));
     }
+    ApplyGridRegionFromFile(P, R, D.GridRegion,
+                            D.EmissionSource || D.CarbonFootprintTitle || D.UserFactor);
     if (D.Custom1Selected) {
         P.Custom1Selected = *D.Custom1Selected;
         R.WriteBool(SettingsSection::Efficiency, EfficiencyKey::Custom1Selected, P.Custom1Selected);

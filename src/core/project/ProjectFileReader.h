@@ -8,6 +8,7 @@
 
 namespace dravent {
 
+class TGridRegionTable;
 class TParameterCatalogue;
 class TProjectState;
 class TReg;
@@ -54,11 +55,12 @@ public:
     /// that cannot be read shows "FILE ERROR !" and, on a second line, the path and why.
     bool LoadProjectFile(const std::string& Path, int Mode);
 
-    /// Reads project file bytes into `Data`; validates against the catalogue's maxima.
-    /// Touches nothing else.
+    /// Reads project file bytes into `Data`; validates against the catalogue's maxima and a
+    /// grid region against `Regions` (null: its form only). Touches nothing else.
     static TFileReadResult ParseProjectFile(std::string_view Bytes,
                                             const TParameterCatalogue& Catalogue,
-                                            TProjectFileData& Data);
+                                            TProjectFileData& Data,
+                                            const TGridRegionTable* Regions = nullptr);
 
     /// Puts a read file into the program: choices, settings, curves, project record and
     /// systems. False (and `SystemCount` 0) only when a system's analysis cannot be prepared.
@@ -66,6 +68,9 @@ public:
 
     /// The outcome of the last `LoadProjectFile`.
     const TFileReadResult& LastResult() const { return Last; }
+
+    /// The grid regions a file's region is checked against; null checks its form only.
+    const TGridRegionTable* GridRegions = nullptr;
 
 private:
     /// Shows why a file was rejected: a value error as an error, an unclosed system item with

@@ -222,6 +222,7 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
             WriteLine(Line);
         for (const std::string& Line : SavingsModelSectionLines(P, Order))
             WriteLine(Line);
+        WriteGridRegionSection(*this, P.GridRegion);
     }
     std::string Bytes = Utf8ToCp1252(Text);
     Text.clear();

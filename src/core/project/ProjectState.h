@@ -3,6 +3,7 @@
 #include "engine/EconomicsInputs.h"
 #include "engine/OrvEnergyProjectAnalysis.h"
 #include "engine/OrvEnergySystem.h"
+#include "project/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
 
 #include <array>
@@ -74,6 +75,8 @@ public:
     std::string Custom2Title = "Custom 2"; // 30
     /// Life-cycle economics inputs of the project and the program's defaults.
     TProjectEconomics Economics;
+    /// The grid region the user-defined CO2 factor was taken from (project/GridRegionChoice.h).
+    TGridRegionChoice GridRegion;
 
     // Shared user-interface state.
     bool ProjectActive = false;

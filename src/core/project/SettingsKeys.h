@@ -77,10 +77,12 @@ inline constexpr char LogoFileName[] = "LOGOFN";
 namespace CarbonFootprintKey {
 inline constexpr char EmissionSource[] = "CFP";
 inline constexpr char Title[] = "CFPDES";
-inline constexpr char UserFactor[] = "CBFPCONV";  // input 38
-inline constexpr char CoalFactor[] = "CBFPCONV1"; // input 39
-inline constexpr char GasFactor[] = "CBFPCONV2";  // input 40
-inline constexpr char OilFactor[] = "CBFPCONV3";  // input 41
+inline constexpr char UserFactor[] = "CBFPCONV";   // input 38
+inline constexpr char CoalFactor[] = "CBFPCONV1";  // input 39
+inline constexpr char GasFactor[] = "CBFPCONV2";   // input 40
+inline constexpr char OilFactor[] = "CBFPCONV3";   // input 41
+inline constexpr char GridRegion[] = "GRIDREGION"; // text, region code; empty: none
+inline constexpr char GridBasis[] = "GRIDBASIS";   // text, "total", "nonbaseload", "lifecycle"
 } // namespace CarbonFootprintKey
 
 /// FHIS: recent project files, slot 1 newest.

@@ -50,6 +50,7 @@ void TSettingsLoader::Load_OPT2() {
         Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "");
     State.Economics.Defaults = LoadEconomicsDefaults(Reg);
     State.Economics.Values = State.Economics.Defaults;
+    State.GridRegion = LoadGridRegionSetting(Reg);
 }
 
 void TSettingsLoader::Load_OPT() {

@@ -131,7 +131,7 @@ std::string TSystemTexts::CarbonFootprintDescription(const TProjectState& State,
     }
     return "Carbon Dioxide (CO2) savings estimation based on electricity produced from " + Fuel +
            " at " + FormatNumber(3, Factor, Separators) + " of CO2/" +
-           std::string(WeightUnitName(State.MetricUnits));
+           std::string(WeightUnitName(State.MetricUnits)) + GridRegionAttributionSuffix(State);
 }
 
 } // namespace dravent
