@@ -1,5 +1,6 @@
 #include "charts/ChartPainter.h"
 
+#include "report/ResultFormats.h"
 #include "util/NumberFormat.h"
 
 #include <QFont>
@@ -53,6 +54,8 @@ QString AxisNumber(double Value, double Step) {
     const int Decimals = Step >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(Step))), 0, 4);
     if (std::abs(Value) < Step * 1e-9)
         Value = 0;
+    if (const std::optional<std::string> Huge = HugeResult(Value, '.'))
+        return QString::fromStdString(*Huge);
     return QString::fromStdString(FormatNumber(Decimals, Value, TLocaleSeparators{}));
 }
 
@@ -124,9 +127,20 @@ TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
         Low = 0;
         High = 1;
     }
+    // Bars stand on zero: their axis always shows it, also when every value is negative.
+    const bool Bars = std::any_of(Chart.Series.begin(), Chart.Series.end(),
+                                  [](const TChartSeries& S) { return S.Kind == TSeriesKind::Bar; });
+    if (Bars) {
+        Low = std::min(Low, 0.0);
+        High = std::max(High, 0.0);
+    }
     const TChartAxis& A = Chart.LeftAxis;
     double YMin = A.AutomaticMinimum ? Low : A.Minimum;
     double YMax = A.AutomaticMaximum ? High : A.Maximum;
+    if (Bars) {
+        YMin = std::min(YMin, 0.0);
+        YMax = std::max(YMax, 0.0);
+    }
     if (!A.AutomaticMinimum && YMax < YMin)
         YMax = YMin;
     if (!(YMax > YMin)) {

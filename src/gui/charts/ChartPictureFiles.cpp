@@ -35,6 +35,12 @@ QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choi
         QPainter Painter(&Svg);
         TChartPainter(Chart, Choices).Paint(Painter, QRectF(QPointF(0, 0), Size));
     }
+    // Texts drawn on the chart are escaped by the generator, but control characters (which
+    // XML cannot hold at all) pass through: blanks instead. In UTF-8 no byte below 0x20 is
+    // part of another character.
+    for (char& C : Bytes)
+        if (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n' && C != '\r')
+            C = ' ';
     return Bytes;
 }
 

@@ -1,6 +1,6 @@
 #include "report/PageComposer.h"
 
-#include "report/ReportFonts.h"
+#include "report/ReportTextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -29,30 +29,33 @@ TFontFace FontFaceOf(TFontRole Role) {
     return {};
 }
 
-namespace {
-
-QFont RoleFont(TFontRole Role, bool Bold) {
-    const TFontFace Face = FontFaceOf(Role);
-    QFont F(ReportFontFamily);
-    F.setPixelSize(Face.Points);
-    F.setBold(Face.Bold || Bold);
-    F.setHintingPreference(QFont::PreferNoHinting);
-    return F;
-}
-
-} // namespace
-
 double TPageComposer::LineHeight(TFontRole Role) {
-    return QFontMetricsF(RoleFont(Role, false)).lineSpacing();
+    return QFontMetricsF(ReportFont(Role, false)).lineSpacing();
 }
 
 double TPageComposer::TextHeight(const QString& Text, TFontRole Role, double TextWidth, bool Bold) {
-    const QFontMetricsF M(RoleFont(Role, Bold));
+    const QFont Font = ReportFont(Role, Bold);
+    const QFontMetricsF M(Font);
     const double One = M.lineSpacing();
     if (Text.isEmpty())
         return One;
     const QRectF R = M.boundingRect(QRectF(0, 0, TextWidth, 1e6), Qt::TextWordWrap, Text);
-    return std::max(One, R.height());
+    // A word wider than the box breaks anywhere and takes more lines than word wrapping
+    // counts.
+    const double Wrapped = static_cast<double>(WrapLines(Text, Font, TextWidth).size()) * One;
+    return std::max(One, Wrapped > R.height() + One / 2 ? Wrapped : R.height());
+}
+
+double TPageComposer::ContentBottom() const {
+    double Bottom = Top;
+    for (const TReportBox& B : Page.Boxes)
+        Bottom = std::max(Bottom, B.Rect.bottom());
+    return Bottom;
+}
+
+TReportPage TPageComposer::Take() {
+    FitPageTexts(Page);
+    return std::move(Page);
 }
 
 double TPageComposer::Text(double X, double Y, double W, const QString& Text, TFontRole Role,

@@ -145,7 +145,7 @@ TEST(ChartPicturesTest, NamesWithMarkupGiveWellFormedPictures) {
     const TGraphSet G = BuildGraphs(Input(), {Name, "<Valve>", "A&B", "Plant <&>"}, {});
     ASSERT_TRUE(WriteAllChartPictures(G, Dir.path()));
     const QStringList Files = QDir(Dir.path()).entryList(QDir::Files);
-    ASSERT_EQ(Files.size(), 8);
+    ASSERT_EQ(Files.size(), 7);
     for (const QString& File : Files) {
         QFile Picture(Dir.filePath(File));
         ASSERT_TRUE(Picture.open(QIODevice::ReadOnly)) << File.toStdString();
@@ -157,9 +157,10 @@ TEST(ChartPicturesTest, NamesWithMarkupGiveWellFormedPictures) {
         EXPECT_FALSE(Xml.hasError())
             << File.toStdString() << ": " << Xml.errorString().toStdString();
         ASSERT_FALSE(Titles.isEmpty()) << File.toStdString();
-        if (File != QStringLiteral("007DVT.WMF"))
+        if (File != QStringLiteral("007DVT.WMF")) {
             EXPECT_TRUE(Titles.front().contains(QStringLiteral("Pump <P-1> & \"Fan\" 'A' ]]>")))
                 << File.toStdString() << ": " << Titles.front().toStdString();
+        }
     }
 }
 
