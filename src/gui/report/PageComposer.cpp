@@ -39,11 +39,9 @@ double TPageComposer::TextHeight(const QString& Text, TFontRole Role, double Tex
     const double One = M.lineSpacing();
     if (Text.isEmpty())
         return One;
-    const QRectF R = M.boundingRect(QRectF(0, 0, TextWidth, 1e6), Qt::TextWordWrap, Text);
-    // A word wider than the box breaks anywhere and takes more lines than word wrapping
-    // counts.
-    const double Wrapped = static_cast<double>(WrapLines(Text, Font, TextWidth).size()) * One;
-    return std::max(One, Wrapped > R.height() + One / 2 ? Wrapped : R.height());
+    double Height = 0;
+    WrapText(Text, Font, TextWidth, &Height);
+    return std::max(One, Height);
 }
 
 double TPageComposer::ContentBottom() const {

@@ -36,11 +36,10 @@ void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const
                 break;
             }
             const double Spacing = QFontMetricsF(Font).lineSpacing();
-            double Y = B.Rect.top();
-            for (const QString& Line : WrapLines(B.Text, Font, B.Rect.width())) {
-                Painter.drawText(QRectF(B.Rect.left(), Y, B.Rect.width(), Spacing), Flags, Line);
-                Y += Spacing;
-            }
+            for (const TWrappedLine& Line : WrapText(B.Text, Font, B.Rect.width()))
+                Painter.drawText(
+                    QRectF(B.Rect.left(), B.Rect.top() + Line.Top, B.Rect.width(), Spacing), Flags,
+                    Line.Text);
             break;
         }
         case TReportBox::TKind::Rule:

@@ -29,10 +29,9 @@ bool FitsAt(const TReportBox& B, int Size, double Width) {
     const QFont Font = ReportFont(B.Role, B.Bold, Size);
     if (IsSingleLine(B)) // a little room is kept, so that numbers in a row stay apart
         return NaturalWidth(B.Text, Font) + NumberGap <= Width + Tolerance;
-    // The lines the box takes; a measured box may be a little short of whole line spacings.
-    const double Spacing = QFontMetricsF(Font).lineSpacing();
-    const double Lines = std::max(1.0, std::floor(B.Rect.height() / Spacing + 0.2));
-    return static_cast<double>(WrapLines(B.Text, Font, Width).size()) <= Lines;
+    double Height = 0;
+    WrapText(B.Text, Font, Width, &Height);
+    return Height <= std::max(B.Rect.height(), QFontMetricsF(Font).lineSpacing()) + 0.5;
 }
 
 /// The largest size from the role's down to the floor at which the text fits `Width`; 0 when
@@ -151,13 +150,16 @@ bool IsSingleLine(const TReportBox& Box) {
     return (Box.Align & (Qt::AlignRight | Qt::AlignHCenter)) != 0 && !Box.Text.contains('\n');
 }
 
-QStringList WrapLines(const QString& Text, const QFont& Font, double Width) {
-    QStringList Lines;
+std::vector<TWrappedLine> WrapText(const QString& Text, const QFont& Font, double Width,
+                                   double* Height) {
+    // Placed as QPainter::drawText places wrapped lines: each line below the one before by
+    // the font's height and leading, its top on a whole unit; so a text that wraps at word
+    // boundaries takes the very lines and height it always took.
+    std::vector<TWrappedLine> Lines;
+    const QFontMetricsF Metrics(Font);
+    const double LineHeight = Metrics.height();
+    double Next = 0;
     for (const QString& Paragraph : Text.split(QLatin1Char('\n'))) {
-        if (Paragraph.isEmpty()) {
-            Lines << QString();
-            continue;
-        }
         QTextLayout Layout(Paragraph, Font);
         QTextOption Option;
         Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -165,11 +167,21 @@ QStringList WrapLines(const QString& Text, const QFont& Font, double Width) {
         Layout.beginLayout();
         for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
             Line.setLineWidth(std::max(1.0, Width));
-            Lines << Paragraph.mid(Line.textStart(), Line.textLength()).trimmed();
+            Lines.push_back({Paragraph.mid(Line.textStart(), Line.textLength()).trimmed(), Next});
+            Next = std::ceil(Next + LineHeight + Metrics.leading());
         }
         Layout.endLayout();
     }
+    if (Height != nullptr)
+        *Height = Lines.empty() ? 0 : Lines.back().Top + LineHeight;
     return Lines;
+}
+
+QStringList WrapLines(const QString& Text, const QFont& Font, double Width) {
+    QStringList Out;
+    for (const TWrappedLine& Line : WrapText(Text, Font, Width))
+        Out << Line.Text;
+    return Out;
 }
 
 void FitPageTexts(TReportPage& Page) {

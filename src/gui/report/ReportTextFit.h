@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <vector>
+
 namespace dravent::gui {
 
 // How report texts fit their boxes. A number (a right-aligned or centred text) never wraps:
@@ -22,8 +24,19 @@ int FloorPixelSize(TFontRole Role);
 /// Whether a text box holds one line that never wraps.
 bool IsSingleLine(const TReportBox& Box);
 
+/// One line of a wrapped text and its top edge from the text's top.
+struct TWrappedLine {
+    QString Text;
+    double Top = 0;
+};
+
 /// The lines `Text` wraps to at `Width` in `Font`: a line feed ends a line, lines break at
-/// word boundaries, and a word wider than the width breaks anywhere.
+/// word boundaries, and a word wider than the width breaks anywhere. `Height` receives the
+/// height the lines take.
+std::vector<TWrappedLine> WrapText(const QString& Text, const QFont& Font, double Width,
+                                   double* Height = nullptr);
+
+/// The texts of WrapText's lines.
 QStringList WrapLines(const QString& Text, const QFont& Font, double Width);
 
 /// Fits every text box of the page as described above; each box that still does not fit is
