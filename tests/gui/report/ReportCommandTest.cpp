@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,34 @@ TEST_F(ReportCommandTest, ChartsCommandWritesTheSevenPictures) {
     }
     EXPECT_EQ(RunCli({"charts", Example, "--system", "9", "--dir", Out("none")}).Code, 1);
     EXPECT_EQ(RunCli({"charts", Example, "--dir", Out("none")}).Code, 2);
+}
+
+// A system named with XML's markup characters gives pictures that are well-formed XML.
+TEST_F(ReportCommandTest, ChartsOfANameWithMarkupAreWellFormed) {
+    QFile Source(Example);
+    ASSERT_TRUE(Source.open(QIODevice::ReadOnly));
+    QByteArray Text = Source.readAll();
+    Text.replace("APP=AHU-1 supply fan", "APP=Pump <P-1> & \"Fan\" ]]>");
+    QFile Project(Out("markup.ODVProj"));
+    ASSERT_TRUE(Project.open(QIODevice::WriteOnly));
+    Project.write(Text);
+    Project.close();
+    ASSERT_EQ(
+        RunCli({"charts", Out("markup.ODVProj"), "--system", "3", "--dir", Out("markup")}).Code, 0);
+    for (int n = 1; n <= 7; ++n) {
+        QFile F(Out(QStringLiteral("markup/%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << n;
+        QXmlStreamReader Xml(&F);
+        QString Title;
+        while (!Xml.atEnd())
+            if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"title")
+                Title = Xml.readElementText();
+        EXPECT_FALSE(Xml.hasError()) << n << ": " << Xml.errorString().toStdString();
+        if (n < 7) {
+            EXPECT_TRUE(Title.endsWith(QStringLiteral("Pump <P-1> & \"Fan\" ]]>")))
+                << n << ": " << Title.toStdString();
+        }
+    }
 }
 
 } // namespace
