@@ -261,12 +261,20 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
     const QFontMetricsF Label(LabelFont);
 
     // Title.
+    // A long title shrinks down to two thirds of its size; what still does not fit ends in an
+    // ellipsis (the page around the chart names the system in full).
     Painter.setPen(TextColour);
-    Painter.setFont(TitleFont);
-    const QFontMetricsF TitleMetrics(TitleFont);
-    Painter.drawText(L.TitleRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                     TitleMetrics.elidedText(QString::fromStdString(Chart.Title), Qt::ElideRight,
-                                             L.TitleRect.width()));
+    const QString TitleText = QString::fromStdString(Chart.Title);
+    QFont Fitted = TitleFont;
+    for (int Pixels = TitlePixels; Pixels >= TitlePixels * 2 / 3; --Pixels) {
+        Fitted = ChartFont(Pixels, true);
+        if (QFontMetricsF(Fitted).horizontalAdvance(TitleText) <= L.TitleRect.width())
+            break;
+    }
+    Painter.setFont(Fitted);
+    Painter.drawText(
+        L.TitleRect, Qt::AlignHCenter | Qt::AlignVCenter,
+        QFontMetricsF(Fitted).elidedText(TitleText, Qt::ElideRight, L.TitleRect.width()));
 
     // Legend: a coloured square and the series title, right-aligned.
     if (!L.LegendRect.isEmpty()) {

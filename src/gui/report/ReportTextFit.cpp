@@ -197,6 +197,17 @@ void FitPageTexts(TReportPage& Page) {
         else
             Unfitted.push_back(i);
     }
+    // Numbers side by side in a row of a table share the smallest size one of them needed.
+    for (TReportBox& B : Page.Boxes) {
+        if (B.Kind != TReportBox::TKind::Text || !IsSingleLine(B) || B.Text.isEmpty())
+            continue;
+        for (const TReportBox& Other : Page.Boxes)
+            if (&Other != &B && Other.Kind == TReportBox::TKind::Text && IsSingleLine(Other) &&
+                Other.PixelSize > 0 && Other.Role == B.Role && Other.Bold == B.Bold &&
+                std::abs(Other.Rect.top() - B.Rect.top()) < Tolerance &&
+                (B.PixelSize == 0 || Other.PixelSize < B.PixelSize))
+                B.PixelSize = Other.PixelSize;
+    }
     // Then numbers take the free space beside them; what still does not fit is reported.
     for (const std::size_t i : Unfitted) {
         TReportBox& B = Page.Boxes[i];
