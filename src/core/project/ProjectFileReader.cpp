@@ -1,5 +1,7 @@
 #include "project/ProjectFileReader.h"
 
+#include "project/FileNumbers.h"
+
 #include "project/EfficiencyCurves.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
@@ -483,7 +485,11 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
     } else if (Name == "MHP") {
         if (!RealUpTo(8))
             return Fail("MOTOR POWER ERROR");
-        S.SetMotorPowerHp(static_cast<float>(Real));
+        const TMotorPowerFigures Power =
+            MotorPowerOfText(Real, MotorPowerKwFromText(Value, Catalogue.Decimals(8),
+                                                        Data.PowerInKw.value_or(false)));
+        S.SetMotorPowerHp(Power.Hp);
+        S.SetMotorPowerKw(Power.Kw);
     } else if (Name == "MEF") {
         if (!RealUpTo(10))
             return Fail("MOTOR EFFICIENCY ERROR");

@@ -1,6 +1,7 @@
 #include "project/ProjectFileWriter.h"
 
 #include "project/EconomicsSection.h"
+#include "project/FileNumbers.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
@@ -11,6 +12,8 @@
 #include "util/TextCodec.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <vector>
 
 namespace dravent {
@@ -96,7 +99,16 @@ void TProjectFileWriter::WriteUnsigned(int Kind, const std::string& Key, std::ui
 }
 
 void TProjectFileWriter::WriteReal(int Kind, const std::string& Key, int Input, double Value) {
-    WriteEntry(Kind, Key, Project.Catalogue.FormatValue(Input, Value));
+    WriteEntry(Kind, Key, NumberText(Input, Value));
+}
+
+std::string TProjectFileWriter::NumberText(int Input, double Value) const {
+    // The reader keeps every number as a single: write the single a value reads back as,
+    // with the input's decimals as the minimum (see FileNumberText). A value beyond a single
+    // keeps the input's fixed text, which the reader refuses as before.
+    if (!(std::fabs(Value) <= static_cast<double>(FLT_MAX)))
+        return Project.Catalogue.FormatValue(Input, Value);
+    return FileNumberText(static_cast<float>(Value), Project.Catalogue.Decimals(Input));
 }
 
 void TProjectFileWriter::WriteInputList(const std::string& Key, int FirstInput) {
@@ -104,7 +116,7 @@ void TProjectFileWriter::WriteInputList(const std::string& Key, int FirstInput) 
     for (int n = FirstInput; n < FirstInput + 10; ++n) {
         if (n != FirstInput)
             List += ',';
-        List += Project.Catalogue.GetValueText(n);
+        List += NumberText(n, Project.Catalogue.GetValue(n));
     }
     WriteEntry(2, Key, List);
 }
@@ -131,7 +143,10 @@ void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardVal
     WriteWhole(0, "ATP", S.GetApplicationType());
     WriteReal(0, "MHR", InputNumber::MinimumHead, S.GetMinimumHead());
     WriteWhole(0, "FLW", S.GetFlowControl());
-    WriteReal(0, "MHP", InputNumber::MotorPower, S.GetMotorPowerHp());
+    WriteEntry(0, "MHP",
+               MotorPowerFileText(S.GetMotorPowerHp(), S.GetMotorPowerKw(),
+                                  Project.Catalogue.Decimals(InputNumber::MotorPower),
+                                  Project.Analysis.GetPowerInKw()));
     WriteReal(0, "MEF", InputNumber::MotorEfficiency, S.GetMotorEfficiency());
     WriteWhole(0, "MVL", S.GetVoltageClass());
     WriteReal(0, "MFL", InputNumber::MotorFla, S.GetMotorFla());
@@ -183,11 +198,13 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteChoice("DIMENSION MODE", P.MetricUnits, "1", "0");
     WriteWhole(2, "CARBON FOOTPRINT MODE", A.GetEmissionSource());
     WriteEntry(2, "CARBON FOOTPRINT TITLE", P.CarbonFootprintTitle);
-    WriteEntry(2, "CFP01", P.Catalogue.GetValueText(39));
-    WriteEntry(2, "CFP02", P.Catalogue.GetValueText(40));
-    WriteEntry(2, "CFP03", P.Catalogue.GetValueText(41));
-    WriteEntry(2, "CFPC1", P.Catalogue.GetValueText(38));
-    WriteEntry(2, "DRIVE EFFICIENCY", P.Catalogue.GetValueText(InputNumber::DriveEfficiency));
+    WriteEntry(2, "CFP01", NumberText(39, P.Catalogue.GetValue(39)));
+    WriteEntry(2, "CFP02", NumberText(40, P.Catalogue.GetValue(40)));
+    WriteEntry(2, "CFP03", NumberText(41, P.Catalogue.GetValue(41)));
+    WriteEntry(2, "CFPC1", NumberText(38, P.Catalogue.GetValue(38)));
+    WriteEntry(2, "DRIVE EFFICIENCY",
+               NumberText(InputNumber::DriveEfficiency,
+                          P.Catalogue.GetValue(InputNumber::DriveEfficiency)));
     WriteChoice("PROJECT-TYPE", P.ProjectType == 1, "1", "0");
     WriteEntry(2, "CONTACT", W.Contact);
     WriteEntry(2, "COMPANY", W.Company);

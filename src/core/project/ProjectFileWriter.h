@@ -40,6 +40,7 @@ private:
     void WriteWhole(int Kind, const std::string& Key, long long Value);
     void WriteUnsigned(int Kind, const std::string& Key, std::uint16_t Value);
     void WriteReal(int Kind, const std::string& Key, int Input, double Value);
+    std::string NumberText(int Input, double Value) const;
     void WriteInputList(const std::string& Key, int FirstInput);
     void WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
                      const char* IfFalse);

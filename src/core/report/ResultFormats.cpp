@@ -5,10 +5,25 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace dravent {
 
-namespace {} // namespace
+std::optional<std::string> HugeResult(double Value, char Decimal) {
+    if (!std::isfinite(Value) || std::fabs(Value) < LargestPlainResult)
+        return std::nullopt;
+    char Buffer[64];
+    const auto [End, Ec] =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific, 3);
+    std::string Text(Buffer, End);
+    for (char& C : Text) {
+        if (C == '.')
+            C = Decimal;
+        else if (C == 'e')
+            C = 'E';
+    }
+    return Text;
+}
 
 std::string_view WeightUnitName(bool MetricUnits) {
     return MetricUnits ? "Kg" : "Lbs";
@@ -38,7 +53,7 @@ std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_
         Text.append(Prefix);
         Text.push_back(' ');
     }
-    Text += PlainFixed(Value, Fractional ? 1 : 0);
+    Text += std::isfinite(Value) ? PlainFixed(Value, Fractional ? 1 : 0) : std::string("-");
     if (!Suffix.empty()) {
         Text.push_back(' ');
         Text.append(Suffix);
@@ -47,6 +62,8 @@ std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_
 }
 
 std::string FormatWholeGrouped(double Value, const TLocaleSeparators& Separators) {
+    if (std::optional<std::string> Huge = HugeResult(Value, Separators.Decimal))
+        return *Huge;
     return FormatNumber(0, Value, Separators);
 }
 
@@ -68,7 +85,10 @@ std::string FormatCo2(double Value, const TWeightUnit& Unit, const TLocaleSepara
     // The value passes through single precision before it is rounded to two decimals. The
     // decimals take the locale's decimal mark: with "." as thousands separator a fixed "."
     // before the decimals would make 1.234.57 unreadable.
-    std::string Text = FormatNumberSingle(2, static_cast<float>(Value / Unit.Divisor), Separators);
+    const auto Single = static_cast<float>(Value / Unit.Divisor);
+    if (std::optional<std::string> Huge = HugeResult(Single, Separators.Decimal))
+        return *Huge + std::string(Unit.Name);
+    std::string Text = FormatNumberSingle(2, Single, Separators);
     const std::size_t Mark = Text.size() >= 3 ? Text.size() - 3 : std::string::npos;
     if (Mark != std::string::npos && Text[Mark] == '.')
         Text[Mark] = Separators.Decimal;

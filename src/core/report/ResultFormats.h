@@ -3,6 +3,7 @@
 #include "report/ResultTexts.h"
 #include "util/LocaleSeparators.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits);
 /// mark; a non-empty prefix and suffix are each joined by one space ("$ 50 per HP").
 std::string FormatPlainValue(double Value, std::string_view Prefix = {},
                              std::string_view Suffix = {});
+
+/// Results from 10^15 up have more whole digits than a double holds: they show as four
+/// significant digits and a power of ten ("8.437E+49", with `Decimal` as the decimal mark), so
+/// that a result of absurd input still fits its place in a window, a chart or a page. Nothing
+/// for a smaller or non-finite value.
+inline constexpr double LargestPlainResult = 1e15;
+std::optional<std::string> HugeResult(double Value, char Decimal);
 
 /// Rounded to a whole number and grouped by thousands ("-12,345").
 std::string FormatWholeGrouped(double Value, const TLocaleSeparators& Separators);

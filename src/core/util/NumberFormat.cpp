@@ -92,10 +92,9 @@ struct TFormatStyle {
 
 template <typename Real>
 std::string FormatReal(int Decimals, Real Value, const TFormatStyle& Style) {
-    if (std::isnan(Value))
-        return "NAN";
-    if (std::isinf(Value))
-        return Value < 0 ? "-INF" : "INF";
+    // No number to show: a dash, never "INF" or "NAN".
+    if (!std::isfinite(Value))
+        return "-";
     Decimals = std::clamp(Decimals, 0, MaxFormatDecimals);
 
     std::string Scaled = ScaledDigits(DigitsOf(std::fabs(Value)), Decimals);

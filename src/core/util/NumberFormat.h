@@ -16,7 +16,7 @@ namespace dravent {
 // significant digits and a single from its shortest exact text, so a value such as 1.005 or
 // 2.675 rounds the way it reads. Thousands are grouped on the rounded digits (999.996 at two
 // decimals gives "1,000.00"). A negative value gets a leading "-", unless it rounds to zero.
-// Infinities and NaN give "INF", "-INF" and "NAN".
+// Infinities and NaN give "-": a value that is no number shows as a dash.
 
 inline constexpr int MaxFormatDecimals = 20;
 

@@ -1,5 +1,6 @@
 #include "charts/ChartPainter.h"
 
+#include "report/ResultFormats.h"
 #include "util/NumberFormat.h"
 
 #include <QFont>
@@ -68,6 +69,8 @@ QString TChartPainter::AxisNumber(double Value, double Step) {
     const int Decimals = StepDecimals(Step);
     if (std::abs(Value) < Step * 1e-9)
         Value = 0;
+    if (const std::optional<std::string> Huge = HugeResult(Value, '.'))
+        return QString::fromStdString(*Huge);
     return QString::fromStdString(FormatNumber(Decimals, Value, TLocaleSeparators{}));
 }
 
@@ -137,9 +140,20 @@ TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
         Low = 0;
         High = 1;
     }
+    // Bars stand on zero: their axis always shows it, also when every value is negative.
+    const bool Bars = std::any_of(Chart.Series.begin(), Chart.Series.end(),
+                                  [](const TChartSeries& S) { return S.Kind == TSeriesKind::Bar; });
+    if (Bars) {
+        Low = std::min(Low, 0.0);
+        High = std::max(High, 0.0);
+    }
     const TChartAxis& A = Chart.LeftAxis;
     double YMin = A.AutomaticMinimum ? Low : A.Minimum;
     double YMax = A.AutomaticMaximum ? High : A.Maximum;
+    if (Bars) {
+        YMin = std::min(YMin, 0.0);
+        YMax = std::max(YMax, 0.0);
+    }
     if (!A.AutomaticMinimum && YMax < YMin)
         YMax = YMin;
     if (!(YMax > YMin)) {
@@ -260,12 +274,20 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
     const QFontMetricsF Label(LabelFont);
 
     // Title.
+    // A long title shrinks down to two thirds of its size; what still does not fit ends in an
+    // ellipsis (the page around the chart names the system in full).
     Painter.setPen(TextColour);
-    Painter.setFont(TitleFont);
-    const QFontMetricsF TitleMetrics(TitleFont);
-    Painter.drawText(L.TitleRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                     TitleMetrics.elidedText(QString::fromStdString(Chart.Title), Qt::ElideRight,
-                                             L.TitleRect.width()));
+    const QString TitleText = QString::fromStdString(Chart.Title);
+    QFont Fitted = TitleFont;
+    for (int Pixels = TitlePixels; Pixels >= TitlePixels * 2 / 3; --Pixels) {
+        Fitted = ChartFont(Pixels, true);
+        if (QFontMetricsF(Fitted).horizontalAdvance(TitleText) <= L.TitleRect.width())
+            break;
+    }
+    Painter.setFont(Fitted);
+    Painter.drawText(
+        L.TitleRect, Qt::AlignHCenter | Qt::AlignVCenter,
+        QFontMetricsF(Fitted).elidedText(TitleText, Qt::ElideRight, L.TitleRect.width()));
 
     // Legend: a coloured square and the series title, right-aligned.
     if (!L.LegendRect.isEmpty()) {

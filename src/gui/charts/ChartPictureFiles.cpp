@@ -12,6 +12,16 @@
 
 namespace dravent::gui {
 
+QString SvgElementText(const QString& Text) {
+    // The generator writes the title as it is into the file: "<" or "&" in a system name
+    // would leave a file that is no XML. Characters XML cannot hold at all become blanks.
+    QString Clean = Text;
+    for (QChar& C : Clean)
+        if (C.unicode() < 0x20 || C.unicode() == 0xFFFE || C.unicode() == 0xFFFF)
+            C = QLatin1Char(' ');
+    return Clean.toHtmlEscaped();
+}
+
 QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choices) {
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
@@ -20,11 +30,17 @@ QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choi
     Svg.setOutputDevice(&Buffer);
     Svg.setSize(Size.toSize());
     Svg.setViewBox(QRectF(QPointF(0, 0), Size));
-    Svg.setTitle(QString::fromStdString(Chart.Title));
+    Svg.setTitle(SvgElementText(QString::fromStdString(Chart.Title)));
     {
         QPainter Painter(&Svg);
         TChartPainter(Chart, Choices).Paint(Painter, QRectF(QPointF(0, 0), Size));
     }
+    // Texts drawn on the chart are escaped by the generator, but control characters (which
+    // XML cannot hold at all) pass through: blanks instead. In UTF-8 no byte below 0x20 is
+    // part of another character.
+    for (char& C : Bytes)
+        if (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n' && C != '\r')
+            C = ' ';
     return Bytes;
 }
 

@@ -17,6 +17,10 @@ namespace dravent::gui {
 /// Size of a chart picture: the report's full-width picture, 180 x 100 mm, in SVG pixels.
 inline constexpr QSizeF ChartPictureSize{680.0, 378.0};
 
+/// `Text` as the content of an SVG (XML) element: markup characters escaped, characters XML
+/// cannot hold replaced by blanks.
+QString SvgElementText(const QString& Text);
+
 /// The chart drawn as an SVG document.
 QByteArray ChartSvg(const TChartData& Chart, QSizeF Size = ChartPictureSize,
                     TChartViewChoices Choices = {});

@@ -1,6 +1,6 @@
 #include "report/PageComposer.h"
 
-#include "report/ReportFonts.h"
+#include "report/ReportTextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -29,30 +29,31 @@ TFontFace FontFaceOf(TFontRole Role) {
     return {};
 }
 
-namespace {
-
-QFont RoleFont(TFontRole Role, bool Bold) {
-    const TFontFace Face = FontFaceOf(Role);
-    QFont F(ReportFontFamily);
-    F.setPixelSize(Face.Points);
-    F.setBold(Face.Bold || Bold);
-    F.setHintingPreference(QFont::PreferNoHinting);
-    return F;
-}
-
-} // namespace
-
 double TPageComposer::LineHeight(TFontRole Role) {
-    return QFontMetricsF(RoleFont(Role, false)).lineSpacing();
+    return QFontMetricsF(ReportFont(Role, false)).lineSpacing();
 }
 
 double TPageComposer::TextHeight(const QString& Text, TFontRole Role, double TextWidth, bool Bold) {
-    const QFontMetricsF M(RoleFont(Role, Bold));
+    const QFont Font = ReportFont(Role, Bold);
+    const QFontMetricsF M(Font);
     const double One = M.lineSpacing();
     if (Text.isEmpty())
         return One;
-    const QRectF R = M.boundingRect(QRectF(0, 0, TextWidth, 1e6), Qt::TextWordWrap, Text);
-    return std::max(One, R.height());
+    double Height = 0;
+    WrapText(Text, Font, TextWidth, &Height);
+    return std::max(One, Height);
+}
+
+double TPageComposer::ContentBottom() const {
+    double Bottom = Top;
+    for (const TReportBox& B : Page.Boxes)
+        Bottom = std::max(Bottom, B.Rect.bottom());
+    return Bottom;
+}
+
+TReportPage TPageComposer::Take() {
+    FitPageTexts(Page);
+    return std::move(Page);
 }
 
 double TPageComposer::Text(double X, double Y, double W, const QString& Text, TFontRole Role,

@@ -31,7 +31,13 @@ public:
     void Chart(const QRectF& Rect, std::shared_ptr<const TChartData> Chart, const QString& Name,
                TChartViewChoices Choices = {});
 
-    TReportPage Take() { return std::move(Page); }
+    /// The lowest bottom edge of anything placed so far.
+    double ContentBottom() const;
+    /// Adds a line to the page's overflow reports.
+    void ReportOverflow(const QString& Text) { Page.Overflows.push_back(Text); }
+
+    /// The page, its texts fitted to their boxes (see FitPageTexts).
+    TReportPage Take();
 
 private:
     TReportPage Page;

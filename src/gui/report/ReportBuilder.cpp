@@ -90,8 +90,23 @@ TReportPage TReportBuilder::BuildPage(int Index) {
         BuildCharts(Page, Ref);
         break;
     }
+    const double FooterTop = Page.Bottom - 16 - TPageComposer::LineHeight(TFontRole::Footer) - 3;
+    if (Page.ContentBottom() > FooterTop + 0.5)
+        Page.ReportOverflow(QStringLiteral("the page's content runs %1 pt into the footer")
+                                .arg(Page.ContentBottom() - FooterTop, 0, 'f', 1));
     AddFooter(Page, Index);
     return Page.Take();
+}
+
+double TReportBuilder::NameTitle(TPageComposer& P, double Y, const QString& Name) {
+    // A system's name heads its pages in the title font: a long name wraps to a second line
+    // and shrinks to stay within two.
+    const double H = std::min(2 * TPageComposer::LineHeight(TFontRole::Title),
+                              TPageComposer::TextHeight(Name, TFontRole::Title, P.Width));
+    const double Bottom = P.Text(P.Left, Y, P.Width, Name, TFontRole::Title, Qt::AlignLeft, false,
+                                 std::max(H, TPageComposer::LineHeight(TFontRole::Title)));
+    P.Last().Colour = TitleBlue;
+    return Bottom;
 }
 
 void TReportBuilder::AddFooter(TPageComposer& P, int Index) const {
@@ -160,23 +175,27 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
         const double Top = Y, Half = W / 2, LabelW2 = 92;
         const double Row = Line + Gap;
         Y += 6;
+        // A value wraps under itself and moves the next row down; answers the row's bottom.
         auto Pair = [&](double X, double RowY, const QString& Caption, const QString& Value,
                         const char* Name) {
             P.Text(X, RowY, LabelW2, Caption, TFontRole::Label, Qt::AlignLeft, true);
-            P.Text(X + LabelW2, RowY, Half - LabelW2 - 16, Value, TFontRole::Value, Qt::AlignLeft,
-                   false, Line);
+            const double Bottom =
+                P.Text(X + LabelW2, RowY, Half - LabelW2 - 16, Value, TFontRole::Value);
             P.Last().Name = QString::fromLatin1(Name);
+            return std::max(RowY + Line, Bottom);
         };
-        Pair(L + 8, Y, QStringLiteral("Utility:"), Q(Sources.Wizard.UtilityName),
-             "SUMMARY_PAGE_UTILITY_LABEL");
-        Pair(L + 8, Y + Row, QStringLiteral("Cost per kWh:"),
-             Q(RateText(State, 4, Sources.Wizard.EnergyRate)), "SUMMARY_PAGE_BASE_RATE_LABEL");
-        Pair(L + Half + 8, Y, QStringLiteral("Alternate Rate:"),
-             Q(RateText(State, 5, Sources.Wizard.AlternateRate)),
-             "SUMMARY_PAGE_ALTERNATE_RATE_LABEL");
-        Pair(L + Half + 8, Y + Row, QStringLiteral("Utility Rebate:"),
-             Q(ProjectRebateText(State, Sources.Wizard)), "fmvSummary_UtilityIncentiveRebate");
-        Y += 2 * Row + 4;
+        const double First =
+            std::max(Pair(L + 8, Y, QStringLiteral("Utility:"), Q(Sources.Wizard.UtilityName),
+                          "SUMMARY_PAGE_UTILITY_LABEL"),
+                     Pair(L + Half + 8, Y, QStringLiteral("Alternate Rate:"),
+                          Q(RateText(State, 5, Sources.Wizard.AlternateRate)),
+                          "SUMMARY_PAGE_ALTERNATE_RATE_LABEL"));
+        const double Second = std::max(
+            Pair(L + 8, First + Gap, QStringLiteral("Cost per kWh:"),
+                 Q(RateText(State, 4, Sources.Wizard.EnergyRate)), "SUMMARY_PAGE_BASE_RATE_LABEL"),
+            Pair(L + Half + 8, First + Gap, QStringLiteral("Utility Rebate:"),
+                 Q(ProjectRebateText(State, Sources.Wizard)), "fmvSummary_UtilityIncentiveRebate"));
+        Y = Second + Gap + 4;
         P.Frame(QRectF(L, Top, W, Y - Top));
         Y += 10;
     }
@@ -282,8 +301,7 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
     auto F = [&](const char* Name) { return Field(Record, Name); };
     double Y = P.Top;
 
-    Y = P.Text(L, Y, W, F("Application_Name"), TFontRole::Title) + 4;
-    P.Last().Colour = TitleBlue;
+    Y = NameTitle(P, Y, F("Application_Name")) + 4;
     P.Text(L, Y, W / 2, QStringLiteral("System Data"), TFontRole::Section);
     P.Last().Underline = true;
     Y = P.Text(L + W / 2, Y, W / 2, F("Application_Field01"), TFontRole::Section, Qt::AlignRight) +
@@ -295,7 +313,11 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
                                                        {"Flow Control:", "System_ID03"}};
     for (const auto& [Caption, Name] : Ids) {
         P.Text(L, Y, 120, QString::fromLatin1(Caption), TFontRole::Label, Qt::AlignLeft, true);
-        Y = P.Text(L + 120, Y, W - 120, F(Name), TFontRole::Value, Qt::AlignLeft, false, Line) +
+        // A long name wraps to a second line and shrinks to stay within two.
+        const double H =
+            std::min(2 * Line, TPageComposer::TextHeight(F(Name), TFontRole::Value, W - 120));
+        Y = P.Text(L + 120, Y, W - 120, F(Name), TFontRole::Value, Qt::AlignLeft, false,
+                   std::max(Line, H)) +
             Gap;
     }
     Y += 8;
@@ -522,8 +544,7 @@ void TReportBuilder::BuildCharts(TPageComposer& P, const TReportPageRef& Ref) {
     const QString Id = Field(Ref.Record, NameFields[std::clamp(ChartPage, 0, 2)]);
     const double L = P.Left, W = P.Width;
     double Y = P.Top;
-    Y = P.Text(L, Y, W, Id, TFontRole::Title) + 4;
-    P.Last().Colour = TitleBlue;
+    Y = NameTitle(P, Y, Id) + 4;
     Y = P.Text(L, Y, W, QStringLiteral("Chart(s)"), TFontRole::Section) + 3;
     P.Last().Underline = true;
     P.Rule(L, P.Right, Y, 1.0);

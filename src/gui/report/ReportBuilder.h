@@ -62,6 +62,7 @@ private:
     QString Field(int Record, const char* Name);
     QString Label(const char* Name) const;
     void EnsureLoaded(int Record);
+    static double NameTitle(TPageComposer& P, double Y, const QString& Name);
     void AddFooter(TPageComposer& Page, int Index) const;
     void BuildSummary(TPageComposer& Page);
     void BuildSystemData(TPageComposer& Page, int Record);

@@ -31,9 +31,12 @@ struct TReportBox {
     QRectF Rect;
     QString Name; // the template's object name where it has one ("FRAME1")
 
-    // Text: word-wrapped inside the rectangle.
+    // Text: a right-aligned or centred text is one line that never wraps (a number); any other
+    // wraps inside the rectangle (see ReportTextFit.h).
     QString Text;
     TFontRole Role = TFontRole::Value;
+    int PixelSize = 0;     // above 0: the size the text shrank to so as to fit
+    bool Overflow = false; // the text does not fit even at the smallest size and is drawn whole
     Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop;
     bool Bold = false;
     bool Underline = false;
@@ -56,6 +59,8 @@ struct TReportPage {
 
     QSizeF Size{LetterWidth, LetterHeight};
     std::vector<TReportBox> Boxes;
+    /// One line for each text box whose content does not fit it (empty on a sound page).
+    std::vector<QString> Overflows;
 };
 
 } // namespace dravent::gui

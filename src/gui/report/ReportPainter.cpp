@@ -1,9 +1,10 @@
 #include "report/ReportPainter.h"
 
 #include "charts/ChartPainter.h"
-#include "report/ReportFonts.h"
+#include "report/ReportTextFit.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace dravent::gui {
@@ -22,16 +23,23 @@ void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const
     for (const TReportBox& B : Page.Boxes) {
         switch (B.Kind) {
         case TReportBox::TKind::Text: {
-            const TFontFace Face = FontFaceOf(B.Role);
-            QFont Font(ReportFontFamily);
-            Font.setPixelSize(Face.Points);
-            Font.setBold(B.Bold || Face.Bold);
+            QFont Font = ReportFont(B.Role, B.Bold, B.PixelSize);
             Font.setUnderline(B.Underline);
-            Font.setHintingPreference(QFont::PreferNoHinting);
             Painter.setFont(Font);
             Painter.setPen(B.Colour);
-            // Plain text only: no markup of a user's text is ever interpreted.
-            Painter.drawText(B.Rect, static_cast<int>(B.Align) | Qt::TextWordWrap, B.Text);
+            // Plain text only: no markup of a user's text is ever interpreted. A number is one
+            // line; other texts are drawn line by line as the page measured them, and nothing
+            // is clipped.
+            const int Flags = static_cast<int>(B.Align) | Qt::TextSingleLine | Qt::TextDontClip;
+            if (IsSingleLine(B)) {
+                Painter.drawText(B.Rect, Flags, B.Text);
+                break;
+            }
+            const double Spacing = QFontMetricsF(Font).lineSpacing();
+            for (const TWrappedLine& Line : WrapText(B.Text, Font, B.Rect.width()))
+                Painter.drawText(
+                    QRectF(B.Rect.left(), B.Rect.top() + Line.Top, B.Rect.width(), Spacing), Flags,
+                    Line.Text);
             break;
         }
         case TReportBox::TKind::Rule:

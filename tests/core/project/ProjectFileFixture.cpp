@@ -81,22 +81,24 @@ TWizardValues BuildPlantExample(TProjectState& State) {
     State.ProjectType = 1;
     State.Analysis.SetPowerInKw(true);
     State.SetSystemCount(5);
+    // The example was written when a save kept one decimal of horsepower: its systems hold
+    // that horsepower (a power typed in kW today keeps every decimal it needs).
     auto& A = State.Analysis;
 
     FillFan(*A.System(1), "AHU-1 supply fan");
-    A.System(1)->SetMotorPowerKw(30);
-    A.System(1)->SetFlowControl(0); // inlet vane
+    A.System(1)->SetMotorPowerHp(40.2f); // 30 kW
+    A.System(1)->SetFlowControl(0);      // inlet vane
 
     FillFan(*A.System(2), "AHU-1 return fan");
-    A.System(2)->SetMotorPowerKw(18.5f);
+    A.System(2)->SetMotorPowerHp(24.8f); // 18.5 kW
     A.System(2)->SetCatalogNumber("");
 
     for (int i : {3, 4}) {
         TOrvEnergySystem& P = *A.System(i);
         FillFan(P, i == 3 ? "Chilled water pump P-2" : "Condenser water pump P-3");
         P.SetApplicationType(1);
-        P.SetFlowControl(0); // throttling valve
-        P.SetMotorPowerKw(i == 3 ? 22 : 15);
+        P.SetFlowControl(0);                       // throttling valve
+        P.SetMotorPowerHp(i == 3 ? 29.5f : 20.1f); // 22 and 15 kW
         P.SetHoursMode(1);
         P.SetHoursPerYear(6500);
         P.SetIncentiveUnit(1);
@@ -110,7 +112,7 @@ TWizardValues BuildPlantExample(TProjectState& State) {
     T.SetApplicationType(2);
     T.SetFlowControl(4);
     T.SetAcrossTheLine(1);
-    T.SetMotorPowerKw(11);
+    T.SetMotorPowerHp(14.7f); // 11 kW
     T.SetUnitCount(1);
     T.SetIncentiveOneTime(1);
     T.SetManualDriveData(0);

@@ -121,3 +121,19 @@ TEST(ResultFormats, CommaDecimalLocale) {
     EXPECT_EQ(FormatPlainValue(7.5, {}, "HP"), "7.5 HP");
     EXPECT_EQ(FormatPaybackTime(1.25).Text, "1.250 Years");
 }
+
+// A result that is no number shows as a dash; one beyond the digits a double holds shows in
+// powers of ten, so that it fits its place.
+TEST(ResultFormats, NonFiniteAndHugeResults) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(FormatMoney("$", Inf, English), "$ -");
+    EXPECT_EQ(FormatMoney("$", NaN, English), "$ -");
+    EXPECT_EQ(FormatCo2(Inf, ChooseCo2Unit(Inf, false), English), "- Ton(s)");
+    EXPECT_EQ(FormatPlainValue(Inf, "$", "per kW"), "$ - per kW");
+    EXPECT_EQ(FormatMoney("$", 104645423202, English), "$ 104,645,423,202");
+    EXPECT_EQ(FormatMoney("$", 999999999999999, English), "$ 999,999,999,999,999");
+    EXPECT_EQ(FormatMoney("$", -7.9707636e51, English), "$ -7.971E+51");
+    EXPECT_EQ(FormatEnergy(8.437e52, ChooseEnergyUnit(1, false), German), "8,437E+52 kWh");
+    EXPECT_EQ(FormatCo2(2e20, ChooseCo2Unit(10, true), English), "2.000E+20 Kg");
+}

@@ -78,12 +78,12 @@ TEST(NumberFormatTest, FormatNumberUsesTheLocaleSeparators) {
     EXPECT_EQ(FormatNumber(2, 1234.5, TLocaleSeparators::FromLocale('.', '.')), "1,234.50");
 }
 
-TEST(NumberFormatTest, NonFiniteValuesAreNamed) {
+TEST(NumberFormatTest, NonFiniteValuesShowAsADash) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(FormatNumber(2, Inf, English), "INF");
-    EXPECT_EQ(FormatNumber(2, -Inf, English), "-INF");
-    EXPECT_EQ(FormatNumber(2, std::numeric_limits<double>::quiet_NaN(), English), "NAN");
-    EXPECT_EQ(FormatNumberSingle(2, std::numeric_limits<float>::infinity(), English), "INF");
+    EXPECT_EQ(FormatNumber(2, Inf, English), "-");
+    EXPECT_EQ(FormatNumber(2, -Inf, English), "-");
+    EXPECT_EQ(FormatNumber(2, std::numeric_limits<double>::quiet_NaN(), English), "-");
+    EXPECT_EQ(FormatNumberSingle(2, std::numeric_limits<float>::infinity(), English), "-");
 }
 
 TEST(NumberFormatTest, FormatNumberSingleKeepsThePointBeforeTheDecimals) {

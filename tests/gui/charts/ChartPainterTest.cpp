@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,33 @@ TEST(ChartPicturesTest, SvgFilesAreValidAndReplaceOlderOnes) {
     EXPECT_TRUE(Folder.WriteChartPictures(G));
     EXPECT_TRUE(Folder.WriteProjectPaybackPicture(G));
     EXPECT_TRUE(QFileInfo::exists(Folder.PicturePath(7)));
+}
+
+// Names with XML's markup characters (and a control character) still give well-formed
+// pictures whose title reads back as the name.
+TEST(ChartPicturesTest, NamesWithMarkupGiveWellFormedPictures) {
+    QTemporaryDir Dir;
+    const std::string Name = "Pump <P-1> & \"Fan\" 'A'\x01]]>";
+    const TGraphSet G = BuildGraphs(Input(), {Name, "<Valve>", "A&B", "Plant <&>"}, {});
+    ASSERT_TRUE(WriteAllChartPictures(G, Dir.path()));
+    const QStringList Files = QDir(Dir.path()).entryList(QDir::Files);
+    ASSERT_EQ(Files.size(), 7);
+    for (const QString& File : Files) {
+        QFile Picture(Dir.filePath(File));
+        ASSERT_TRUE(Picture.open(QIODevice::ReadOnly)) << File.toStdString();
+        QXmlStreamReader Xml(&Picture);
+        QStringList Titles;
+        while (!Xml.atEnd())
+            if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"title")
+                Titles << Xml.readElementText();
+        EXPECT_FALSE(Xml.hasError())
+            << File.toStdString() << ": " << Xml.errorString().toStdString();
+        ASSERT_FALSE(Titles.isEmpty()) << File.toStdString();
+        if (File != QStringLiteral("007DVT.WMF")) {
+            EXPECT_TRUE(Titles.front().contains(QStringLiteral("Pump <P-1> & \"Fan\" 'A' ]]>")))
+                << File.toStdString() << ": " << Titles.front().toStdString();
+        }
+    }
 }
 
 TEST(ChartWidgetTest, ShowsTheChartNamedForScreenReaders) {

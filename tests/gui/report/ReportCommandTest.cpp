@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -13,74 +14,6 @@ namespace {
 
 const QString Example = QStringLiteral(DRAVENT_EXAMPLES "/central-plant.ODVProj");
 constexpr int ExampleSystems = 5;
-
-/// The fields the System Data page prints.
-const char* const SystemDataFields[] = {"Application_Name",
-                                        "Application_Field01",
-                                        "System_Id01",
-                                        "System_Id02",
-                                        "System_Id03",
-                                        "Field_UtilityData01",
-                                        "Field_UtilityData02",
-                                        "Field_UtilityData04",
-                                        "Field_MotorData02",
-                                        "Field_MotorData04",
-                                        "Field_DriveData01",
-                                        "Field_DriveData02",
-                                        "Field_DriveData04",
-                                        "Field_Opr_Label1",
-                                        "Field_Opr_Label2",
-                                        "Field_Opr_Label3",
-                                        "Field_Operation01",
-                                        "Field_Operation02",
-                                        "Field_Operation03",
-                                        "Field_TotHours_Label",
-                                        "Field_TotalHours",
-                                        "Field_Single_Cfp01",
-                                        "Field_Single_Cfp02",
-                                        "Field_Single_Cfp03",
-                                        "Field_Total_Cfp01",
-                                        "Field_Total_Cfp02",
-                                        "Field_Total_Cfp03",
-                                        "Field_TotalPaybackY101",
-                                        "Field_TotalPaybackY102",
-                                        "Field_TotalPaybackY103",
-                                        "Field_TotalPaybackY203",
-                                        "Field_TotalPaybackY303",
-                                        "Field_TotalPaybackY403",
-                                        "Field_TotalPaybackY503",
-                                        "Field_TotalPaybackY104",
-                                        "Field_TotalPaybackY204",
-                                        "Field_TotalPaybackY304",
-                                        "Field_TotalPaybackY404",
-                                        "Field_TotalPaybackY504",
-                                        "Field_TotalPaybackYT01",
-                                        "Field_TotalPaybackYT02",
-                                        "Field_TotalPaybackYT03",
-                                        "Field_TotalPaybackYT04",
-                                        "Field_TotalPaybackTotal01",
-                                        "Field_TotalPaybackTotal02",
-                                        "Field_TotalPaybackTotal03",
-                                        "Field_TotalPaybackTotal04",
-                                        "Field_TotalPaybackTotal05",
-                                        "Field_TotalPaybackTTotal01",
-                                        "Field_Savings01",
-                                        "Field_Savings02",
-                                        "Field_Savings03",
-                                        "Field_SavingsTotal",
-                                        "Field_SavingsTotal01",
-                                        "Field_SavingsTotal02",
-                                        "Field_SavingsTotal03",
-                                        "Field_SavingsTotalTotal",
-                                        "Field_EstimationSingle01",
-                                        "Field_EstimationSingle02",
-                                        "Field_EstimationSingle03",
-                                        "Field_EstimationTotal01",
-                                        "Field_EstimationTotal02",
-                                        "Field_EstimationTotal03",
-                                        "Field_SimplePaybackTime",
-                                        "Co2Label",
-                                        "WeightLabel"};
 
 QString Squeezed(QString S) {
     return S.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
@@ -226,6 +159,34 @@ TEST_F(ReportCommandTest, ChartsCommandWritesTheSevenPictures) {
     }
     EXPECT_EQ(RunCli({"charts", Example, "--system", "9", "--dir", Out("none")}).Code, 1);
     EXPECT_EQ(RunCli({"charts", Example, "--dir", Out("none")}).Code, 2);
+}
+
+// A system named with XML's markup characters gives pictures that are well-formed XML.
+TEST_F(ReportCommandTest, ChartsOfANameWithMarkupAreWellFormed) {
+    QFile Source(Example);
+    ASSERT_TRUE(Source.open(QIODevice::ReadOnly));
+    QByteArray Text = Source.readAll();
+    Text.replace("APP=AHU-1 supply fan", "APP=Pump <P-1> & \"Fan\" ]]>");
+    QFile Project(Out("markup.ODVProj"));
+    ASSERT_TRUE(Project.open(QIODevice::WriteOnly));
+    Project.write(Text);
+    Project.close();
+    ASSERT_EQ(
+        RunCli({"charts", Out("markup.ODVProj"), "--system", "3", "--dir", Out("markup")}).Code, 0);
+    for (int n = 1; n <= 7; ++n) {
+        QFile F(Out(QStringLiteral("markup/%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << n;
+        QXmlStreamReader Xml(&F);
+        QString Title;
+        while (!Xml.atEnd())
+            if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"title")
+                Title = Xml.readElementText();
+        EXPECT_FALSE(Xml.hasError()) << n << ": " << Xml.errorString().toStdString();
+        if (n < 7) {
+            EXPECT_TRUE(Title.endsWith(QStringLiteral("Pump <P-1> & \"Fan\" ]]>")))
+                << n << ": " << Title.toStdString();
+        }
+    }
 }
 
 } // namespace
