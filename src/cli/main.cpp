@@ -17,6 +17,8 @@ constexpr TCommand Commands[] = {
     {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
     {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
     {"report", ReportCommand}, {"charts", ChartsCommand},
+    {"export", ExportCommand}, {"import", ImportCommand}, {"template", TemplateCommand},
+    {"summary", SummaryCommand},
 };
 
 int Run(int argc, char** argv) {
