@@ -89,7 +89,7 @@ std::string ChoiceList(const std::vector<TCodedItem>& Items) {
         Texts += (Texts.empty() ? "" : ", ") + I.Text;
         Codes += (Codes.empty() ? "" : ", ") + std::to_string(I.Code);
     }
-    return Texts + " (or " + Codes + ")";
+    return Texts == Codes ? Texts : Texts + " (or " + Codes + ")";
 }
 
 std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {

@@ -5,6 +5,7 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectState.h"
 #include "project/WizardValues.h"
+#include "spreadsheet/CsvTable.h"
 #include "util/ParseNumber.h"
 
 #include <algorithm>
@@ -101,6 +102,7 @@ bool TImporter::MapHeader() {
             else
                 Target.Units.PowerInKw = Kw;
         }
+        break; // the first motor power column counts; a second one is an error below
     }
     Preview.PowerInKw = Target.Units.PowerInKw;
     Columns = SystemColumns(Target.Units);
@@ -112,6 +114,12 @@ bool TImporter::MapHeader() {
         const std::string& H = Table.Header[i];
         const std::string Key = HeaderKey(H);
         const auto Found = std::find(Keys.begin(), Keys.end(), Key);
+        // The result columns of an export are known: they are skipped without a word.
+        static const std::array<std::string, 8> ResultKeys{
+            "annualenergypresent", "annualenergywithdrive", "energysaved", "energycostsavings",
+            "demandsavings",       "totalsavings",          "co2saved",    "simplepayback"};
+        if (std::find(ResultKeys.begin(), ResultKeys.end(), Key) != ResultKeys.end())
+            continue;
         if (Key.empty() || Found == Keys.end()) {
             const bool HasData = std::any_of(Table.Rows.begin(), Table.Rows.end(), [&](auto& Row) {
                 return i < Row.size() && Row[i].Kind != TTableCell::TKind::Empty;
@@ -184,7 +192,8 @@ bool TImporter::ReadCell(int Row, const TColumnInfo& I, const TTableCell& Cell, 
     }
     switch (I.Kind) {
     case TColumnKind::Text: {
-        std::string Text = Cell.Kind == TTableCell::TKind::Text ? Cell.Text : ShownValue(Cell);
+        std::string Text = Cell.Kind == TTableCell::TKind::Text ? CsvTable::UnprotectedText(Cell.Text)
+                                                                : ShownValue(Cell);
         std::replace_if(
             Text.begin(), Text.end(), [](char Ch) { return Ch == '\r' || Ch == '\n' || Ch == '\t'; },
             ' ');
