@@ -27,8 +27,7 @@ bool WriteSheets(const std::string& Out, TTableFormat Format, const std::vector<
     std::string Reason;
     if (WriteTableFile(Out, Format, Sheets, DecimalComma, Reason))
         return true;
-    std::fprintf(stderr, "The %s cannot be written to %s: %s\n", What, Out.c_str(),
-                 Reason.c_str());
+    std::fprintf(stderr, "The %s cannot be written to %s: %s\n", What, Out.c_str(), Reason.c_str());
     return false;
 }
 

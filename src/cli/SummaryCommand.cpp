@@ -2,8 +2,8 @@
 
 #include "CliSession.h"
 
-#include "spreadsheet/ProjectPortfolio.h"
 #include "spreadsheet/CsvTable.h"
+#include "spreadsheet/ProjectPortfolio.h"
 #include "spreadsheet/TableFiles.h"
 #include "util/AtomicFile.h"
 

@@ -14,11 +14,10 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
-    {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
-    {"report", ReportCommand}, {"charts", ChartsCommand},
-    {"export", ExportCommand}, {"import", ImportCommand}, {"template", TemplateCommand},
-    {"summary", SummaryCommand},
+    {"demo", DemoCommand},     {"check", CheckCommand},       {"results", ResultsCommand},
+    {"save", SaveCommand},     {"texts", TextsCommand},       {"fields", FieldsCommand},
+    {"report", ReportCommand}, {"charts", ChartsCommand},     {"export", ExportCommand},
+    {"import", ImportCommand}, {"template", TemplateCommand}, {"summary", SummaryCommand},
 };
 
 int Run(int argc, char** argv) {

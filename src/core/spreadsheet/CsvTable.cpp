@@ -60,8 +60,8 @@ bool IsBlankRow(const std::vector<std::string>& Fields) {
 }
 
 bool NeedsProtection(const std::string& Text) {
-    return !Text.empty() &&
-           (Text.front() == '=' || Text.front() == '+' || Text.front() == '-' || Text.front() == '@');
+    return !Text.empty() && (Text.front() == '=' || Text.front() == '+' || Text.front() == '-' ||
+                             Text.front() == '@');
 }
 
 std::string Field(const TTableCell& Cell, char Separator, bool DecimalComma) {
@@ -185,8 +185,8 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
         }
     }
     if (Quoted) {
-        Result.Error = "a quoted field that begins in line " + std::to_string(QuoteLine) +
-                       " is not closed";
+        Result.Error =
+            "a quoted field that begins in line " + std::to_string(QuoteLine) + " is not closed";
         Table = TTable{};
         return Result;
     }
@@ -246,7 +246,8 @@ std::string WriteTabSeparated(const TTable& Table) {
         for (const TTableCell& Cell : Row)
             Fields.push_back(Cell.Kind == TTableCell::TKind::Boolean
                                  ? (Cell.Number != 0 ? "Yes" : "No")
-                                 : Cell.Kind == TTableCell::TKind::Unreadable ? "" : Cell.Text);
+                             : Cell.Kind == TTableCell::TKind::Unreadable ? ""
+                                                                          : Cell.Text);
         Line(Fields);
     }
     return Out;

@@ -126,31 +126,31 @@ TTable PortfolioTable(const std::vector<TPortfolioRow>& Rows) {
             Row.resize(Table.Header.size() - 1);
             Row.push_back(TTableCell::OfText(R.Error));
         } else {
-            const double Co2 =
-                R.MetricUnits == T.MetricUnits ? R.Co2Saved
-                                               : R.Co2Saved * (R.MetricUnits ? 1 / KgPerLb : KgPerLb);
-            Row.insert(Row.end(), {TTableCell::OfText(R.Project), TTableCell::OfText(R.Customer),
-                                   Number(R.Systems, 0), Number(R.EnergySaved, 0),
-                                   Number(R.CostSavings, 2), Number(R.DemandSavings, 2),
-                                   Number(R.TotalSavings, 2), Number(Co2, 0),
-                                   Number(R.Investment, 2), Number(R.SimplePayback, 2),
-                                   TTableCell::OfText(R.Currency == T.Currency
-                                                          ? ""
-                                                          : "money in " + R.Currency)});
+            const double Co2 = R.MetricUnits == T.MetricUnits
+                                   ? R.Co2Saved
+                                   : R.Co2Saved * (R.MetricUnits ? 1 / KgPerLb : KgPerLb);
+            Row.insert(
+                Row.end(),
+                {TTableCell::OfText(R.Project), TTableCell::OfText(R.Customer),
+                 Number(R.Systems, 0), Number(R.EnergySaved, 0), Number(R.CostSavings, 2),
+                 Number(R.DemandSavings, 2), Number(R.TotalSavings, 2), Number(Co2, 0),
+                 Number(R.Investment, 2), Number(R.SimplePayback, 2),
+                 TTableCell::OfText(R.Currency == T.Currency ? "" : "money in " + R.Currency)});
         }
         Table.Rows.push_back(std::move(Row));
     }
     const TTableCell NoMoney = TTableCell::OfText(T.OneCurrency ? "" : "mixed currencies");
     auto Money = [&](double V) { return T.OneCurrency ? Number(V, 2) : NoMoney; };
-    std::string Files = "Total: " + std::to_string(T.Files) + " file" + (T.Files == 1 ? "" : "s");
+    std::string Files = "Total (" + std::to_string(T.Files) + " file" + (T.Files == 1 ? "" : "s");
     if (T.Unreadable > 0)
-        Files += ", " + std::to_string(T.Unreadable) + " unreadable";
-    Table.Rows.push_back({TTableCell::OfText(Files), TTableCell::OfText(""),
-                          TTableCell::OfText(""), Number(T.Systems, 0), Number(T.EnergySaved, 0),
-                          Money(T.CostSavings), Money(T.DemandSavings), Money(T.TotalSavings),
-                          Number(T.Co2Saved, 0), Money(T.Investment),
-                          T.OneCurrency ? Number(Payback(T.Investment, T.TotalSavings), 2) : NoMoney,
-                          TTableCell::OfText("")});
+        Files += "; " + std::to_string(T.Unreadable) + " unreadable";
+    Files += ")";
+    Table.Rows.push_back(
+        {TTableCell::OfText(Files), TTableCell::OfText(""), TTableCell::OfText(""),
+         Number(T.Systems, 0), Number(T.EnergySaved, 0), Money(T.CostSavings),
+         Money(T.DemandSavings), Money(T.TotalSavings), Number(T.Co2Saved, 0), Money(T.Investment),
+         T.OneCurrency ? Number(Payback(T.Investment, T.TotalSavings), 2) : NoMoney,
+         TTableCell::OfText("")});
     return Table;
 }
 

@@ -19,13 +19,13 @@ struct TPortfolioRow {
     std::string Project;
     std::string Customer;
     int Systems = 0;
-    double EnergySaved = 0;    ///< kWh a year
-    double CostSavings = 0;    ///< energy cost savings a year
-    double DemandSavings = 0;  ///< demand savings in the first year
-    double TotalSavings = 0;   ///< all savings a year
-    double Co2Saved = 0;       ///< in `MetricUnits` ? kg : lbs
-    double Investment = 0;     ///< drive and installation cost
-    double SimplePayback = 0;  ///< years; infinity when it never pays back
+    double EnergySaved = 0;   ///< kWh a year
+    double CostSavings = 0;   ///< energy cost savings a year
+    double DemandSavings = 0; ///< demand savings in the first year
+    double TotalSavings = 0;  ///< all savings a year
+    double Co2Saved = 0;      ///< in `MetricUnits` ? kg : lbs
+    double Investment = 0;    ///< drive and installation cost
+    double SimplePayback = 0; ///< years; infinity when it never pays back
     std::string Currency = "$";
     bool MetricUnits = false;
 };

@@ -46,8 +46,8 @@ std::string HeaderUnit(const std::string& Header) {
     if (Open == std::string::npos)
         return "";
     const std::size_t Close = Header.find_first_of(")]", Open);
-    std::string Unit = Header.substr(Open + 1, Close == std::string::npos ? std::string::npos
-                                                                          : Close - Open - 1);
+    std::string Unit =
+        Header.substr(Open + 1, Close == std::string::npos ? std::string::npos : Close - Open - 1);
     const std::size_t First = Unit.find_first_not_of(' ');
     const std::size_t Last = Unit.find_last_not_of(' ');
     return First == std::string::npos ? "" : Unit.substr(First, Last - First + 1);
@@ -118,8 +118,13 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
                                Range(Catalogue, Input)};
     };
     auto Choice = [&](C Column, std::string Name, std::string Notes, bool Shared = false) {
-        return TColumnInfo{Column, std::move(Name), "",     TColumnKind::Choice,
-                           0,      Shared,          Notes + " " + ChoiceList(ChoiceItems(Column, U))};
+        return TColumnInfo{Column,
+                           std::move(Name),
+                           "",
+                           TColumnKind::Choice,
+                           0,
+                           Shared,
+                           Notes + " " + ChoiceList(ChoiceItems(Column, U))};
     };
     auto Text = [&](C Column, std::string Name, std::string Notes, bool Shared = false) {
         return TColumnInfo{Column, std::move(Name), "", TColumnKind::Text, 0, Shared, Notes};
@@ -133,13 +138,12 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
                     "Present flow control. Fan: " + ChoiceList(ChoiceItems(C::FlowControl, U, 0)) +
                         ". Pump: " + ChoiceList(ChoiceItems(C::FlowControl, U, 1)) +
                         ". Cooling tower: None. Empty: None (Across-the-Line)."},
-        TColumnInfo{C::MotorPower, "Motor Power", Power, TColumnKind::Real,
-                    InputNumber::MotorPower, false,
-                    "From " + PlainRoundTrip(Catalogue.GetMinimum(InputNumber::MotorPower)) +
-                        " to " +
-                        PlainRoundTrip(static_cast<float>(
-                            Catalogue.GetMaximum(InputNumber::MotorPower) * PowerFactor)) +
-                        " " + Power + "; empty: 20."},
+        TColumnInfo{
+            C::MotorPower, "Motor Power", Power, TColumnKind::Real, InputNumber::MotorPower, false,
+            "From " + PlainRoundTrip(Catalogue.GetMinimum(InputNumber::MotorPower)) + " to " +
+                PlainRoundTrip(static_cast<float>(Catalogue.GetMaximum(InputNumber::MotorPower) *
+                                                  PowerFactor)) +
+                " " + Power + "; empty: 20."},
         Choice(C::Voltage, "Voltage", "Motor voltage in volts. Empty: 208."),
         Real(C::FullLoadCurrent, "Full-Load Current", "A", InputNumber::MotorFla,
              "Empty: the standard current of the motor power at the voltage."),
@@ -187,19 +191,18 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
              InputNumber::MinimumHead, "Pumps only."),
     };
     for (int p = 0; p < 10; ++p)
-        Columns.push_back(Whole(Nth(C::Flow1, p), "Flow " + std::to_string(p + 1), "%",
-                                InputNumber::FirstFlow + p,
-                                "Flow of duty point " + std::to_string(p + 1) +
-                                    " in percent of full flow."));
+        Columns.push_back(Whole(
+            Nth(C::Flow1, p), "Flow " + std::to_string(p + 1), "%", InputNumber::FirstFlow + p,
+            "Flow of duty point " + std::to_string(p + 1) + " in percent of full flow."));
     for (int p = 0; p < 10; ++p)
-        Columns.push_back(Whole(Nth(C::Time1, p), "Time " + std::to_string(p + 1), "%",
-                                InputNumber::FirstDuty + p,
-                                "Share of the operating time at duty point " +
-                                    std::to_string(p + 1) +
-                                    "; the ten times add up to 100. Empty: the standard duty "
-                                    "cycle."));
+        Columns.push_back(Whole(
+            Nth(C::Time1, p), "Time " + std::to_string(p + 1), "%", InputNumber::FirstDuty + p,
+            "Share of the operating time at duty point " + std::to_string(p + 1) +
+                "; the ten times add up to 100. Empty: the standard duty "
+                "cycle."));
     for (int p = 0; p < 10; ++p)
-        Columns.push_back(Choice(Nth(C::AlternateRate1, p), "Alternate Rate " + std::to_string(p + 1),
+        Columns.push_back(Choice(Nth(C::AlternateRate1, p),
+                                 "Alternate Rate " + std::to_string(p + 1),
                                  "Whether duty point " + std::to_string(p + 1) +
                                      " runs at the alternate rate. Empty: No."));
     return Columns;

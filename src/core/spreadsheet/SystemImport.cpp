@@ -125,9 +125,8 @@ bool TImporter::MapHeader() {
                 return i < Row.size() && Row[i].Kind != TTableCell::TKind::Empty;
             });
             if (!Key.empty() || HasData)
-                Preview.IgnoredColumns.push_back(Key.empty() ? "(column " + std::to_string(i + 1) +
-                                                                   " without a header)"
-                                                             : H);
+                Preview.IgnoredColumns.push_back(
+                    Key.empty() ? "(column " + std::to_string(i + 1) + " without a header)" : H);
             continue;
         }
         const int Column = static_cast<int>(Found - Keys.begin());
@@ -192,11 +191,12 @@ bool TImporter::ReadCell(int Row, const TColumnInfo& I, const TTableCell& Cell, 
     }
     switch (I.Kind) {
     case TColumnKind::Text: {
-        std::string Text = Cell.Kind == TTableCell::TKind::Text ? CsvTable::UnprotectedText(Cell.Text)
-                                                                : ShownValue(Cell);
+        std::string Text = Cell.Kind == TTableCell::TKind::Text
+                               ? CsvTable::UnprotectedText(Cell.Text)
+                               : ShownValue(Cell);
         std::replace_if(
-            Text.begin(), Text.end(), [](char Ch) { return Ch == '\r' || Ch == '\n' || Ch == '\t'; },
-            ' ');
+            Text.begin(), Text.end(),
+            [](char Ch) { return Ch == '\r' || Ch == '\n' || Ch == '\t'; }, ' ');
         V.Text[Col] = Trimmed(Text);
         return true;
     }
@@ -237,8 +237,8 @@ bool TImporter::ReadCell(int Row, const TColumnInfo& I, const TTableCell& Cell, 
 
 double TImporter::Default(C Column, const TRowValues& V) const {
     const TSharedUtility& U = FirstUtility && !Target.Into ? *FirstUtility : Target.Utility;
-    const double Power = V.Number[Index(C::MotorPower)].value_or(
-        Catalogue.GetDefault(InputNumber::MotorPower));
+    const double Power =
+        V.Number[Index(C::MotorPower)].value_or(Catalogue.GetDefault(InputNumber::MotorPower));
     const double Hp = Target.Units.PowerInKw ? Power / KwPerHp : Power;
     switch (Column) {
     case C::ApplicationType:
@@ -295,11 +295,13 @@ double TImporter::Default(C Column, const TRowValues& V) const {
         return 0;
     if (Col >= Index(C::Time1))
         return TParameterCatalogue::ApplicationDefault(
-            InputNumber::FirstDuty, 1 + static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0)),
+            InputNumber::FirstDuty,
+            1 + static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0)),
             Col - Index(C::Time1) + 1);
     if (Col >= Index(C::Flow1))
         return TParameterCatalogue::ApplicationDefault(
-            InputNumber::FirstFlow, 1 + static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0)),
+            InputNumber::FirstFlow,
+            1 + static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0)),
             Col - Index(C::Flow1) + 1);
     return Info(Column).Input > 0 ? Catalogue.GetDefault(Info(Column).Input) : 0;
 }
@@ -307,7 +309,7 @@ double TImporter::Default(C Column, const TRowValues& V) const {
 void TImporter::ReadRow(std::size_t RowIndex) {
     const std::vector<TTableCell>& Cells = Table.Rows[RowIndex];
     const int Row = RowIndex < Table.RowNumbers.size() ? Table.RowNumbers[RowIndex]
-                                                        : static_cast<int>(RowIndex) + 2;
+                                                       : static_cast<int>(RowIndex) + 2;
     const std::size_t ErrorsBefore = Preview.Errors.size() + Preview.MoreErrors;
     TRowValues V;
     static const TTableCell EmptyCell;
@@ -341,13 +343,15 @@ void TImporter::ReadRow(std::size_t RowIndex) {
     for (int p = 0; p < 10; ++p)
         Total += static_cast<long long>(*V.Number[Index(C::Time1) + p]);
     if (Total != 100)
-        Error(Row, Info(C::Time1).Header() + " to " + Info(static_cast<C>(Index(C::Time1) + 9)).Header(),
+        Error(Row,
+              Info(C::Time1).Header() + " to " + Info(static_cast<C>(Index(C::Time1) + 9)).Header(),
               std::to_string(Total), "the ten times must add up to 100");
     for (int p = 0; p < 10; ++p)
         for (int q = 0; q < p; ++q) {
             const double Flow = *V.Number[Index(C::Flow1) + p];
             if (Flow > 0 && Flow == *V.Number[Index(C::Flow1) + q] &&
-                *V.Number[Index(C::AlternateRate1) + p] == *V.Number[Index(C::AlternateRate1) + q]) {
+                *V.Number[Index(C::AlternateRate1) + p] ==
+                    *V.Number[Index(C::AlternateRate1) + q]) {
                 Error(Row, Info(static_cast<C>(Index(C::Flow1) + p)).Header(),
                       std::to_string(static_cast<int>(Flow)),
                       "the same flow as point " + std::to_string(q + 1) + " at the same rate");
@@ -394,8 +398,8 @@ void TImporter::ReadRow(std::size_t RowIndex) {
           FloatText(Expected.DemandCharge));
     Agree(C::DemandChargeUnit, U.DemandUnit == Expected.DemandUnit,
           Code(C::DemandChargeUnit, U.DemandUnit), Code(C::DemandChargeUnit, Expected.DemandUnit));
-    Agree(C::UtilityRebate, U.UtilityRebate == Expected.UtilityRebate,
-          FloatText(U.UtilityRebate), FloatText(Expected.UtilityRebate));
+    Agree(C::UtilityRebate, U.UtilityRebate == Expected.UtilityRebate, FloatText(U.UtilityRebate),
+          FloatText(Expected.UtilityRebate));
     Agree(C::UtilityRebatePayment, U.UtilityRebateOneTime == Expected.UtilityRebateOneTime,
           Code(C::UtilityRebatePayment, U.UtilityRebateOneTime),
           Code(C::UtilityRebatePayment, Expected.UtilityRebateOneTime));
@@ -465,8 +469,8 @@ std::unique_ptr<TOrvEnergySystem> TImporter::Build(const TRowValues& V) {
     for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
         S->SetFlowPercent(p, W(static_cast<C>(Index(C::Flow1) + p - 1)));
         S->SetDutyPercent(p, W(static_cast<C>(Index(C::Time1) + p - 1)));
-        S->SetAlternateRatePoint(p, static_cast<std::uint8_t>(
-                                        N(static_cast<C>(Index(C::AlternateRate1) + p - 1))));
+        S->SetAlternateRatePoint(
+            p, static_cast<std::uint8_t>(N(static_cast<C>(Index(C::AlternateRate1) + p - 1))));
     }
     return S;
 }

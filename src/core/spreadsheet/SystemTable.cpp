@@ -69,9 +69,9 @@ TTableCell InputCell(C Column, TOrvEnergySystem& S, const TWizardValues& W, cons
     case C::ApplicationType:
         return Choice(S.GetApplicationType());
     case C::FlowControl:
-        return TTableCell::OfText(
-            ChoiceText(C::FlowControl, U, S.GetApplicationType() == 2 ? 4 : S.GetFlowControl(),
-                       S.GetApplicationType()));
+        return TTableCell::OfText(ChoiceText(C::FlowControl, U,
+                                             S.GetApplicationType() == 2 ? 4 : S.GetFlowControl(),
+                                             S.GetApplicationType()));
     case C::MotorPower:
         return Real(U.PowerInKw ? S.GetMotorPowerKw() : S.GetMotorPowerHp(),
                     InputNumber::MotorPower);
@@ -204,14 +204,10 @@ TTableUnits UnitsOf(const TProjectState& State) {
 std::vector<std::string> ResultHeaders(const TProjectState& State) {
     const std::string Money = " (" + State.CurrencySymbol + ")";
     const std::string Weight = State.MetricUnits ? " (kg)" : " (lbs)";
-    return {"Annual Energy Present (kWh)",
-            "Annual Energy with Drive (kWh)",
-            "Energy Saved (kWh)",
-            "Energy Cost Savings" + Money,
-            "Demand Savings" + Money,
-            "Total Savings" + Money,
-            "CO2 Saved" + Weight,
-            "Simple Payback (years)"};
+    return {"Annual Energy Present (kWh)", "Annual Energy with Drive (kWh)",
+            "Energy Saved (kWh)",          "Energy Cost Savings" + Money,
+            "Demand Savings" + Money,      "Total Savings" + Money,
+            "CO2 Saved" + Weight,          "Simple Payback (years)"};
 }
 
 TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool WithResults) {

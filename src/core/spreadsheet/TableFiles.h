@@ -19,7 +19,7 @@ TTableReadResult ReadTableFile(const std::string& Path, TTable& Table, bool& Dec
 
 /// Writes the sheets as a workbook, or the first sheet as CSV (`DecimalComma`: ";" and ",").
 /// Replaces `Path` only once the new file is complete; false with `Reason`.
-bool WriteTableFile(const std::string& Path, TTableFormat Format,
-                    const std::vector<TTable>& Sheets, bool DecimalComma, std::string& Reason);
+bool WriteTableFile(const std::string& Path, TTableFormat Format, const std::vector<TTable>& Sheets,
+                    bool DecimalComma, std::string& Reason);
 
 } // namespace dravent

@@ -388,7 +388,8 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
             char* End = nullptr;
             const double Number = std::strtod(Value.c_str(), &End);
             if (End == Value.c_str() || *End != '\0')
-                Cell = TTableCell::Unreadable("a number the workbook does not hold (" + Value + ")");
+                Cell =
+                    TTableCell::Unreadable("a number the workbook does not hold (" + Value + ")");
             else if (DateStyle)
                 Cell = TTableCell::Unreadable("a date or time, not a number");
             else

@@ -76,7 +76,8 @@ public:
         for (std::size_t c = 0; c < Sheet.Header.size(); ++c) {
             worksheet_write_string(W, 0, static_cast<lxw_col_t>(c), Sheet.Header[c].c_str(), Bold);
             // A header may wrap onto two lines.
-            Widths[c] = std::max(Widths[c], static_cast<double>(Utf8Length(Sheet.Header[c])) / 2 + 2);
+            Widths[c] =
+                std::max(Widths[c], static_cast<double>(Utf8Length(Sheet.Header[c])) / 2 + 2);
         }
         for (std::size_t r = 0; r < Sheet.Rows.size(); ++r) {
             const auto Row = static_cast<lxw_row_t>(r + 1);
@@ -108,8 +109,8 @@ public:
             }
         }
         for (std::size_t c = 0; c < Widths.size(); ++c) {
-            const double Width = c < Sheet.Widths.size() ? Sheet.Widths[c]
-                                                         : std::min(Widths[c], MaxWidth);
+            const double Width =
+                c < Sheet.Widths.size() ? Sheet.Widths[c] : std::min(Widths[c], MaxWidth);
             worksheet_set_column(W, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), Width,
                                  nullptr);
         }

@@ -30,13 +30,29 @@ TEST(CsvTable, ReadsEncodingsSeparatorsAndQuoting) {
         char Separator;
         std::vector<std::string> Header, Row;
     } Cases[] = {
-        {"\xEF\xBB\xBF" "Name,Motor Power\r\nP\xC3\xA9" "1,20\r\n", ',', {"Name", "Motor Power"},
-         {"P\xC3\xA9" "1", "20"}},
+        {"\xEF\xBB\xBF"
+         "Name,Motor Power\r\nP\xC3\xA9"
+         "1,20\r\n",
+         ',',
+         {"Name", "Motor Power"},
+         {"P\xC3\xA9"
+          "1",
+          "20"}},
         // Windows-1252: "é" is byte 233, "€" byte 128.
-        {"Name;Cost\nP\xE9" "1;\x80" "5\n", ';', {"Name", "Cost"}, {"P\xC3\xA9" "1", "\xE2\x82\xAC" "5"}},
+        {"Name;Cost\nP\xE9"
+         "1;\x80"
+         "5\n",
+         ';',
+         {"Name", "Cost"},
+         {"P\xC3\xA9"
+          "1",
+          "\xE2\x82\xAC"
+          "5"}},
         {"Name\tA,B\tC\n\"x\ty\"\t1,5\tz\n", '\t', {"Name", "A,B", "C"}, {"x\ty", "1,5", "z"}},
         // RFC 4180: quotes doubled, separators and line breaks inside quotes, last line open.
-        {"A,B\n\"say \"\"hi\"\", ok\",\"two\r\nlines\"", ',', {"A", "B"},
+        {"A,B\n\"say \"\"hi\"\", ok\",\"two\r\nlines\"",
+         ',',
+         {"A", "B"},
          {"say \"hi\", ok", "two\r\nlines"}},
         // The header's separator decides even when a later line has more of another.
         {"A;B\n1,5;2,5\n", ';', {"A", "B"}, {"1,5", "2,5"}},

@@ -44,8 +44,8 @@ TEST(SystemImport, EveryBadCellIsListedWithRowColumnValueAndRule) {
     };
     for (const TCase& C : Cases) {
         // The bad row sits between two good ones; nothing is imported.
-        const std::string Csv = std::string("System Name,\"") + C.Header + "\"\nA,\nB,\"" +
-                                C.Value + "\"\nC,\n";
+        const std::string Csv =
+            std::string("System Name,\"") + C.Header + "\"\nA,\nB,\"" + C.Value + "\"\nC,\n";
         const TImportPreview P = Import(Csv);
         ASSERT_EQ(P.Errors.size(), 1u) << C.Header << " " << C.Value << "\n" << P.ErrorText();
         const TImportError& E = P.Errors[0];
@@ -61,11 +61,11 @@ TEST(SystemImport, ListsAllErrorsOfTheTableAtOnce) {
                                     "A,x,1,0\nB,1,1,30\n");
     // The duplicate header, two bad powers... the second power column is the duplicate.
     EXPECT_EQ(P.Errors.size(), 4u) << P.ErrorText();
-    EXPECT_NE(P.ErrorText().find("Row 1, MOTOR POWER (kW): the column appears twice (also column 2)"),
-              std::string::npos)
+    EXPECT_NE(
+        P.ErrorText().find("Row 1, MOTOR POWER (kW): the column appears twice (also column 2)"),
+        std::string::npos)
         << P.ErrorText();
-    EXPECT_NE(P.ErrorText().find("Row 2, Motor Power (HP), \"x\": not a number"),
-              std::string::npos)
+    EXPECT_NE(P.ErrorText().find("Row 2, Motor Power (HP), \"x\": not a number"), std::string::npos)
         << P.ErrorText();
     EXPECT_NE(P.ErrorText().find("Row 3, Hours per Day, \"30\": must be from 1 to 24"),
               std::string::npos)
@@ -137,8 +137,9 @@ TEST(SystemImport, UtilityValuesAreOneForTheWholeProject) {
     EXPECT_EQ(P.Systems[1]->GetUtilityName(), "Grid");
     P = Import("System Name,Energy Rate\nA,0.12\nB,0.13\n");
     ASSERT_EQ(P.Errors.size(), 1u);
-    EXPECT_EQ(P.Errors[0].Text(), "Row 3, Energy Rate ($/kWh), \"0.13\": must be the value of row 2 "
-                                  "(0.12): the utility values apply to the whole project");
+    EXPECT_EQ(P.Errors[0].Text(),
+              "Row 3, Energy Rate ($/kWh), \"0.13\": must be the value of row 2 "
+              "(0.12): the utility values apply to the whole project");
     TImportTarget Into;
     Into.Into = true;
     Into.Utility.EnergyRate = 0.2f;
