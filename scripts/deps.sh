@@ -7,6 +7,7 @@ DRAVENT_PACKAGES=(
     desktop-file-utils appstream shared-mime-info dpkg-dev
     qt6-image-formats-plugins file
     chromium libreoffice-writer-nogui cups printer-driver-cups-pdf
+    libxlsxwriter-dev libminizip-dev libexpat1-dev python3-openpyxl libreoffice-calc-nogui
 )
 
 install_deps() {

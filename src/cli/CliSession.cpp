@@ -22,4 +22,6 @@ std::unique_ptr<TSettingsBackend> UserSettings() {
 
 TCliServices::TCliServices() : Stored(UserSettings()) {}
 
+TQuietCliServices::TQuietCliServices() : Stored(UserSettings()) {}
+
 } // namespace dravent::cli

@@ -37,4 +37,38 @@ public:
     using TCliServices::GridRegions;
 };
 
+/// Keeps the messages of a run instead of showing them (the last one says why a file was
+/// refused); questions get "No".
+class TCollectedMessages : public TUserMessages {
+public:
+    std::string Last;
+    void Info(const std::string& Text) override { Last = Text; }
+    void Warning(const std::string& Text) override { Last = Text; }
+    void Error(const std::string& Text) override { Last = Text; }
+    void ConfirmOk(const std::string& Text) override { Last = Text; }
+    bool Confirm(const std::string& Text) override {
+        Last = Text;
+        return false;
+    }
+    TConfirmAnswer ConfirmYesNoCancel(const std::string& Text) override {
+        Last = Text;
+        return TConfirmAnswer::No;
+    }
+    void Beep() override {}
+};
+
+struct TQuietCliServices {
+    TQuietCliServices();
+    std::unique_ptr<TSettingsBackend> Stored;
+    TReadOnlySettingsBackend Backend{*Stored};
+    TCollectedMessages Messages;
+};
+
+/// A command's program state whose messages are kept for the command to show its own way.
+class TQuietCliSession : private TQuietCliServices, public TProgramSession {
+public:
+    TQuietCliSession() : TProgramSession(Backend, Messages) {}
+    const std::string& LastMessage() const { return Messages.Last; }
+};
+
 } // namespace dravent::cli

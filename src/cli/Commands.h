@@ -36,6 +36,17 @@ int ReportCommand(const TArguments& Args);
 /// charts FILE --system N --dir DIR: the seven chart pictures of system N as SVG files.
 int ChartsCommand(const TArguments& Args);
 
+/// export FILE --format csv|xlsx --out PATH [--force] [--locale-decimal]: the systems and
+/// their results as a table.
+int ExportCommand(const TArguments& Args);
+/// import TABLE --out PROJECT [--into EXISTING] [--project-type single|multi] [--force]:
+/// systems from a table into a new project or after those of an existing one.
+int ImportCommand(const TArguments& Args);
+/// template --format csv|xlsx --out PATH [--force]: an empty systems table to fill in.
+int TemplateCommand(const TArguments& Args);
+/// summary FILE... [--format text|csv|xlsx] [--out PATH] [--force]: one row per project.
+int SummaryCommand(const TArguments& Args);
+
 /// Writes the usage text to standard error and answers `ExitUsage`.
 int Usage();
 /// --help, -h: the usage text on standard output.

@@ -20,6 +20,13 @@ void PrintUsage(std::FILE* To) {
                "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--force] "
                "[--grid-region CODE[:nonbaseload]]\n"
                "       dravent-cli charts FILE --system N --dir DIR\n"
+               "       dravent-cli export FILE --format csv|xlsx --out PATH [--force] "
+               "[--locale-decimal]\n"
+               "       dravent-cli import TABLE --out FILE [--into EXISTING] "
+               "[--project-type single|multi] [--force]\n"
+               "       dravent-cli template --format csv|xlsx --out PATH [--force]\n"
+               "       dravent-cli summary FILE... [--format text|csv|xlsx] [--out PATH] "
+               "[--force]\n"
                "       dravent-cli --help | -h | --version\n",
                To);
 }

@@ -14,9 +14,11 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand},     {"check", CheckCommand},   {"results", ResultsCommand},
-    {"save", SaveCommand},     {"texts", TextsCommand},   {"fields", FieldsCommand},
-    {"report", ReportCommand}, {"charts", ChartsCommand}, {"regions", RegionsCommand},
+    {"demo", DemoCommand},       {"check", CheckCommand},   {"results", ResultsCommand},
+    {"save", SaveCommand},       {"texts", TextsCommand},   {"fields", FieldsCommand},
+    {"report", ReportCommand},   {"charts", ChartsCommand}, {"regions", RegionsCommand},
+    {"export", ExportCommand},   {"import", ImportCommand}, {"template", TemplateCommand},
+    {"summary", SummaryCommand},
 };
 
 int Run(int argc, char** argv) {

@@ -117,7 +117,8 @@ TEST(GridRegionCli, UnknownRegionsAndBasesAreErrors) {
         EXPECT_EQ(R.Out, "") << C.Region;
     }
     EXPECT_EQ(RunCli("results " + Example("single-fan.ODVProj") + " --json --grid-region").Exit, 2);
-    EXPECT_EQ(RunCli("results --grid-region DE " + Example("single-fan.ODVProj")).Exit, 2);
+    // Without --json the table of main results, computed with the region's factor.
+    EXPECT_EQ(RunCli("results --grid-region DE " + Example("single-fan.ODVProj")).Exit, 0);
 }
 
 TEST(GridRegionCli, ABadUserTableIsNamedAndTheShippedOneUsed) {

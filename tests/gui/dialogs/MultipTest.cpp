@@ -135,6 +135,9 @@ TEST_F(MultipTest, OkStoresEveryKeyOfItsPages) {
         {{"USER", "CPINFO"}, ""},
         {{"CARBONFP", "CFP"}, "3"},
         {{"CARBONFP", "CFPDES"}, "Peat"},
+        // No grid region chosen: the region is stored empty with the default basis.
+        {{"CARBONFP", "GRIDREGION"}, ""},
+        {{"CARBONFP", "GRIDBASIS"}, "total"},
         // converted to kilograms by the metric choice
         {{"CARBONFP", "CBFPCONV"}, "0.454"},
         {{"CARBONFP", "CBFPCONV1"}, "0.320"},

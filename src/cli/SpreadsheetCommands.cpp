@@ -1,0 +1,165 @@
+#include "Commands.h"
+
+#include "CliSession.h"
+
+#include "spreadsheet/SystemTable.h"
+#include "spreadsheet/TableFiles.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace dravent::cli {
+
+namespace {
+
+/// Refuses to replace an existing file without --force.
+bool MayWrite(const std::string& Path, bool Force) {
+    std::error_code Code;
+    if (Force || !std::filesystem::exists(Path, Code))
+        return true;
+    std::fprintf(stderr, "%s exists; use --force to replace it.\n", Path.c_str());
+    return false;
+}
+
+bool WriteSheets(const std::string& Out, TTableFormat Format, const std::vector<TTable>& Sheets,
+                 bool DecimalComma, const char* What) {
+    std::string Reason;
+    if (WriteTableFile(Out, Format, Sheets, DecimalComma, Reason))
+        return true;
+    std::fprintf(stderr, "The %s cannot be written to %s: %s\n", What, Out.c_str(), Reason.c_str());
+    return false;
+}
+
+} // namespace
+
+int ExportCommand(const TArguments& Args) {
+    std::string Path, Out, FormatName;
+    bool Force = false, DecimalComma = false;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        const std::string& A = Args[i];
+        if (A == "--format" && i + 1 < Args.size())
+            FormatName = Args[++i];
+        else if (A == "--out" && i + 1 < Args.size())
+            Out = Args[++i];
+        else if (A == "--force")
+            Force = true;
+        else if (A == "--locale-decimal")
+            DecimalComma = true;
+        else if (Path.empty() && !A.starts_with("--"))
+            Path = A;
+        else
+            return Usage();
+    }
+    const std::optional<TTableFormat> Format = TableFormatNamed(FormatName);
+    if (Path.empty() || Out.empty() || !Format)
+        return Usage();
+    TCliSession Session;
+    if (!Session.Open(Path))
+        return ExitFailed;
+    if (!MayWrite(Out, Force))
+        return ExitFailed;
+    const TWizardValues Wizard = Session.Wizard();
+    std::vector<TTable> Sheets{SystemTableOf(Session.State, Wizard, true)};
+    if (*Format == TTableFormat::Xlsx) {
+        Sheets.push_back(ProjectTableOf(Session.State, Wizard));
+        Sheets.push_back(ResultsTableOf(Session.State));
+    }
+    return WriteSheets(Out, *Format, Sheets, DecimalComma, "table") ? ExitOk : ExitFailed;
+}
+
+int ImportCommand(const TArguments& Args) {
+    std::string Path, Out, Into, Type;
+    bool Force = false;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        const std::string& A = Args[i];
+        if (A == "--out" && i + 1 < Args.size())
+            Out = Args[++i];
+        else if (A == "--into" && i + 1 < Args.size())
+            Into = Args[++i];
+        else if (A == "--project-type" && i + 1 < Args.size())
+            Type = Args[++i];
+        else if (A == "--force")
+            Force = true;
+        else if (Path.empty() && !A.starts_with("--"))
+            Path = A;
+        else
+            return Usage();
+    }
+    if (Path.empty() || Out.empty() || (!Type.empty() && Type != "single" && Type != "multi"))
+        return Usage();
+    if (!Into.empty() && !Type.empty()) {
+        std::fputs("--project-type applies to a new project; the project of --into keeps its "
+                   "type.\n",
+                   stderr);
+        return ExitUsage;
+    }
+    TTable Table;
+    bool DecimalComma = false;
+    const TTableReadResult Read = ReadTableFile(Path, Table, DecimalComma);
+    if (!Read.Ok) {
+        std::fprintf(stderr, "%s: %s\nNothing was imported.\n", Path.c_str(), Read.Error.c_str());
+        return ExitFailed;
+    }
+    TCliSession Session;
+    const bool NewProject = Into.empty();
+    if (!NewProject && !Session.Open(Into))
+        return ExitFailed;
+    if (NewProject) {
+        Session.State.ProjectType = Type == "single" ? 0 : 1;
+        Session.State.ProjectRecord.FileProjectType = Session.State.ProjectType;
+    }
+    const TImportTarget Target =
+        NewProject ? TImportTarget::NewProject(Session.State, Session.State.ProjectType)
+                   : TImportTarget::IntoProject(Session.State, Session.Wizard());
+    const TImportPreview Preview = ReadSystemTable(Table, DecimalComma, Target);
+    for (const std::string& Column : Preview.IgnoredColumns)
+        std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(), Column.c_str());
+    if (!Preview.Ok()) {
+        const int Count = static_cast<int>(Preview.Errors.size()) + Preview.MoreErrors;
+        std::fprintf(stderr, "%s: %d error%s; nothing was imported.\n%s", Path.c_str(), Count,
+                     Count == 1 ? "" : "s", Preview.ErrorText().c_str());
+        return ExitFailed;
+    }
+    if (!MayWrite(Out, Force))
+        return ExitFailed;
+    if (!AppendImportedSystems(Session.State, Preview, NewProject)) {
+        std::fprintf(stderr, "%s: the systems cannot be analysed; nothing was imported.\n",
+                     Path.c_str());
+        return ExitFailed;
+    }
+    if (!Session.Writer.SaveProjectFile(Out, Session.Wizard()))
+        return ExitFailed;
+    std::printf("%d system%s imported into %s.\n", static_cast<int>(Preview.Systems.size()),
+                Preview.Systems.size() == 1 ? "" : "s", Out.c_str());
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+}
+
+int TemplateCommand(const TArguments& Args) {
+    std::string Out, FormatName;
+    bool Force = false;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        const std::string& A = Args[i];
+        if (A == "--format" && i + 1 < Args.size())
+            FormatName = Args[++i];
+        else if (A == "--out" && i + 1 < Args.size())
+            Out = Args[++i];
+        else if (A == "--force")
+            Force = true;
+        else
+            return Usage();
+    }
+    const std::optional<TTableFormat> Format = TableFormatNamed(FormatName);
+    if (Out.empty() || !Format)
+        return Usage();
+    if (!MayWrite(Out, Force))
+        return ExitFailed;
+    TCliSession Session;
+    const TTableUnits Units = UnitsOf(Session.State);
+    std::vector<TTable> Sheets{TemplateTable(Units)};
+    if (*Format == TTableFormat::Xlsx)
+        Sheets.push_back(NotesTable(Units));
+    return WriteSheets(Out, *Format, Sheets, false, "template") ? ExitOk : ExitFailed;
+}
+
+} // namespace dravent::cli

@@ -1,0 +1,377 @@
+#include "spreadsheet/SystemTable.h"
+
+#include "engine/FlowControlMethods.h"
+#include "project/InputNumbers.h"
+#include "project/ParameterCatalogue.h"
+#include "project/ProjectState.h"
+#include "project/WizardValues.h"
+#include "report/ResultFormats.h"
+#include "report/SystemTexts.h"
+#include "util/ParseNumber.h"
+#include "util/PlainNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dravent {
+
+namespace {
+
+using C = TSystemColumn;
+constexpr int Present = CalculationMethod::PresentControl;
+constexpr int Drive = CalculationMethod::Drive;
+constexpr int FiveYears = 7; // payback row of the five-year total
+
+int Index(C Column) {
+    return static_cast<int>(Column);
+}
+
+TTableCell FloatCell(float Value, int Decimals) {
+    const std::string Text = FloatText(Value);
+    return TTableCell::OfNumber(ParsePlainNumber(Text).value_or(Value), Text, Decimals);
+}
+
+TTableCell WholeCell(long long Value) {
+    return TTableCell::OfNumber(static_cast<double>(Value), std::to_string(Value), 0);
+}
+
+TTableCell ResultCell(double Value, int Decimals) {
+    if (std::isnan(Value))
+        return TTableCell::OfText("");
+    if (std::isinf(Value))
+        return TTableCell::OfText("Never");
+    return TTableCell::OfNumber(Value, PlainRoundTrip(Value), Decimals);
+}
+
+std::string ChoiceText(C Column, const TTableUnits& Units, int Code, int ApplicationType = 0) {
+    for (const TCodedItem& I : ChoiceItems(Column, Units, ApplicationType))
+        if (I.Code == Code && !I.Text.empty())
+            return I.Text;
+    return std::to_string(Code);
+}
+
+/// The cell of input column `Column` of system `S`.
+TTableCell InputCell(C Column, TOrvEnergySystem& S, const TWizardValues& W, const TTableUnits& U,
+                     const TProjectState& State) {
+    const TParameterCatalogue& Cat = State.Catalogue;
+    auto Real = [&](float Value, int Input) { return FloatCell(Value, Cat.Decimals(Input)); };
+    auto Choice = [&](int Code) { return TTableCell::OfText(ChoiceText(Column, U, Code)); };
+    const int Col = Index(Column);
+    if (Col >= Index(C::AlternateRate1))
+        return Choice(S.GetAlternateRatePoint(Col - Index(C::AlternateRate1) + 1) != 0 ? 1 : 0);
+    if (Col >= Index(C::Time1))
+        return WholeCell(S.GetDutyPercent(Col - Index(C::Time1) + 1));
+    if (Col >= Index(C::Flow1))
+        return WholeCell(S.GetFlowPercent(Col - Index(C::Flow1) + 1));
+    switch (Column) {
+    case C::Name:
+        return TTableCell::OfText(S.GetSystemName());
+    case C::ApplicationType:
+        return Choice(S.GetApplicationType());
+    case C::FlowControl:
+        return TTableCell::OfText(ChoiceText(C::FlowControl, U,
+                                             S.GetApplicationType() == 2 ? 4 : S.GetFlowControl(),
+                                             S.GetApplicationType()));
+    case C::MotorPower:
+        return Real(U.PowerInKw ? S.GetMotorPowerKw() : S.GetMotorPowerHp(),
+                    InputNumber::MotorPower);
+    case C::Voltage: {
+        const std::vector<TCodedItem> Voltages = VoltageClassItems();
+        const int Class = S.GetVoltageClass();
+        return Class >= 0 && Class < static_cast<int>(Voltages.size())
+                   ? WholeCell(Voltages[Class].Code)
+                   : WholeCell(Class);
+    }
+    case C::FullLoadCurrent:
+        return Real(S.GetMotorFla(), InputNumber::MotorFla);
+    case C::MotorEfficiency:
+        return Real(S.GetMotorEfficiency(), InputNumber::MotorEfficiency);
+    case C::DriveEfficiency:
+        return Real(S.GetDriveEfficiency(), InputNumber::DriveMotorEfficiency);
+    case C::DriveCost:
+        return Real(S.GetDrivePrice(), InputNumber::DrivePrice);
+    case C::InstallationCost:
+        return Real(S.GetInstallCost(), InputNumber::InstallCost);
+    case C::IdenticalSystems:
+        return WholeCell(S.GetUnitCount());
+    case C::Incentive:
+        return Real(S.GetIncentive(), InputNumber::Incentive);
+    case C::IncentiveUnit:
+        return Choice(S.GetIncentiveUnit());
+    case C::IncentivePayment:
+        return Choice(S.GetIncentiveOneTime() != 0 ? 1 : 0);
+    case C::DemandRebate:
+        return Real(S.GetDemandRebate(), InputNumber::DemandRebate);
+    case C::UtilityRebate:
+        return Real(static_cast<float>(W.UtilityRebate), InputNumber::UtilityRebate);
+    case C::UtilityRebatePayment:
+        return Choice(W.UtilityRebateOneTime != 0 ? 1 : 0);
+    case C::BypassRequired:
+        return Choice(S.GetBypassRequired() != 0 ? 1 : 0);
+    case C::CatalogNumber:
+        return TTableCell::OfText(S.GetCatalogNumber());
+    case C::AutomaticCatalogReference:
+        return Choice(S.GetAutoCatalogSearch() != 0 ? 1 : 0);
+    case C::MotorDataByHand:
+        return Choice(S.GetManualDriveData() != 0 ? 1 : 0);
+    case C::HoursGiven:
+        return Choice(S.GetHoursMode() == 1 ? 1 : 0);
+    case C::HoursPerDay:
+        return WholeCell(S.GetHoursPerDay());
+    case C::DaysPerWeek:
+        return WholeCell(S.GetDaysPerWeek());
+    case C::WeeksPerYear:
+        return WholeCell(S.GetWeeksPerYear());
+    case C::HoursPerYear:
+        return WholeCell(S.GetHoursPerYear());
+    case C::UtilityName:
+        return TTableCell::OfText(W.UtilityName);
+    case C::EnergyRate:
+        return Real(static_cast<float>(W.EnergyRate), InputNumber::EnergyRate);
+    case C::AlternateRate:
+        return Real(static_cast<float>(W.AlternateRate), InputNumber::AlternateRate);
+    case C::DemandCharge:
+        return Real(static_cast<float>(W.DemandCharge), InputNumber::DemandCharge);
+    case C::DemandChargeUnit:
+        return Choice(W.DemandUnit);
+    case C::MinimumHead:
+        return Real(S.GetMinimumHead(), InputNumber::MinimumHead);
+    default:
+        return TTableCell{};
+    }
+}
+
+void AddResultCells(std::vector<TTableCell>& Row, TOrvEnergySystemAnalysis& S) {
+    Row.push_back(ResultCell(S.GetAnnualEnergy(Present), 0));
+    Row.push_back(ResultCell(S.GetAnnualEnergy(Drive), 0));
+    Row.push_back(ResultCell(S.GetEnergySavings(Present), 0));
+    Row.push_back(ResultCell(S.GetEnergyCostSavings(Present), 2));
+    Row.push_back(ResultCell(S.GetDemandSavings(Present), 2));
+    Row.push_back(ResultCell(S.GetAnnualSavings(Present), 2));
+    Row.push_back(ResultCell(S.GetCo2Savings(Present), 0));
+    Row.push_back(ResultCell(S.GetSimplePayback(Present), 2));
+}
+
+/// The systems in systems-tree order; the plain order when the order is not whole.
+std::vector<int> TableOrder(const TProjectState& State) {
+    const int Count = State.GetSystemCount();
+    std::vector<int> Order(State.SystemOrder.begin(), State.SystemOrder.begin() + Count);
+    std::vector<bool> Seen(Count + 1, false);
+    for (int Number : Order) {
+        if (Number < 1 || Number > Count || Seen[Number]) {
+            for (int k = 0; k < Count; ++k)
+                Order[k] = k + 1;
+            return Order;
+        }
+        Seen[Number] = true;
+    }
+    return Order;
+}
+
+TTable KeyValueTable(std::string Name) {
+    TTable T;
+    T.Name = std::move(Name);
+    T.Header = {"Item", "Value"};
+    return T;
+}
+
+void AddItem(TTable& T, const std::string& Item, TTableCell Value) {
+    T.Rows.push_back({TTableCell::OfText(Item), std::move(Value)});
+}
+
+} // namespace
+
+std::string FloatText(float Value) {
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+    std::string Text(Buffer, End);
+    // Plain form only: spreadsheets and the number rule read "1e+06" differently.
+    if (Text.find('e') != std::string::npos)
+        Text = PlainRoundTrip(Value);
+    return Text;
+}
+
+TTableUnits UnitsOf(const TProjectState& State) {
+    TTableUnits U;
+    U.PowerInKw = State.Analysis.GetPowerInKw();
+    U.MetricUnits = State.MetricUnits;
+    U.CurrencySymbol = State.CurrencySymbol;
+    U.Custom1Title = State.Custom1Title;
+    U.Custom2Title = State.Custom2Title;
+    return U;
+}
+
+std::vector<std::string> ResultHeaders(const TProjectState& State) {
+    const std::string Money = " (" + State.CurrencySymbol + ")";
+    const std::string Weight = State.MetricUnits ? " (kg)" : " (lbs)";
+    return {"Annual Energy Present (kWh)", "Annual Energy with Drive (kWh)",
+            "Energy Saved (kWh)",          "Energy Cost Savings" + Money,
+            "Demand Savings" + Money,      "Total Savings" + Money,
+            "CO2 Saved" + Weight,          "Simple Payback (years)"};
+}
+
+TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool WithResults) {
+    const TTableUnits Units = UnitsOf(State);
+    const std::vector<TColumnInfo> Columns = SystemColumns(Units);
+    TTable T;
+    T.Name = "Systems";
+    for (const TColumnInfo& I : Columns)
+        T.Header.push_back(I.Header());
+    if (WithResults)
+        for (const std::string& H : ResultHeaders(State))
+            T.Header.push_back(H);
+    for (int Number : TableOrder(State)) {
+        TOrvEnergySystemAnalysis& S = *State.Analysis.System(Number);
+        std::vector<TTableCell> Row;
+        for (const TColumnInfo& I : Columns)
+            Row.push_back(InputCell(I.Column, S, Wizard, Units, State));
+        if (WithResults) {
+            bool Ok = false;
+            State.Analysis.FillSystem(Ok, Number);
+            AddResultCells(Row, S);
+        }
+        T.Rows.push_back(std::move(Row));
+        T.RowNumbers.push_back(static_cast<int>(T.Rows.size()) + 1);
+    }
+    return T;
+}
+
+TTable ResultsTableOf(TProjectState& State) {
+    TTable T;
+    T.Name = "Results";
+    T.Header.push_back("System Name");
+    for (const std::string& H : ResultHeaders(State))
+        T.Header.push_back(H);
+    for (int Number : TableOrder(State)) {
+        TOrvEnergySystemAnalysis& S = *State.Analysis.System(Number);
+        bool Ok = false;
+        State.Analysis.FillSystem(Ok, Number);
+        std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName())};
+        AddResultCells(Row, S);
+        T.Rows.push_back(std::move(Row));
+    }
+    return T;
+}
+
+TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
+    TTable T = KeyValueTable("Project");
+    auto Text = [&](const char* Item, const std::string& Value) {
+        AddItem(T, Item, TTableCell::OfText(Value));
+    };
+    Text("Project", W.ProjectName);
+    Text("Contact", W.Contact);
+    Text("Title", W.Title);
+    Text("Company", W.Company);
+    Text("Address", W.Address);
+    Text("City", W.City);
+    Text("State", W.State);
+    Text("Zip", W.Zip);
+    Text("Country", W.Country);
+    Text("Telephone", (W.TelArea.empty() ? "" : "(" + W.TelArea + ") ") + W.TelNumber);
+    Text("Fax", W.Fax);
+    Text("Email", W.Email);
+    Text("Project Type", State.ProjectType == 0 ? "Single System Project" : "Multi System Project");
+    Text("Utility Name", W.UtilityName);
+    const std::string Money = " (" + State.CurrencySymbol + ")";
+    AddItem(T, "Energy Rate" + std::string(" (") + State.CurrencySymbol + "/kWh)",
+            FloatCell(static_cast<float>(W.EnergyRate), 2));
+    AddItem(T, "Alternate Rate (" + State.CurrencySymbol + "/kWh)",
+            FloatCell(static_cast<float>(W.AlternateRate), 2));
+    AddItem(T, "Demand Charge" + Money, FloatCell(static_cast<float>(W.DemandCharge), 2));
+    Text("Demand Charge Unit", W.DemandUnit == 1 ? "KVA" : "KW");
+    AddItem(T, "Utility Rebate" + Money, FloatCell(static_cast<float>(W.UtilityRebate), 1));
+    Text("Utility Rebate Payment", W.UtilityRebateOneTime != 0 ? "One-time" : "Yearly");
+    AddItem(T, "Systems", WholeCell(State.GetSystemCount()));
+    TOrvEnergyProjectAnalysis& A = State.Analysis;
+    for (int i = 1; i <= State.GetSystemCount(); ++i) {
+        bool Ok = false;
+        A.FillSystem(Ok, i);
+    }
+    const bool Any = State.GetSystemCount() > 0;
+    auto Total = [&](const std::string& Item, double Value, int Decimals) {
+        AddItem(T, Item, Any ? ResultCell(Value, Decimals) : TTableCell{});
+    };
+    const std::string Weight = State.MetricUnits ? " (kg)" : " (lbs)";
+    Total("Project Annual Energy Present (kWh)", Any ? A.GetProjectAnnualEnergy(Present) : 0, 0);
+    Total("Project Annual Energy with Drive (kWh)", Any ? A.GetProjectAnnualEnergy(Drive) : 0, 0);
+    Total("Project Energy Saved (kWh)", Any ? A.GetProjectEnergySavings(Present) : 0, 0);
+    Total("Project Energy Cost Savings" + Money, Any ? A.GetProjectEnergyCostSavings(Present) : 0,
+          2);
+    Total("Project Total Savings" + Money, Any ? A.GetProjectAnnualSavings(Present) : 0, 2);
+    Total("Project Investment" + Money, Any ? A.GetProjectYearInvestment(Present, FiveYears) : 0,
+          2);
+    Total("Project CO2 Saved" + Weight, Any ? A.GetProjectCo2Savings(Present) : 0, 0);
+    Total("Project Simple Payback (years)", Any ? A.GetProjectSimplePayback(Present) : 0, 2);
+    T.Widths = {40, 40};
+    return T;
+}
+
+TTable TemplateTable(const TTableUnits& Units) {
+    TTable T;
+    T.Name = "Systems";
+    const std::vector<TColumnInfo> Columns = SystemColumns(Units);
+    for (const TColumnInfo& I : Columns)
+        T.Header.push_back(I.Header());
+    // One example: a pump with a throttling valve, the other inputs at the editor's defaults.
+    std::vector<TTableCell> Row(Columns.size());
+    auto Set = [&](C Column, TTableCell Cell) { Row[Index(Column)] = std::move(Cell); };
+    Set(C::Name, TTableCell::OfText("Chilled water pump P-1"));
+    Set(C::ApplicationType, TTableCell::OfText("Pump"));
+    Set(C::FlowControl, TTableCell::OfText("Throttling Valve"));
+    Set(C::MotorPower, FloatCell(Units.PowerInKw ? 22.38f : 30, 1));
+    Set(C::Voltage, WholeCell(480));
+    Set(C::FullLoadCurrent, FloatCell(40, 1));
+    Set(C::MotorEfficiency, FloatCell(93.6f, 1));
+    Set(C::DriveEfficiency, FloatCell(97, 1));
+    Set(C::DriveCost, FloatCell(4200, 0));
+    Set(C::InstallationCost, FloatCell(1500, 0));
+    Set(C::IdenticalSystems, WholeCell(2));
+    Set(C::Incentive, FloatCell(0, 1));
+    Set(C::IncentiveUnit, TTableCell::OfText(ChoiceText(C::IncentiveUnit, Units, 0)));
+    Set(C::IncentivePayment, TTableCell::OfText("One-time"));
+    Set(C::DemandRebate, FloatCell(0, 2));
+    Set(C::UtilityRebate, FloatCell(0, 1));
+    Set(C::UtilityRebatePayment, TTableCell::OfText("One-time"));
+    Set(C::BypassRequired, TTableCell::OfText("No"));
+    Set(C::CatalogNumber, TTableCell::OfText(""));
+    Set(C::AutomaticCatalogReference, TTableCell::OfText("No"));
+    Set(C::MotorDataByHand, TTableCell::OfText("Yes"));
+    Set(C::HoursGiven, TTableCell::OfText("Per Day"));
+    Set(C::HoursPerDay, WholeCell(16));
+    Set(C::DaysPerWeek, WholeCell(6));
+    Set(C::WeeksPerYear, WholeCell(50));
+    Set(C::HoursPerYear, WholeCell(8760));
+    Set(C::UtilityName, TTableCell::OfText("City Power"));
+    Set(C::EnergyRate, FloatCell(0.11f, 2));
+    Set(C::AlternateRate, FloatCell(0.07f, 2));
+    Set(C::DemandCharge, FloatCell(9.5f, 2));
+    Set(C::DemandChargeUnit, TTableCell::OfText("KW"));
+    Set(C::MinimumHead, FloatCell(12.5f, 1));
+    for (int p = 1; p <= 10; ++p) {
+        Set(static_cast<C>(Index(C::Flow1) + p - 1),
+            WholeCell(static_cast<long long>(TParameterCatalogue::ApplicationDefault(26, 2, p))));
+        Set(static_cast<C>(Index(C::Time1) + p - 1),
+            WholeCell(static_cast<long long>(TParameterCatalogue::ApplicationDefault(16, 2, p))));
+        Set(static_cast<C>(Index(C::AlternateRate1) + p - 1), TTableCell::OfText("No"));
+    }
+    T.Rows.push_back(std::move(Row));
+    return T;
+}
+
+TTable NotesTable(const TTableUnits& Units) {
+    TTable T;
+    T.Name = "Notes";
+    T.Header = {"Column", "Unit", "What it holds, range and codes"};
+    for (const TColumnInfo& I : SystemColumns(Units))
+        T.Rows.push_back({TTableCell::OfText(I.Header()), TTableCell::OfText(I.Unit),
+                          TTableCell::OfText(I.Notes)});
+    T.Rows.push_back(
+        {TTableCell::OfText("(all)"), TTableCell::OfText(""),
+         TTableCell::OfText("One row per system, at most 250. Headers are matched without regard "
+                            "to case, blanks or the unit in brackets, in any order; a missing "
+                            "column takes the editor's default; other columns are ignored.")});
+    T.Widths = {32, 12, 100};
+    return T;
+}
+
+} // namespace dravent
