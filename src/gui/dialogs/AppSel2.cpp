@@ -2,7 +2,7 @@
 
 #include "ShellServices.h"
 
-#include "dialogs/PlainLabel.h"
+#include "widgets/WidgetHelpers.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,17 +17,17 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     setObjectName("AppSel2");
     setWindowTitle("Dravent");
     auto* Main = new QVBoxLayout(this);
-    Main->addWidget(PlainLabel("Label8", "Select from the following options:", this, true));
+    Main->addWidget(WrappedLabel("Label8", "Select from the following options:", this, true));
 
     auto* Boxes = new QHBoxLayout;
     auto* Left = new QGroupBox(this);
     auto* LeftLayout = new QVBoxLayout(Left);
-    LeftLayout->addWidget(PlainLabel("Label5", "Single System Project", Left, true));
-    LeftLayout->addWidget(PlainLabel("Label49",
+    LeftLayout->addWidget(WrappedLabel("Label5", "Single System Project", Left, true));
+    LeftLayout->addWidget(WrappedLabel("Label49",
                                      "Define your system and estimate your investment and energy "
                                      "savings.",
                                      Left));
-    auto* Select = PlainLabel("Label3", "Select desired system then click start button.", Left);
+    auto* Select = WrappedLabel("Label3", "Select desired system then click start button.", Left);
     LeftLayout->addWidget(Select);
     SystemSelect = new QComboBox(Left);
     SystemSelect->setObjectName("SystemSelect");
@@ -38,7 +38,7 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     SystemSelect->setAccessibleName("Application");
     LeftLayout->addWidget(SystemSelect);
     LeftLayout->addWidget(
-        PlainLabel("Label2",
+        WrappedLabel("Label2",
                    "Note: Application can always be changed after selection is made "
                    "and an estimation is started.",
                    Left));
@@ -51,16 +51,16 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
 
     auto* Right = new QGroupBox(this);
     auto* RightLayout = new QVBoxLayout(Right);
-    RightLayout->addWidget(PlainLabel("Label6", "Multi Drive System Project", Right, true));
+    RightLayout->addWidget(WrappedLabel("Label6", "Multi Drive System Project", Right, true));
     RightLayout->addWidget(
-        PlainLabel("Label1",
+        WrappedLabel("Label1",
                    "Define a project that contains multiple fan or pump systems of "
                    "similar or different size, and estimate your investment and "
                    "energy savings. Each system can be used for a different "
                    "application.",
                    Right));
     RightLayout->addWidget(
-        PlainLabel("Label4", "Click start button to select project with multiple systems.", Right));
+        WrappedLabel("Label4", "Click start button to select project with multiple systems.", Right));
     RightLayout->addStretch();
     auto* StartMulti = new QPushButton("&Start", Right);
     StartMulti->setObjectName("BitBtn2");

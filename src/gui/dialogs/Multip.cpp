@@ -1,4 +1,5 @@
 #include "dialogs/Multip.h"
+#include "widgets/WidgetHelpers.h"
 
 #include "dialogs/CLg.h"
 #include "dialogs/NumberKeys.h"
@@ -89,10 +90,6 @@ QPlainTextEdit* NewMemo(const char* Name, QWidget* Parent) {
         Memo->setTextCursor(Cursor);
     });
     return Memo;
-}
-
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
 }
 
 std::string S(const QString& Text) {
