@@ -120,7 +120,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.ProjectActive = true;
     State.SetSystemCount(0);
     State.ProjectModified = false;
-    Wizard.ClearInfoClick();
+    Wizard.ClearCustomerInformation();
     Wizard.ShowModal();
 }
 
@@ -188,7 +188,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     State.ProjectActive = true;
     State.ProjectFileName = Path;
     State.SkipIntroduction = true;
-    Wizard.LoadProjectInfoToWizard();
+    Wizard.ShowProjectRecord();
     State.ProjectType = State.ProjectRecord.FileProjectType;
     if (!FromDialog)
         Session.Loader.Load_OPT();
@@ -203,9 +203,9 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     if (State.GetSystemCount() > Limit)
         State.SetSystemCount(Limit);
     CaptionText = std::string(ApplicationTitle) + ": " + FileName;
-    Wizard.Update_System_Counter();
+    Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
-        Wizard.Transfer_Record_To_System(1);
+        Wizard.ShowSystemInEditor(1);
     State.ProjectModified = false;
     if (FromDialog)
         AddRecentFile(Path);

@@ -1,4 +1,5 @@
 #include "mainwindow/Form1.h"
+#include "widgets/WidgetHelpers.h"
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/AppSel2.h"
@@ -18,7 +19,7 @@
 #include "project/SettingsKeys.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportOutput.h"
-#include "wizard/FanForm.h"
+#include "wizard/ProjectWizard.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,10 +39,6 @@
 namespace dravent::gui {
 
 namespace {
-
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
 
 constexpr char CheckingText[] = "Checking for updates...";
 constexpr char AvailableText[] = "Update Available";
@@ -72,8 +69,8 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     Setup->SetLocaleSeparators(Separators);
     connect(&Setup->ProxyForm(), &TProxyForm::ProxySettingsChanged, this,
             &TForm1::ConfigureUpdateChecker);
-    if (FanForm) // titles changed while the wizard is open reach its lists at once
-        connect(Setup, &TMultip::SettingsSaved, FanForm, &TFanForm::FillFlowControlLists);
+    if (ProjectWizard) // titles changed while the wizard is open reach its lists at once
+        connect(Setup, &TMultip::SettingsSaved, ProjectWizard, &TProjectWizard::FillSettingsLists);
     setCentralWidget(new TBackground(this));
     BuildMenus();
     BuildStatusBar();
@@ -119,10 +116,10 @@ TForm1::~TForm1() = default;
 TWizardPort* TForm1::MakeWizard() {
     Report = std::make_unique<TReportOutput>(Session.State, Session.Reg, Session.Settings, Messages,
                                              Dialogs, this);
-    FanForm = new TFanForm(Session, Messages, *this, *Report, this);
-    Report->WizardValues = [this] { return FanForm->Values(); };
-    Report->BuildSystemOrder = [this] { FanForm->BuildReportSystemOrder(); };
-    Report->ChartChoices = [this] { return FanForm->ChartChoices(); };
+    ProjectWizard = new TProjectWizard(Session, Messages, *this, *Report, this);
+    Report->WizardValues = [this] { return ProjectWizard->Values(); };
+    Report->BuildSystemOrder = [this] { ProjectWizard->BuildReportSystemOrder(); };
+    Report->ChartChoices = [this] { return ProjectWizard->ChartChoices(); };
     Mail = new TEmailReport(
         Messages, Dialogs,
         [this](const std::string& Path) {
@@ -133,8 +130,8 @@ TWizardPort* TForm1::MakeWizard() {
         Mail->SetReportName(Report->DefaultReportFileName());
         Mail->exec();
     };
-    connect(FanForm, &TFanForm::ProjectNameEdited, this, &TForm1::UpdateStatusPanels);
-    return FanForm;
+    connect(ProjectWizard, &TProjectWizard::ProjectNameEdited, this, &TForm1::UpdateStatusPanels);
+    return ProjectWizard;
 }
 
 void TForm1::BuildMenus() {

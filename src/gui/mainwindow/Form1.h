@@ -22,7 +22,7 @@ namespace dravent::gui {
 
 class TAppSel2;
 class TEmailReport;
-class TFanForm;
+class TProjectWizard;
 class TReportOutput;
 class TFm;
 class TFm2;
@@ -95,7 +95,7 @@ public:
 
     TMultip& SetupDialog() { return *Setup; }
     /// The wizard window; null when a stand-in was given.
-    TFanForm* WizardWindow() { return FanForm; }
+    TProjectWizard* WizardWindow() { return ProjectWizard; }
 
     /// Hook for the first-run question (tests answer it).
     std::function<bool()> AskAutoUpdate;
@@ -131,7 +131,7 @@ private:
     TAppSel2* AppSel = nullptr;
     TMultip* Setup = nullptr;
     std::unique_ptr<TReportOutput> Report;
-    TFanForm* FanForm = nullptr;
+    TProjectWizard* ProjectWizard = nullptr;
     TEmailReport* Mail = nullptr;
     TFm* FormulasEnglish = nullptr;
     TFm2* FormulasMetric = nullptr;

@@ -1,5 +1,5 @@
 #include "gui/mainwindow/MainWindowFixture.h"
-#include "wizard/FanForm.h"
+#include "wizard/ProjectWizard.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -12,9 +12,9 @@ using namespace dravent::test;
 namespace {
 
 /// Closes the wizard as soon as it is shown, after `Also` ran on it.
-void CloseWizardWhenShown(gui::TForm1& Form, std::function<void(gui::TFanForm&)> Also = {}) {
+void CloseWizardWhenShown(gui::TForm1& Form, std::function<void(gui::TProjectWizard&)> Also = {}) {
     QTimer::singleShot(0, &Form, [&Form, Also] {
-        gui::TFanForm* Wizard = Form.WizardWindow();
+        gui::TProjectWizard* Wizard = Form.WizardWindow();
         if (Also)
             Also(*Wizard);
         Wizard->reject();
@@ -47,7 +47,7 @@ TEST(MainWindowWithWizard, AnOpenedProjectSavesAsTheCommandLineSavesIt) {
 TEST(MainWindowWithWizard, ANameTypedInTheWizardReachesTheStatusPanel) {
     MainWindowFixture F(false, true);
     F.Type.Answers = {1};
-    CloseWizardWhenShown(*F.Form, [](gui::TFanForm& Wizard) {
+    CloseWizardWhenShown(*F.Form, [](gui::TProjectWizard& Wizard) {
         auto* Name = Wizard.findChild<QLineEdit*>("ProjectName");
         ASSERT_NE(Name, nullptr);
         Name->setText("Pump house retrofit");

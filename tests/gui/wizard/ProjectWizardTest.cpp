@@ -38,8 +38,8 @@ bool Shown(const QWidget* W) {
 
 TEST_F(WizardTest, StepNavigationOfBothProjectTypes) {
     struct Step {
-        int Step3Mode;
-        int Step4Mode;
+        gui::TSystemsView SystemsView;
+        gui::TResultsView ResultsView;
         bool ContinueShown;
     };
     struct Case {
@@ -48,39 +48,51 @@ TEST_F(WizardTest, StepNavigationOfBothProjectTypes) {
         const char* Step3Tab;
         std::array<Step, 5> Steps;
     };
+    constexpr auto Editor = gui::TSystemsView::Editor;
+    constexpr auto Overview = gui::TSystemsView::Overview;
+    constexpr auto Single = gui::TResultsView::SystemOverview;
+    constexpr auto Project = gui::TResultsView::ProjectOverview;
     const Case Cases[] = {
         {"single-fan.ODVProj",
          "Step 1. Customer Information",
          "Step 3. Define System",
-         {{{1, 2, true}, {1, 2, true}, {1, 2, true}, {1, 2, true}, {1, 2, false}}}},
+         {{{Editor, Single, true},
+           {Editor, Single, true},
+           {Editor, Single, true},
+           {Editor, Single, true},
+           {Editor, Single, false}}}},
         {"central-plant.ODVProj",
          "Step 1. Project and Customer Information",
          "Step 3. Define System(s) / Project Overview",
-         {{{2, 1, true}, {2, 1, true}, {2, 1, true}, {2, 1, true}, {2, 1, false}}}},
+         {{{Overview, Project, true},
+           {Overview, Project, true},
+           {Overview, Project, true},
+           {Overview, Project, true},
+           {Overview, Project, false}}}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.File);
         Open(Example(C.File));
-        EXPECT_EQ(Form.WindowMode(), 2); // an opened file skips the introduction
-        EXPECT_EQ(Form.Pages()->tabText(0), C.Step1Tab);
-        EXPECT_EQ(Form.Pages()->tabText(2), C.Step3Tab);
+        EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Steps); // an opened file skips the introduction
+        EXPECT_EQ(Form.Steps()->tabText(0), C.Step1Tab);
+        EXPECT_EQ(Form.Steps()->tabText(2), C.Step3Tab);
         auto* Continue = Form.findChild<QPushButton*>("Continue");
         auto* Close = Form.findChild<QPushButton*>("CloseButton");
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(Page(), i);
-            EXPECT_EQ(Form.Step3Mode(), C.Steps[i].Step3Mode);
-            EXPECT_EQ(Form.Step4Mode(), C.Steps[i].Step4Mode);
+            EXPECT_EQ(Form.SystemsView(), C.Steps[i].SystemsView);
+            EXPECT_EQ(Form.ResultsView(), C.Steps[i].ResultsView);
             EXPECT_EQ(Shown(Continue), C.Steps[i].ContinueShown);
             EXPECT_EQ(Shown(Close), !C.Steps[i].ContinueShown);
-            Form.ContinueClick();
+            Form.GoToNextStep();
         }
         EXPECT_EQ(Page(), 4); // Continue stays on the last step
         for (int i = 4; i > 0; --i)
-            Form.GoBackClick();
+            Form.GoToPreviousStep();
         EXPECT_EQ(Page(), 0);
         EXPECT_TRUE(Form.isVisible());
-        Form.GoBackClick(); // on Step 1 Go Back closes the wizard
+        Form.GoToPreviousStep(); // on Step 1 Go Back closes the wizard
         EXPECT_FALSE(Form.isVisible());
         EXPECT_EQ(State().GetSystemCount(), State().ProjectType == 0 ? 1 : 5);
     }
@@ -89,9 +101,9 @@ TEST_F(WizardTest, StepNavigationOfBothProjectTypes) {
 
 TEST_F(WizardTest, NewSingleSystemProjectHasOneSystemAfterAnyStepChange) {
     New(1); // a pump
-    EXPECT_EQ(Form.WindowMode(), 2);
+    EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Steps);
     EXPECT_EQ(State().GetSystemCount(), 0);
-    Form.ContinueClick();
+    Form.GoToNextStep();
     EXPECT_EQ(State().GetSystemCount(), 1);
     EXPECT_EQ(State().Analysis.System(1)->GetApplicationType(), 1);
     EXPECT_EQ(Form.findChild<QLabel*>("SystemType")->text(), "Pump System");
@@ -103,35 +115,35 @@ TEST_F(WizardTest, IntroductionScreenWhenTheSettingAsksForIt) {
     Session.Settings.ShowIntroduction = true;
     State().SkipIntroduction = false;
     Show();
-    EXPECT_EQ(Form.WindowMode(), 1);
+    EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Introduction);
     Form.findChild<QPushButton*>("BitBtn22")->click(); // "&Start Project"
-    EXPECT_EQ(Form.WindowMode(), 2);
+    EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Steps);
 }
 
 TEST_F(WizardTest, DutyCycleTotalBlocksContinueWithItsMessage) {
     Open(Example("single-fan.ODVProj"));
-    Form.ContinueClick();
-    Form.ContinueClick();
+    Form.GoToNextStep();
+    Form.GoToNextStep();
     ASSERT_EQ(Page(), 2);
     const QString Before = Form.NumberEdit(InputNumber::FirstDuty)->text();
     Type(InputNumber::FirstDuty, QString::number(Before.toInt() + 4));
     EXPECT_EQ(Form.findChild<QLabel*>("TotalDutyCycle")->text(), "104%");
     EXPECT_TRUE(Messages.Shown.empty()); // leaving the edit checks quietly
 
-    Form.ContinueClick();
+    Form.GoToNextStep();
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(Messages.Shown,
               std::vector<std::string>{"error: Total Duty Cycle Percentages should equal 100%\r"
                                        "Percentages entered currently equal: 104%"});
-    Form.GoBackClick();
+    Form.GoToPreviousStep();
     EXPECT_EQ(Page(), 2);
-    Form.Pages()->setCurrentIndex(3); // a tab click away from Step 3 is refused too
+    Form.Steps()->setCurrentIndex(3); // a tab click away from Step 3 is refused too
     EXPECT_EQ(Page(), 2);
-    EXPECT_FALSE(Form.FormCloseQuery());
+    EXPECT_FALSE(Form.CanClose());
 
     Type(InputNumber::FirstDuty, Before);
     Messages.Shown.clear();
-    Form.ContinueClick();
+    Form.GoToNextStep();
     EXPECT_EQ(Page(), 3);
     EXPECT_TRUE(Messages.Shown.empty());
 }
@@ -217,7 +229,7 @@ TEST_F(WizardTest, MotorPowerSetsDefaultEfficiencyAndFullLoadCurrent) {
 
 TEST_F(WizardTest, ClosingASingleSystemProjectKeepsTheEditorsValues) {
     Open(Example("single-fan.ODVProj"));
-    Form.Pages()->setCurrentIndex(2);
+    Form.Steps()->setCurrentIndex(2);
     ASSERT_FALSE(State().ProjectModified);
     const float Before = State().Analysis.System(1)->GetMotorPowerHp();
     Type(8, "30");
@@ -233,7 +245,7 @@ TEST_F(WizardTest, OpeningAndContinuingKeepsATypedFullLoadCurrent) {
         Form.EditSelectedSystem(true);
         EXPECT_EQ(Form.NumberEdit(9)->text().toStdString(),
                   State().Catalogue.FormatValue(9, State().Analysis.System(n)->GetMotorFla()));
-        Form.bibUpdateSystemClick();
+        Form.SaveEditedSystem();
     }
     EXPECT_FALSE(State().ProjectModified);
 }
@@ -317,11 +329,11 @@ TEST_F(WizardTest, AddressBlockAsTheReportShowsIt) {
     EXPECT_EQ(Memo->toPlainText().toStdString(),
               "Mira Kestrel\nHarbourside Cold Storage Ltd.\n14 Quay Road\nPort Alder, NS B3K 5X8");
     State().ProjectModified = false;
-    Form.ClearInfoClick();
+    Form.ClearCustomerInformation();
     EXPECT_TRUE(Memo->toPlainText().isEmpty());
     EXPECT_TRUE(State().ProjectModified);
     State().ProjectModified = false;
-    Form.ClearInfoClick(); // nothing left to clear
+    Form.ClearCustomerInformation(); // nothing left to clear
     EXPECT_FALSE(State().ProjectModified);
 }
 
@@ -353,7 +365,7 @@ TEST(LineEditText, ShowsTheLocaleDecimalMarkAndReadsAPoint) {
 
 TEST_F(WizardTest, UserChangesOfTheUtilityPageMarkTheProjectModified) {
     Open(Example("central-plant.ODVProj"));
-    Form.ContinueClick();
+    Form.GoToNextStep();
     auto Check = [this](const char* What, const std::function<void()>& Change) {
         SCOPED_TRACE(What);
         State().ProjectModified = false;
