@@ -31,9 +31,9 @@ using namespace dravent;
 namespace {
 
 struct TNoShell : gui::TShellServices {
-    void btnSaveClick() override {}
-    void SaveAsClick() override {}
-    void BtnCalcClick() override {}
+    void SaveProject() override {}
+    void SaveProjectAs() override {}
+    void OpenCalculator() override {}
     void GetHelp(const std::string&) override {}
     void ShowProgramSetup(const std::string&) override {}
 };
@@ -102,7 +102,8 @@ void BM_OpenFullProjectIntoWizard(benchmark::State& St) {
         W.Form.Steps()->setCurrentIndex(2);
         benchmark::DoNotOptimize(W.Form.grab());
     }
-    St.counters["Systems"] = static_cast<double>(W.Form.SystemsTree()->SystemsInDisplayOrder().size());
+    St.counters["Systems"] =
+        static_cast<double>(W.Form.SystemsTree()->SystemsInDisplayOrder().size());
 }
 BENCHMARK(BM_OpenFullProjectIntoWizard)->Unit(benchmark::kMillisecond);
 

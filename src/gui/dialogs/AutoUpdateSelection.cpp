@@ -19,10 +19,10 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     auto* L = new QVBoxLayout(this);
     L->addWidget(WrappedLabel("SoftwareTitle", "Orventa Dravent", this, true));
     L->addWidget(WrappedLabel("Label1",
-                            "This software has a built-in automatic update function that can "
-                            "automatically notify you when a new update becomes available for "
-                            "download.",
-                            this));
+                              "This software has a built-in automatic update function that can "
+                              "automatically notify you when a new update becomes available for "
+                              "download.",
+                              this));
     L->addWidget(
         WrappedLabel("Label2", "Please make your selection then click on the close button.", this));
     R1 = new QRadioButton("Yes, I would like to enable the automatic update notification.", this);
@@ -35,18 +35,20 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     auto* Proxy = new TLink("Use Proxy Server", this);
     Proxy->setObjectName("Url");
     L->addWidget(Proxy, 0, Qt::AlignLeft);
-    L->addWidget(WrappedLabel("Label6", "How to check for automatic updates manually:", this, true));
-    L->addWidget(WrappedLabel("Label3",
-                            "Select \"Check for updates\" located under the help menu in the main "
-                            "window.",
-                            this));
+    L->addWidget(
+        WrappedLabel("Label6", "How to check for automatic updates manually:", this, true));
+    L->addWidget(
+        WrappedLabel("Label3",
+                     "Select \"Check for updates\" located under the help menu in the main "
+                     "window.",
+                     this));
     L->addWidget(WrappedLabel("Label5", "Important Note:", this, true));
     L->addWidget(
         WrappedLabel("Label4",
-                   "In order for the automatic update notification to work properly you must "
-                   "grant this software access to the internet when using any type of "
-                   "firewall or internet security software.",
-                   this));
+                     "In order for the automatic update notification to work properly you must "
+                     "grant this software access to the internet when using any type of "
+                     "firewall or internet security software.",
+                     this));
     auto* Close = new QPushButton("&Close", this);
     Close->setObjectName("CloseB");
     Close->setToolTip("Close user information screen");

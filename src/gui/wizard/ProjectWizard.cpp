@@ -182,15 +182,15 @@ void TProjectWizard::ConnectPages() {
     connect(ReportChoices, &TReportOptionsPage::OutputStarting, this, &TProjectWizard::SaveChoices);
     connect(ReportChoices, &TReportOptionsPage::SaveRequested, this, [this] {
         BuildSystemOrder();
-        Context.Shell.btnSaveClick();
+        Context.Shell.SaveProject();
     });
     connect(ReportChoices, &TReportOptionsPage::SaveAsRequested, this, [this] {
         BuildSystemOrder();
-        Context.Shell.SaveAsClick();
+        Context.Shell.SaveProjectAs();
     });
     connect(Buttons, &TWizardButtonPanel::HelpRequested, this, &TProjectWizard::ShowStepHelp);
     connect(Buttons, &TWizardButtonPanel::CalculatorRequested, this,
-            [this] { Context.Shell.BtnCalcClick(); });
+            [this] { Context.Shell.OpenCalculator(); });
     connect(Buttons, &TWizardButtonPanel::GoBackRequested, this, &TProjectWizard::GoToPreviousStep);
     connect(Buttons, &TWizardButtonPanel::ContinueRequested, this, &TProjectWizard::GoToNextStep);
     connect(Buttons, &TWizardButtonPanel::CloseRequested, this, &TProjectWizard::reject);

@@ -22,9 +22,9 @@ namespace dravent::test {
 
 struct FakeShell : gui::TShellServices {
     std::vector<std::string> Calls;
-    void btnSaveClick() override { Calls.push_back("save"); }
-    void SaveAsClick() override { Calls.push_back("save as"); }
-    void BtnCalcClick() override { Calls.push_back("calculator"); }
+    void SaveProject() override { Calls.push_back("save"); }
+    void SaveProjectAs() override { Calls.push_back("save as"); }
+    void OpenCalculator() override { Calls.push_back("calculator"); }
     void GetHelp(const std::string& Topic) override { Calls.push_back("help " + Topic); }
     void ShowProgramSetup(const std::string& Page) override { Calls.push_back("setup " + Page); }
 };

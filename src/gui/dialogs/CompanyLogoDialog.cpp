@@ -1,4 +1,4 @@
-#include "dialogs/CLg.h"
+#include "dialogs/CompanyLogoDialog.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,12 +19,12 @@ constexpr int LogoHeight = 100;
 
 } // namespace
 
-const char* const TCLg::PictureFilter =
+const char* const TCompanyLogoDialog::PictureFilter =
     "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|"
     "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
     "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|";
 
-TCLg::TCLg(TUserMessages& M, TFileDialogs& F, QWidget* Parent)
+TCompanyLogoDialog::TCompanyLogoDialog(TUserMessages& M, TFileDialogs& F, QWidget* Parent)
     : QDialog(Parent), Messages(M), FileDialogs(F) {
     setObjectName(QStringLiteral("CLg"));
     setWindowTitle(QStringLiteral("Company Logo"));
@@ -61,20 +61,20 @@ TCLg::TCLg(TUserMessages& M, TFileDialogs& F, QWidget* Parent)
     Layout->addWidget(Label1);
     Layout->addLayout(Buttons);
 
-    connect(Select, &QPushButton::clicked, this, &TCLg::SpeedButton3Click);
-    connect(Ok, &QPushButton::clicked, this, &TCLg::SpeedButton1Click);
-    connect(Cancel, &QPushButton::clicked, this, &TCLg::SpeedButton2Click);
+    connect(Select, &QPushButton::clicked, this, &TCompanyLogoDialog::SelectFile);
+    connect(Ok, &QPushButton::clicked, this, &TCompanyLogoDialog::AcceptLogo);
+    connect(Cancel, &QPushButton::clicked, this, &TCompanyLogoDialog::CancelLogo);
     // Escape and closing the window cancel as "&Cancel" does.
     connect(this, &QDialog::rejected, this, [this] { LogoFile = PathAtShow; });
 }
 
-void TCLg::showEvent(QShowEvent* Event) {
+void TCompanyLogoDialog::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
     if (!Event->spontaneous())
         FormShow();
 }
 
-void TCLg::FormShow() {
+void TCompanyLogoDialog::FormShow() {
     Picked = false;
     Accepted = false;
     PathAtShow = LogoFile;
@@ -83,11 +83,11 @@ void TCLg::FormShow() {
         Picked = ShowPicture(LogoFile);
 }
 
-void TCLg::ClearPicture() {
+void TCompanyLogoDialog::ClearPicture() {
     LG1->setPixmap(QPixmap());
 }
 
-bool TCLg::ShowPicture(const std::string& Path) {
+bool TCompanyLogoDialog::ShowPicture(const std::string& Path) {
     QImageReader Reader(QString::fromStdString(Path));
     Reader.setAutoTransform(true);
     const QImage Image = Reader.read();
@@ -101,7 +101,7 @@ bool TCLg::ShowPicture(const std::string& Path) {
     return true;
 }
 
-void TCLg::SpeedButton3Click() {
+void TCompanyLogoDialog::SelectFile() {
     TFileDialogRequest Request;
     Request.Title = "Select graphics file";
     Request.Filter = PictureFilter;
@@ -118,12 +118,12 @@ void TCLg::SpeedButton3Click() {
     }
 }
 
-void TCLg::SpeedButton1Click() {
+void TCompanyLogoDialog::AcceptLogo() {
     Accepted = Picked;
     accept();
 }
 
-void TCLg::SpeedButton2Click() {
+void TCompanyLogoDialog::CancelLogo() {
     reject();
 }
 

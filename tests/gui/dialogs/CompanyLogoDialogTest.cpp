@@ -1,4 +1,4 @@
-#include "dialogs/CLg.h"
+#include "dialogs/CompanyLogoDialog.h"
 
 #include "gui/ScriptedFileDialogs.h"
 #include "gui/ScriptedMessages.h"
@@ -16,11 +16,11 @@ using namespace dravent::gui;
 
 namespace {
 
-struct CLgTest : ::testing::Test {
+struct CompanyLogoDialogTest : ::testing::Test {
     QTemporaryDir Dir;
     test::ScriptedMessages Messages;
     test::ScriptedFileDialogs Files;
-    TCLg Dialog{Messages, Files};
+    TCompanyLogoDialog Dialog{Messages, Files};
 
     std::string Picture(const char* Name) {
         const QString Path = Dir.path() + "/" + Name;
@@ -42,7 +42,7 @@ struct CLgTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(CLgTest, MissingFileShowsNothingAndOkAcceptsNothing) {
+TEST_F(CompanyLogoDialogTest, MissingFileShowsNothingAndOkAcceptsNothing) {
     Dialog.SetLogoFileName((Dir.path() + "/gone.bmp").toStdString());
     Dialog.show();
     EXPECT_FALSE(Dialog.LogoPicked());
@@ -52,7 +52,7 @@ TEST_F(CLgTest, MissingFileShowsNothingAndOkAcceptsNothing) {
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
-TEST_F(CLgTest, UnreadablePictureWarnsAndLeavesLogoEmpty) {
+TEST_F(CompanyLogoDialogTest, UnreadablePictureWarnsAndLeavesLogoEmpty) {
     const std::string Bad = Broken("bad.jpg");
     Dialog.SetLogoFileName(Bad);
     Dialog.show();
@@ -72,7 +72,7 @@ TEST_F(CLgTest, UnreadablePictureWarnsAndLeavesLogoEmpty) {
     EXPECT_FALSE(Dialog.LogoAccepted());
 }
 
-TEST_F(CLgTest, SelectedPictureIsAcceptedOrCancelled) {
+TEST_F(CompanyLogoDialogTest, SelectedPictureIsAcceptedOrCancelled) {
     const std::string Old = Picture("old.bmp");
     const std::string New = Picture("new.jpg");
     Dialog.SetLogoFileName(Old);
@@ -81,7 +81,7 @@ TEST_F(CLgTest, SelectedPictureIsAcceptedOrCancelled) {
     EXPECT_TRUE(Shows());
     Files.Answers.push_back(New);
     Click("SpeedButton3");
-    EXPECT_EQ(Files.Requests.at(0).Filter, TCLg::PictureFilter);
+    EXPECT_EQ(Files.Requests.at(0).Filter, TCompanyLogoDialog::PictureFilter);
     EXPECT_EQ(Dialog.LogoFileName(), New);
     Click("SpeedButton2"); // cancel: back to the file it was shown with
     EXPECT_EQ(Dialog.LogoFileName(), Old);

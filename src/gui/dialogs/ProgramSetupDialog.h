@@ -27,7 +27,7 @@ class QTabWidget;
 
 namespace dravent::gui {
 
-class TCLg;
+class TCompanyLogoDialog;
 class TNumberKeys;
 class TProxyForm;
 class TSetupEditText;
@@ -36,14 +36,14 @@ class TSetupEditText;
 /// controls, carbon footprint and report layout. It shows what memory holds each time it is
 /// shown and changes memory and the settings only on "&Ok" (`Save_Opt`); "&Cancel" changes
 /// nothing. Numbers are shown and typed with the locale's separators.
-class TMultip : public QDialog, public TEditResolver {
+class TProgramSetupDialog : public QDialog, public TEditResolver {
     Q_OBJECT
 public:
     /// `Secrets` may be null; it, the session, the messages and the file dialogs must outlive
     /// the dialog. The numbers use the separators of the default `QLocale`.
-    TMultip(TProgramSession& Session, TUserMessages& Messages, TSecretStore* Secrets,
-            TFileDialogs& FileDialogs, QWidget* Parent = nullptr);
-    ~TMultip() override;
+    TProgramSetupDialog(TProgramSession& Session, TUserMessages& Messages, TSecretStore* Secrets,
+                        TFileDialogs& FileDialogs, QWidget* Parent = nullptr);
+    ~TProgramSetupDialog() override;
 
     /// Start-up: shows what the session loaded from the settings (the session's own start-up
     /// load); writes nothing.
@@ -63,20 +63,20 @@ public:
     /// The proxy dialog behind "Use Proxy Server" (the main window loads the proxy at
     /// start-up through it) and the company-logo dialog.
     TProxyForm& ProxyForm() const { return *Proxy; }
-    TCLg& LogoDialog() const { return *Logo; }
+    TCompanyLogoDialog& LogoDialog() const { return *Logo; }
 
     // Handlers, public so that the windows and tests can run them as a click would.
-    void MetricClick();
-    void EnglishClick();
-    void bibEffcSetp_RsetClick();
-    void bibCustEffc_RsetClick();
-    void bibCrbnFtpr_RsetClick();
-    void VIEVLogo();
-    void ClearButtonClick();
-    void UrlClick();
-    void NextButtonClick();
-    void GoBack_ButtonClick();
-    void SaveButtonClick();
+    void UseMetricUnits();
+    void UseEnglishUnits();
+    void ResetEfficiencySetup();
+    void ResetCustomEfficiency();
+    void ResetCarbonFootprint();
+    void ChooseLogo();
+    void ClearLogo();
+    void ShowProxySettings();
+    void ShowNextPage();
+    void ShowPreviousPage();
+    void SaveAndClose();
 
     /// Binding 2: the setup dialog's edit boxes by object name.
     TEditText* FindEdit(int Binding, const std::string& Name, TFindResult& Result) override;
@@ -114,7 +114,7 @@ private:
     TProgramSetup Setup;
     TLocaleSeparators Separators;
     TNumberKeys* NumberKeys = nullptr;
-    TCLg* Logo = nullptr;
+    TCompanyLogoDialog* Logo = nullptr;
     TProxyForm* Proxy = nullptr;
     /// The units the factor edits are expressed in now.
     bool UnitsMetric = false;

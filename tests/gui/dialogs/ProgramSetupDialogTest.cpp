@@ -1,6 +1,6 @@
-#include "dialogs/Multip.h"
+#include "dialogs/ProgramSetupDialog.h"
 
-#include "dialogs/CLg.h"
+#include "dialogs/CompanyLogoDialog.h"
 #include "dialogs/ProxyForm.h"
 #include "engine/FlowControlMethods.h"
 #include "gui/ScriptedFileDialogs.h"
@@ -52,7 +52,7 @@ struct SetupRun {
         Dialog.Load_OPT2();
     }
     TProgramSession Session;
-    TMultip Dialog;
+    TProgramSetupDialog Dialog;
 
     template <typename T = QLineEdit> T* Find(const char* Name) {
         T* W = Dialog.findChild<T*>(QString::fromLatin1(Name));
@@ -69,7 +69,7 @@ struct SetupRun {
     void Click(const char* Name) { Find<QAbstractButton>(Name)->click(); }
 };
 
-struct MultipTest : ::testing::Test {
+struct ProgramSetupDialogTest : ::testing::Test {
     TMemorySettingsBackend Backend;
     test::ScriptedMessages Messages;
     test::ScriptedFileDialogs Files;
@@ -94,7 +94,7 @@ TValues DefaultCurveKeys() {
 
 } // namespace
 
-TEST_F(MultipTest, OkStoresEveryKeyOfItsPages) {
+TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
     auto R = Start();
     EXPECT_EQ(Backend.WriteCount(), 0);
     R->Click("L50");
@@ -154,7 +154,7 @@ TEST_F(MultipTest, OkStoresEveryKeyOfItsPages) {
     EXPECT_EQ(R->Find<QLabel>("WeightLabel")->text(), "Kg");
 }
 
-TEST_F(MultipTest, CancelChangesNothing) {
+TEST_F(ProgramSetupDialogTest, CancelChangesNothing) {
     auto R = Start();
     R->Dialog.show();
     R->Click("L2");
@@ -183,7 +183,7 @@ TEST_F(MultipTest, CancelChangesNothing) {
     R->Dialog.hide();
 }
 
-TEST_F(MultipTest, CommaLocaleFactorsSurviveTwoRestarts) {
+TEST_F(ProgramSetupDialogTest, CommaLocaleFactorsSurviveTwoRestarts) {
     LocaleScope German(QLocale(QLocale::German, QLocale::Germany));
     {
         auto R = Start();
@@ -205,7 +205,7 @@ TEST_F(MultipTest, CommaLocaleFactorsSurviveTwoRestarts) {
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
-TEST_F(MultipTest, MetricChoiceSurvivesRestart) {
+TEST_F(ProgramSetupDialogTest, MetricChoiceSurvivesRestart) {
     {
         auto R = Start();
         R->Click("Metric");
@@ -219,7 +219,7 @@ TEST_F(MultipTest, MetricChoiceSurvivesRestart) {
     EXPECT_EQ(R->Text("CfpLbs1"), "0.320");
 }
 
-TEST_F(MultipTest, MetricTwiceConvertsOnceAndBackRestores) {
+TEST_F(ProgramSetupDialogTest, MetricTwiceConvertsOnceAndBackRestores) {
     auto R = Start();
     R->Click("Metric");
     R->Click("Metric");
@@ -233,7 +233,7 @@ TEST_F(MultipTest, MetricTwiceConvertsOnceAndBackRestores) {
     EXPECT_EQ(Messages.Beeps, 0);
 }
 
-TEST_F(MultipTest, ProjectOpenLocksPowerUnitAndCurrency) {
+TEST_F(ProgramSetupDialogTest, ProjectOpenLocksPowerUnitAndCurrency) {
     auto R = Start();
     for (bool Open : {true, false}) {
         R->Session.State.ProjectActive = Open;
@@ -246,7 +246,7 @@ TEST_F(MultipTest, ProjectOpenLocksPowerUnitAndCurrency) {
     }
 }
 
-TEST_F(MultipTest, RangeRuleOfLeftEdits) {
+TEST_F(ProgramSetupDialogTest, RangeRuleOfLeftEdits) {
     auto R = Start();
     R->Type("CfpLbs1", "5");
     EXPECT_EQ(R->Text("CfpLbs1"), "2.000");
@@ -263,7 +263,7 @@ TEST_F(MultipTest, RangeRuleOfLeftEdits) {
     EXPECT_FLOAT_EQ(R->Session.State.Catalogue.GetValue(39), 0.705f);
 }
 
-TEST_F(MultipTest, NumberEditsTakeOnlyLocaleNumberKeys) {
+TEST_F(ProgramSetupDialogTest, NumberEditsTakeOnlyLocaleNumberKeys) {
     LocaleScope German(QLocale(QLocale::German, QLocale::Germany));
     auto R = Start();
     QLineEdit* Edit = R->Find("CfpLbs1");
@@ -280,7 +280,7 @@ TEST_F(MultipTest, NumberEditsTakeOnlyLocaleNumberKeys) {
     EXPECT_EQ(Edit->text(), "1,5");
 }
 
-TEST_F(MultipTest, ResetsShowDefaultsThatOkApplies) {
+TEST_F(ProgramSetupDialogTest, ResetsShowDefaultsThatOkApplies) {
     auto R = Start();
     R->Type("IvE90", "0.5");
     R->Type("CfpLbs3", "1");
@@ -296,7 +296,7 @@ TEST_F(MultipTest, ResetsShowDefaultsThatOkApplies) {
     EXPECT_EQ(Backend.WriteCount(), 0);
 }
 
-TEST_F(MultipTest, PagesByNameAndButtons) {
+TEST_F(ProgramSetupDialogTest, PagesByNameAndButtons) {
     auto R = Start();
     auto* Pages = R->Find<QTabWidget>("PageControl1");
     const char* Names[] = {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
@@ -312,17 +312,17 @@ TEST_F(MultipTest, PagesByNameAndButtons) {
     EXPECT_EQ(R->Dialog.windowTitle(), "Program Setup");
 }
 
-TEST_F(MultipTest, SavedSignalAfterOk) {
+TEST_F(ProgramSetupDialogTest, SavedSignalAfterOk) {
     auto R = Start();
     int Saved = 0;
-    QObject::connect(&R->Dialog, &TMultip::SettingsSaved, [&] { ++Saved; });
+    QObject::connect(&R->Dialog, &TProgramSetupDialog::SettingsSaved, [&] { ++Saved; });
     R->Click("Cancel_Button");
     EXPECT_EQ(Saved, 0);
     R->Click("SelectBtn");
     EXPECT_EQ(Saved, 1);
 }
 
-TEST_F(MultipTest, LogoChosenThroughLogoDialog) {
+TEST_F(ProgramSetupDialogTest, LogoChosenThroughLogoDialog) {
     QTemporaryDir Dir;
     const std::string Path = (Dir.path() + "/logo.bmp").toStdString();
     QImage Picture(40, 20, QImage::Format_RGB32);
@@ -330,10 +330,10 @@ TEST_F(MultipTest, LogoChosenThroughLogoDialog) {
     ASSERT_TRUE(Picture.save(QString::fromStdString(Path)));
     auto R = Start();
     Files.Answers.push_back(Path);
-    TCLg& Logo = R->Dialog.LogoDialog();
+    TCompanyLogoDialog& Logo = R->Dialog.LogoDialog();
     QTimer::singleShot(0, &Logo, [&] {
-        Logo.SpeedButton3Click();
-        Logo.SpeedButton1Click();
+        Logo.SelectFile();
+        Logo.AcceptLogo();
     });
     R->Click("VIEVLogo");
     EXPECT_EQ(R->Text("LogoFileN"), Path);
@@ -345,7 +345,7 @@ TEST_F(MultipTest, LogoChosenThroughLogoDialog) {
     EXPECT_EQ(R->Text("LogoFileN"), "");
 }
 
-TEST_F(MultipTest, EveryControlIsNamedForScreenReaders) {
+TEST_F(ProgramSetupDialogTest, EveryControlIsNamedForScreenReaders) {
     auto R = Start();
     int Checked = 0;
     for (QWidget* Top :
@@ -355,7 +355,7 @@ TEST_F(MultipTest, EveryControlIsNamedForScreenReaders) {
     EXPECT_GT(Checked, 100);
 }
 
-TEST_F(MultipTest, ReportTextsAreCutTo240Characters) {
+TEST_F(ProgramSetupDialogTest, ReportTextsAreCutTo240Characters) {
     auto R = Start();
     for (const char* Name : {"CompanyInfo", "PrBy"}) {
         auto* Memo = R->Find<QPlainTextEdit>(Name);
@@ -365,7 +365,7 @@ TEST_F(MultipTest, ReportTextsAreCutTo240Characters) {
     }
 }
 
-TEST_F(MultipTest, OkKeepsStoredTextsLongerThanTheirEditsTake) {
+TEST_F(ProgramSetupDialogTest, OkKeepsStoredTextsLongerThanTheirEditsTake) {
     const std::string Title(30, 't');
     const std::string Fuel = "Hydro and wind mix"; // 18 characters, the edit takes 12
     Backend.Write("EFF", "CUSTOM1TITLE", Title);

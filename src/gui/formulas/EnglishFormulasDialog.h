@@ -5,10 +5,11 @@
 namespace dravent::gui {
 
 /// "Useful Formulas (English Units)": the formula calculator in English units.
-class TFm : public TFormulasDialog {
+class TEnglishFormulasDialog : public TFormulasDialog {
     Q_OBJECT
 public:
-    TFm(TUserMessages& Messages, TShellServices& Shell, QWidget* Parent = nullptr);
+    TEnglishFormulasDialog(TUserMessages& Messages, TShellServices& Shell,
+                           QWidget* Parent = nullptr);
 };
 
 } // namespace dravent::gui

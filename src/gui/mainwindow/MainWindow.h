@@ -20,13 +20,13 @@ class TSecretStore;
 
 namespace dravent::gui {
 
-class TAppSel2;
+class TNewProjectDialog;
 class TEmailReport;
 class TProjectWizard;
 class TReportOutput;
-class TFm;
-class TFm2;
-class TMultip;
+class TEnglishFormulasDialog;
+class TMetricFormulasDialog;
+class TProgramSetupDialog;
 class TLauncher;
 class THelpPages;
 class TReportActions;
@@ -35,7 +35,7 @@ class TWizardStandIn;
 
 /// What the main window works with. The optional parts replace the window's own windows
 /// (tests answer them in order).
-struct TForm1Parts {
+struct TMainWindowParts {
     TProgramSession& Session;
     TUserMessages& Messages;
     TFileDialogs& Dialogs;
@@ -49,41 +49,41 @@ struct TForm1Parts {
 
 /// The main window: menus, tool bar and status panels over the project lifecycle, the
 /// start-up sequence with its timers, and the update check.
-class TForm1 : public QMainWindow, public TShellServices {
+class TMainWindow : public QMainWindow, public TShellServices {
     Q_OBJECT
 public:
-    explicit TForm1(const TForm1Parts& Parts, QWidget* Parent = nullptr);
-    ~TForm1() override;
+    explicit TMainWindow(const TMainWindowParts& Parts, QWidget* Parent = nullptr);
+    ~TMainWindow() override;
 
     /// The project file named on the command line (opened at start-up unless first run).
     void SetStartupFile(const QString& Path) { StartupFile = Path; }
     /// What happens when the window is first shown; runs once.
-    void FormShow();
+    void StartUp();
 
     TProjectLifecycle& Lifecycle() { return *Flows; }
     TUpdateChecker& UpdateChecker() { return Checker; }
 
     // The menu handlers.
-    void NewProjectClick();
-    void ActiveProjectClick();
-    void OpenfilebuttonClick();
-    void HISClick(int Slot);
-    void CloseProjectClick();
-    void ProgramSetupClick();
-    void ProjectInfoClick();
-    void Contents1Click() { GetHelp("HLP_CONTENTS"); }
-    void btnHomePageClick();
+    void NewProject();
+    void ShowActiveProject();
+    void OpenProject();
+    void OpenRecentFile(int Slot);
+    void CloseProject();
+    void OpenProgramSetup();
+    void ShowProjectInformation();
+    void ShowHelpContents() { GetHelp("HLP_CONTENTS"); }
+    void OpenHomePage();
     /// Formulas in English and in metric units.
-    void Formular2Click();
-    void dxBarButton16Click();
-    void About1Click();
-    void STATUSPANEL4Click();
+    void ShowEnglishFormulas();
+    void ShowMetricFormulas();
+    void ShowAbout();
+    void UpdatePanelClicked();
     void OpenProjectFile(const QString& Path);
 
     // TShellServices
-    void btnSaveClick() override;
-    void SaveAsClick() override;
-    void BtnCalcClick() override;
+    void SaveProject() override;
+    void SaveProjectAs() override;
+    void OpenCalculator() override;
     void GetHelp(const std::string& Topic) override;
     void ShowProgramSetup(const std::string& PageName) override;
 
@@ -93,7 +93,7 @@ public:
     /// Desktop calculators tried in this order.
     static const QStringList& Calculators();
 
-    TMultip& SetupDialog() { return *Setup; }
+    TProgramSetupDialog& SetupDialog() { return *Setup; }
     /// The wizard window; null when a stand-in was given.
     TProjectWizard* WizardWindow() { return ProjectWizard; }
 
@@ -128,13 +128,13 @@ private:
     TSecretStore* Secrets;
     std::unique_ptr<THelpPages> Help;
     std::unique_ptr<TWizardStandIn> StandIn;
-    TAppSel2* AppSel = nullptr;
-    TMultip* Setup = nullptr;
+    TNewProjectDialog* AppSel = nullptr;
+    TProgramSetupDialog* Setup = nullptr;
     std::unique_ptr<TReportOutput> Report;
     TProjectWizard* ProjectWizard = nullptr;
     TEmailReport* Mail = nullptr;
-    TFm* FormulasEnglish = nullptr;
-    TFm2* FormulasMetric = nullptr;
+    TEnglishFormulasDialog* FormulasEnglish = nullptr;
+    TMetricFormulasDialog* FormulasMetric = nullptr;
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     std::unique_ptr<TProjectLifecycle> Flows;

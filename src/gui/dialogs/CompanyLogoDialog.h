@@ -15,10 +15,11 @@ namespace dravent::gui {
 /// The company-logo dialog of the program setup: shows the logo file `LogoFileName`, lets the
 /// user pick another picture and accept or cancel. A picture that cannot be read is reported
 /// with a warning and leaves the logo empty.
-class TCLg : public QDialog {
+class TCompanyLogoDialog : public QDialog {
     Q_OBJECT
 public:
-    TCLg(TUserMessages& Messages, TFileDialogs& FileDialogs, QWidget* Parent = nullptr);
+    TCompanyLogoDialog(TUserMessages& Messages, TFileDialogs& FileDialogs,
+                       QWidget* Parent = nullptr);
 
     /// The logo file the dialog works on; set it before showing the dialog.
     void SetLogoFileName(const std::string& Path) { LogoFile = Path; }
@@ -29,11 +30,11 @@ public:
     bool LogoAccepted() const { return Accepted; }
 
     /// "&Select File": asks for a picture and shows it.
-    void SpeedButton3Click();
+    void SelectFile();
     /// "&Ok".
-    void SpeedButton1Click();
+    void AcceptLogo();
     /// "&Cancel": the logo file returns to the one the dialog was shown with.
-    void SpeedButton2Click();
+    void CancelLogo();
 
     /// Filter of the picture dialog.
     static const char* const PictureFilter;

@@ -1,7 +1,7 @@
-#include "dialogs/Multip.h"
+#include "dialogs/ProgramSetupDialog.h"
 #include "widgets/WidgetHelpers.h"
 
-#include "dialogs/CLg.h"
+#include "dialogs/CompanyLogoDialog.h"
 #include "dialogs/NumberKeys.h"
 #include "dialogs/ProxyForm.h"
 #include "dialogs/SetupEditText.h"
@@ -112,8 +112,9 @@ constexpr FactorRow FactorRows[] = {
 
 } // namespace
 
-TMultip::TMultip(TProgramSession& Sess, TUserMessages& M, TSecretStore* Secrets,
-                 TFileDialogs& FileDialogs, QWidget* Parent)
+TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M,
+                                         TSecretStore* Secrets, TFileDialogs& FileDialogs,
+                                         QWidget* Parent)
     : QDialog(Parent), Session(Sess), Messages(M),
       Setup(Sess.State, Sess.Reg, Sess.Curves, Sess.Settings, Sess.Loader),
       Separators(SeparatorsOfLocale(QLocale())) {
@@ -148,12 +149,12 @@ TMultip::TMultip(TProgramSession& Sess, TUserMessages& M, TSecretStore* Secrets,
     Layout->addWidget(PageControl1);
     Layout->addLayout(Buttons);
 
-    connect(GoBack, &QPushButton::clicked, this, &TMultip::GoBack_ButtonClick);
-    connect(Next, &QPushButton::clicked, this, &TMultip::NextButtonClick);
-    connect(Ok, &QPushButton::clicked, this, &TMultip::SaveButtonClick);
+    connect(GoBack, &QPushButton::clicked, this, &TProgramSetupDialog::ShowPreviousPage);
+    connect(Next, &QPushButton::clicked, this, &TProgramSetupDialog::ShowNextPage);
+    connect(Ok, &QPushButton::clicked, this, &TProgramSetupDialog::SaveAndClose);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Logo = new TCLg(Messages, FileDialogs, this);
+    Logo = new TCompanyLogoDialog(Messages, FileDialogs, this);
     Proxy = new TProxyForm(Session, Messages, Secrets, this);
 
     if (!Session.Curves.BindEfficiencyEdits(this)) {
@@ -164,10 +165,10 @@ TMultip::TMultip(TProgramSession& Sess, TUserMessages& M, TSecretStore* Secrets,
     PageControl1->setCurrentIndex(0);
 }
 
-TMultip::~TMultip() = default;
+TProgramSetupDialog::~TProgramSetupDialog() = default;
 
-QLineEdit* TMultip::NewNumberEdit(QWidget* Parent, const QString& Name, const QString& Accessible,
-                                  int Input) {
+QLineEdit* TProgramSetupDialog::NewNumberEdit(QWidget* Parent, const QString& Name,
+                                              const QString& Accessible, int Input) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setObjectName(Name);
     Edit->setAccessibleName(Accessible);
@@ -178,7 +179,7 @@ QLineEdit* TMultip::NewNumberEdit(QWidget* Parent, const QString& Name, const QS
     return Edit;
 }
 
-QWidget* TMultip::BuildPreferences() {
+QWidget* TProgramSetupDialog::BuildPreferences() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("ctsPreferences"));
 
@@ -230,8 +231,8 @@ QWidget* TMultip::BuildPreferences() {
     auto* MeasurementLayout = new QVBoxLayout(Measurement);
     MeasurementLayout->addWidget(Metric);
     MeasurementLayout->addWidget(English);
-    connect(Metric, &QRadioButton::clicked, this, &TMultip::MetricClick);
-    connect(English, &QRadioButton::clicked, this, &TMultip::EnglishClick);
+    connect(Metric, &QRadioButton::clicked, this, &TProgramSetupDialog::UseMetricUnits);
+    connect(English, &QRadioButton::clicked, this, &TProgramSetupDialog::UseEnglishUnits);
 
     auto* Url = new QLabel(QStringLiteral("<a href=\"proxy\">Use Proxy Server</a>"), Page);
     Url->setObjectName(QStringLiteral("Url"));
@@ -239,7 +240,7 @@ QWidget* TMultip::BuildPreferences() {
     Url->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     Url->setFocusPolicy(Qt::StrongFocus);
     Url->setAccessibleName(QStringLiteral("Use Proxy Server"));
-    connect(Url, &QLabel::linkActivated, this, [this](const QString&) { UrlClick(); });
+    connect(Url, &QLabel::linkActivated, this, [this](const QString&) { ShowProxySettings(); });
 
     auto* Note = NewLabel(
         QStringLiteral(
@@ -263,7 +264,7 @@ QWidget* TMultip::BuildPreferences() {
     return Page;
 }
 
-QWidget* TMultip::BuildEfficiencySetup() {
+QWidget* TProgramSetupDialog::BuildEfficiencySetup() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("ctsEfficiencySetup"));
     auto* Grid = new QGridLayout;
@@ -324,7 +325,7 @@ QWidget* TMultip::BuildEfficiencySetup() {
     });
     auto* Reset = NewButton("bibEffcSetp_Rset", QStringLiteral("&Reset"), Page);
     Reset->setAccessibleDescription(QStringLiteral("Restores the default efficiency curves"));
-    connect(Reset, &QPushButton::clicked, this, &TMultip::bibEffcSetp_RsetClick);
+    connect(Reset, &QPushButton::clicked, this, &TProgramSetupDialog::ResetEfficiencySetup);
 
     auto* Layout = new QVBoxLayout(Page);
     Layout->addLayout(Grid);
@@ -333,7 +334,7 @@ QWidget* TMultip::BuildEfficiencySetup() {
     return Page;
 }
 
-QWidget* TMultip::BuildCustomGroup(QWidget* Parent, int Number) {
+QWidget* TProgramSetupDialog::BuildCustomGroup(QWidget* Parent, int Number) {
     const QString Caption = QStringLiteral("Custom Control %1").arg(Number);
     auto* Group = new QGroupBox(Caption, Parent);
     auto* Title = new QLineEdit(Group);
@@ -369,7 +370,7 @@ QWidget* TMultip::BuildCustomGroup(QWidget* Parent, int Number) {
     return Group;
 }
 
-QWidget* TMultip::BuildCustomEfficiency() {
+QWidget* TProgramSetupDialog::BuildCustomEfficiency() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("ctsCustomEfficiency"));
     auto* Groups = new QHBoxLayout;
@@ -377,7 +378,7 @@ QWidget* TMultip::BuildCustomEfficiency() {
     Groups->addWidget(BuildCustomGroup(Page, 2));
     auto* Reset = NewButton("bibCustEffc_Rset", QStringLiteral("&Reset"), Page);
     Reset->setAccessibleDescription(QStringLiteral("Restores the default custom controls"));
-    connect(Reset, &QPushButton::clicked, this, &TMultip::bibCustEffc_RsetClick);
+    connect(Reset, &QPushButton::clicked, this, &TProgramSetupDialog::ResetCustomEfficiency);
     auto* Layout = new QVBoxLayout(Page);
     Layout->addLayout(Groups);
     Layout->addWidget(Reset, 0, Qt::AlignLeft);
@@ -385,7 +386,7 @@ QWidget* TMultip::BuildCustomEfficiency() {
     return Page;
 }
 
-QWidget* TMultip::BuildCarbonFootprint() {
+QWidget* TProgramSetupDialog::BuildCarbonFootprint() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("ctsCarbonFootprint"));
     auto* Heading =
@@ -427,7 +428,7 @@ QWidget* TMultip::BuildCarbonFootprint() {
 
     auto* Reset = NewButton("bibCrbnFtpr_Rset", QStringLiteral("&Reset"), Page);
     Reset->setAccessibleDescription(QStringLiteral("Restores the default CO2 factors"));
-    connect(Reset, &QPushButton::clicked, this, &TMultip::bibCrbnFtpr_RsetClick);
+    connect(Reset, &QPushButton::clicked, this, &TProgramSetupDialog::ResetCarbonFootprint);
 
     auto* Layout = new QVBoxLayout(Page);
     Layout->addWidget(Heading);
@@ -444,7 +445,7 @@ QWidget* TMultip::BuildCarbonFootprint() {
     return Page;
 }
 
-QWidget* TMultip::BuildReportLayout() {
+QWidget* TProgramSetupDialog::BuildReportLayout() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("ctsReportLayout"));
     CompanyInfo = NewMemo("CompanyInfo", Page);
@@ -453,8 +454,8 @@ QWidget* TMultip::BuildReportLayout() {
     LogoFileN->setObjectName(QStringLiteral("LogoFileN"));
     auto* View = NewButton("VIEVLogo", QStringLiteral("&View / Select Company Logo"), Page);
     auto* Clear = NewButton("ClearButton", QStringLiteral("&Clear"), Page);
-    connect(View, &QPushButton::clicked, this, &TMultip::VIEVLogo);
-    connect(Clear, &QPushButton::clicked, this, &TMultip::ClearButtonClick);
+    connect(View, &QPushButton::clicked, this, &TProgramSetupDialog::ChooseLogo);
+    connect(Clear, &QPushButton::clicked, this, &TProgramSetupDialog::ClearLogo);
 
     auto* Layout = new QVBoxLayout(Page);
     Layout->addWidget(NewLabel(QStringLiteral("Company &Address Information:"), Page, CompanyInfo));
@@ -471,7 +472,8 @@ QWidget* TMultip::BuildReportLayout() {
     return Page;
 }
 
-TEditText* TMultip::FindEdit(int Binding, const std::string& Name, TFindResult& Result) {
+TEditText* TProgramSetupDialog::FindEdit(int Binding, const std::string& Name,
+                                         TFindResult& Result) {
     Result = TFindResult::NotFound;
     if (Binding != 2)
         return nullptr;
@@ -490,7 +492,7 @@ TEditText* TMultip::FindEdit(int Binding, const std::string& Name, TFindResult& 
     return Text.get();
 }
 
-void TMultip::SetLocaleSeparators(TLocaleSeparators S) {
+void TProgramSetupDialog::SetLocaleSeparators(TLocaleSeparators S) {
     Separators = S;
     NumberKeys->SetSeparators(S);
     Session.Curves.SetLocaleSeparators(S.Decimal, S.Thousand);
@@ -498,13 +500,13 @@ void TMultip::SetLocaleSeparators(TLocaleSeparators S) {
         FormShow();
 }
 
-void TMultip::showEvent(QShowEvent* Event) {
+void TProgramSetupDialog::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
     if (!Event->spontaneous())
         FormShow();
 }
 
-void TMultip::FormShow() {
+void TProgramSetupDialog::FormShow() {
     const bool Free = !Session.State.ProjectActive;
     Units->setEnabled(Free);
     Currency->setEnabled(Free);
@@ -512,12 +514,12 @@ void TMultip::FormShow() {
     Session.Curves.ApplyAll(CurveSource::Show);
 }
 
-void TMultip::Load_OPT2() {
+void TProgramSetupDialog::Load_OPT2() {
     Setup.LoadMethodSelections();
     FormShow();
 }
 
-void TMultip::Load_OPT() {
+void TProgramSetupDialog::Load_OPT() {
     Session.Loader.Load_OPT();
     Setup.LoadMethodSelections();
     FormShow();
@@ -525,7 +527,7 @@ void TMultip::Load_OPT() {
 
 /// Shows a stored text whole, even where it is longer than what may be typed (a project file
 /// or an older version may have stored it), so "&Ok" does not cut it.
-void TMultip::ShowWhole(QLineEdit* Edit, const QString& Text) {
+void TProgramSetupDialog::ShowWhole(QLineEdit* Edit, const QString& Text) {
     const int Typed = Edit->property("TypedLength").isValid()
                           ? Edit->property("TypedLength").toInt()
                           : Edit->maxLength();
@@ -534,7 +536,7 @@ void TMultip::ShowWhole(QLineEdit* Edit, const QString& Text) {
     Edit->setText(Text);
 }
 
-void TMultip::ShowChoices(const TSetupChoices& C) {
+void TProgramSetupDialog::ShowChoices(const TSetupChoices& C) {
     L1->setChecked(C.ShowCustomerInfo);
     L2->setChecked(C.ShowIntroduction);
     L3->setChecked(C.CumulativePayback);
@@ -566,7 +568,7 @@ void TMultip::ShowChoices(const TSetupChoices& C) {
     ShowWeightLabel(UnitsMetric);
 }
 
-TSetupChoices TMultip::Choices() const {
+TSetupChoices TProgramSetupDialog::Choices() const {
     TSetupChoices C;
     C.ShowCustomerInfo = L1->isChecked();
     C.ShowIntroduction = L2->isChecked();
@@ -594,7 +596,7 @@ TSetupChoices TMultip::Choices() const {
     return C;
 }
 
-bool TMultip::Save_Opt() {
+bool TProgramSetupDialog::Save_Opt() {
     Setup.Save_Opt(Choices(), Separators);
     UnitsMetric = Session.State.MetricUnits;
     ShowWeightLabel(UnitsMetric);
@@ -602,31 +604,31 @@ bool TMultip::Save_Opt() {
     return true;
 }
 
-void TMultip::SaveButtonClick() {
+void TProgramSetupDialog::SaveAndClose() {
     Save_Opt();
     accept();
 }
 
-void TMultip::ShowPage(const QString& ObjectName) {
+void TProgramSetupDialog::ShowPage(const QString& ObjectName) {
     for (int i = 0; i < PageControl1->count(); ++i)
         if (PageControl1->widget(i)->objectName() == ObjectName)
             PageControl1->setCurrentIndex(i);
 }
 
-void TMultip::NextButtonClick() {
+void TProgramSetupDialog::ShowNextPage() {
     PageControl1->setCurrentIndex(
         std::min(PageControl1->currentIndex() + 1, PageControl1->count() - 1));
 }
 
-void TMultip::GoBack_ButtonClick() {
+void TProgramSetupDialog::ShowPreviousPage() {
     PageControl1->setCurrentIndex(std::max(PageControl1->currentIndex() - 1, 0));
 }
 
-void TMultip::ShowWeightLabel(bool MetricUnits) {
+void TProgramSetupDialog::ShowWeightLabel(bool MetricUnits) {
     WeightLabel->setText(Q(std::string(WeightUnitName(MetricUnits))));
 }
 
-void TMultip::ConvertFactors(bool ToMetric) {
+void TProgramSetupDialog::ConvertFactors(bool ToMetric) {
     ShowWeightLabel(ToMetric);
     if (ToMetric == UnitsMetric)
         return;
@@ -643,15 +645,15 @@ void TMultip::ConvertFactors(bool ToMetric) {
         Messages.Beep();
 }
 
-void TMultip::MetricClick() {
+void TProgramSetupDialog::UseMetricUnits() {
     ConvertFactors(true);
 }
 
-void TMultip::EnglishClick() {
+void TProgramSetupDialog::UseEnglishUnits() {
     ConvertFactors(false);
 }
 
-void TMultip::NumberExit(QLineEdit* Edit, int Input) {
+void TProgramSetupDialog::NumberExit(QLineEdit* Edit, int Input) {
     const TEditOutcome Out =
         ApplySetupRangeRule(Session.State.Catalogue, Input, S(Edit->text()), Separators);
     if (Q(Out.Text) != Edit->text())
@@ -660,13 +662,13 @@ void TMultip::NumberExit(QLineEdit* Edit, int Input) {
         Messages.Beep();
 }
 
-void TMultip::bibEffcSetp_RsetClick() {
+void TProgramSetupDialog::ResetEfficiencySetup() {
     for (int Kind : {SettingKind::Drive, SettingKind::OutletDamper, SettingKind::InletVane,
                      SettingKind::ThrottlingValve})
         Setup.ShowDefaultCurve(Kind, Separators);
 }
 
-void TMultip::bibCustEffc_RsetClick() {
+void TProgramSetupDialog::ResetCustomEfficiency() {
     Setup.ShowDefaultCurve(SettingKind::Custom1, Separators);
     Setup.ShowDefaultCurve(SettingKind::Custom2, Separators);
     Cust1Select->setChecked(false);
@@ -675,13 +677,13 @@ void TMultip::bibCustEffc_RsetClick() {
     CustomTitle2->setText(QStringLiteral("Custom 2"));
 }
 
-void TMultip::bibCrbnFtpr_RsetClick() {
+void TProgramSetupDialog::ResetCarbonFootprint() {
     const std::array<std::string, 4> Texts = Setup.DefaultFactorTexts(Separators);
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         FactorEdits[i]->setText(Q(Texts[i]));
 }
 
-void TMultip::VIEVLogo() {
+void TProgramSetupDialog::ChooseLogo() {
     Logo->SetLogoFileName(S(LogoFileN->text()));
     Logo->exec();
     if (!Logo->LogoAccepted())
@@ -690,12 +692,12 @@ void TMultip::VIEVLogo() {
     LogoFileN->setToolTip(Q(Logo->LogoFileName()));
 }
 
-void TMultip::ClearButtonClick() {
+void TProgramSetupDialog::ClearLogo() {
     LogoFileN->clear();
     LogoFileN->setToolTip(QString());
 }
 
-void TMultip::UrlClick() {
+void TProgramSetupDialog::ShowProxySettings() {
     Proxy->exec();
 }
 

@@ -12,10 +12,10 @@ class TShellServices;
 
 /// The project-type dialog that starts a new project: a single-system project for the chosen
 /// application, or a multi-system project.
-class TAppSel2 : public QDialog, public TProjectTypeDialog {
+class TNewProjectDialog : public QDialog, public TProjectTypeDialog {
     Q_OBJECT
 public:
-    TAppSel2(TShellServices& Shell, QWidget* Parent = nullptr);
+    TNewProjectDialog(TShellServices& Shell, QWidget* Parent = nullptr);
 
     bool AskProjectType(int& ProjectType, int& ApplicationType) override;
 

@@ -1,14 +1,14 @@
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/AboutBox.h"
-#include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
-#include "dialogs/Multip.h"
+#include "dialogs/NewProjectDialog.h"
+#include "dialogs/ProgramSetupDialog.h"
 #include "dialogs/ProjectInfo.h"
 #include "dialogs/ProxyForm.h"
-#include "formulas/Fm.h"
-#include "formulas/Fm2.h"
+#include "formulas/EnglishFormulasDialog.h"
+#include "formulas/MetricFormulasDialog.h"
 #include "mail/EmailReport.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/StatusPanel.h"
@@ -46,7 +46,7 @@ constexpr char NoAddressText[] = "No update address is set";
 
 } // namespace
 
-TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
+TMainWindow::TMainWindow(const TMainWindowParts& Parts, QWidget* Parent)
     : QMainWindow(Parent), Session(Parts.Session), Messages(Parts.Messages), Dialogs(Parts.Dialogs),
       Launcher(Parts.Launcher), Secrets(Parts.Secrets),
       Help(std::make_unique<THelpPages>(Parts.ProgramFolder)) {
@@ -58,19 +58,20 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     if (Parts.TypeDialog) {
         TypeDialog = Parts.TypeDialog;
     } else {
-        AppSel = new TAppSel2(*this, this);
+        AppSel = new TNewProjectDialog(*this, this);
         TypeDialog = AppSel;
     }
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
-    Setup = new TMultip(Session, Messages, Secrets, Dialogs, this);
+    Setup = new TProgramSetupDialog(Session, Messages, Secrets, Dialogs, this);
     Setup->SetLocaleSeparators(Separators);
     connect(&Setup->ProxyForm(), &TProxyForm::ProxySettingsChanged, this,
-            &TForm1::ConfigureUpdateChecker);
+            &TMainWindow::ConfigureUpdateChecker);
     if (ProjectWizard) // titles changed while the wizard is open reach its lists at once
-        connect(Setup, &TMultip::SettingsSaved, ProjectWizard, &TProjectWizard::FillSettingsLists);
+        connect(Setup, &TProgramSetupDialog::SettingsSaved, ProjectWizard,
+                &TProjectWizard::FillSettingsLists);
     setCentralWidget(new TBackground(this));
     BuildMenus();
     BuildStatusBar();
@@ -87,15 +88,16 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
         T->setSingleShot(true);
     for (QTimer* T : {&Timer1, &SplashTimer, &FlashTimer, &CheckUpdateStartTimer})
         T->setParent(this);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &TMainWindow::Timer1Timer);
     connect(&SplashTimer, &QTimer::timeout, this, [this] {
         if (Splash)
             Splash->close();
         Splash = nullptr;
     });
-    connect(&FlashTimer, &QTimer::timeout, this, &TForm1::FlashTimerTimer);
-    connect(&CheckUpdateStartTimer, &QTimer::timeout, this, &TForm1::CheckUpdateStartTimerTimer);
-    connect(&Checker, &TUpdateChecker::Finished, this, &TForm1::UpdateFinished);
+    connect(&FlashTimer, &QTimer::timeout, this, &TMainWindow::FlashTimerTimer);
+    connect(&CheckUpdateStartTimer, &QTimer::timeout, this,
+            &TMainWindow::CheckUpdateStartTimerTimer);
+    connect(&Checker, &TUpdateChecker::Finished, this, &TMainWindow::UpdateFinished);
     Checker.SetCurrentVersion(ProgramVersionText);
 
     QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
@@ -111,9 +113,9 @@ TForm1::TForm1(const TForm1Parts& Parts, QWidget* Parent)
     }
 }
 
-TForm1::~TForm1() = default;
+TMainWindow::~TMainWindow() = default;
 
-TWizardPort* TForm1::MakeWizard() {
+TWizardPort* TMainWindow::MakeWizard() {
     Report = std::make_unique<TReportOutput>(Session.State, Session.Reg, Session.Settings, Messages,
                                              Dialogs, this);
     ProjectWizard = new TProjectWizard(Session, Messages, *this, *Report, this);
@@ -130,11 +132,12 @@ TWizardPort* TForm1::MakeWizard() {
         Mail->SetReportName(Report->DefaultReportFileName());
         Mail->exec();
     };
-    connect(ProjectWizard, &TProjectWizard::ProjectNameEdited, this, &TForm1::UpdateStatusPanels);
+    connect(ProjectWizard, &TProjectWizard::ProjectNameEdited, this,
+            &TMainWindow::UpdateStatusPanels);
     return ProjectWizard;
 }
 
-void TForm1::BuildMenus() {
+void TMainWindow::BuildMenus() {
     auto Add = [this](QMenu* Menu, const char* Name, const QString& Caption,
                       const QKeySequence& Key, auto Slot) {
         QAction* A = Menu->addAction(Caption);
@@ -147,34 +150,34 @@ void TForm1::BuildMenus() {
     QMenu* File = menuBar()->addMenu("&File");
     File->setObjectName("File");
     QAction* New =
-        Add(File, "NewProject", "&New Project", QKeySequence("Ctrl+N"), &TForm1::NewProjectClick);
+        Add(File, "NewProject", "&New Project", QKeySequence("Ctrl+N"), &TMainWindow::NewProject);
     QAction* Active = Add(File, "NewButton", "A&ctive Project", QKeySequence("Ctrl+A"),
-                          &TForm1::ActiveProjectClick);
+                          &TMainWindow::ShowActiveProject);
     QAction* Open =
-        Add(File, "btnOpen", "&Open Project", QKeySequence("Ctrl+O"), &TForm1::OpenfilebuttonClick);
+        Add(File, "btnOpen", "&Open Project", QKeySequence("Ctrl+O"), &TMainWindow::OpenProject);
     Add(File, "dxBarButton2", "Save Project &As...", QKeySequence(Qt::Key_F3),
-        &TForm1::SaveAsClick);
-    Add(File, "btnSave", "&Save Project", QKeySequence(Qt::Key_F2), &TForm1::btnSaveClick);
-    Add(File, "CloseProject", "C&lose Project", QKeySequence(), &TForm1::CloseProjectClick);
+        &TMainWindow::SaveProjectAs);
+    Add(File, "btnSave", "&Save Project", QKeySequence(Qt::Key_F2), &TMainWindow::SaveProject);
+    Add(File, "CloseProject", "C&lose Project", QKeySequence(), &TMainWindow::CloseProject);
     Add(File, "ProjectInfo", "Project &Information...", QKeySequence("Ctrl+I"),
-        &TForm1::ProjectInfoClick);
+        &TMainWindow::ShowProjectInformation);
     File->addSeparator();
     Add(File, "dxBarButton1", "&Program Setup", QKeySequence(Qt::Key_F5),
-        &TForm1::ProgramSetupClick);
+        &TMainWindow::OpenProgramSetup);
     File->addSeparator();
     for (int I = 0; I < 4; ++I) {
         His[I] = File->addAction(QString());
         His[I]->setObjectName(QStringLiteral("HIS%1").arg(I + 1));
         His[I]->setToolTip(I == 0 ? "Report 1" : "Reopen quote");
         His[I]->setVisible(false);
-        connect(His[I], &QAction::triggered, this, [this, I] { HISClick(I + 1); });
+        connect(His[I], &QAction::triggered, this, [this, I] { OpenRecentFile(I + 1); });
     }
     File->addSeparator();
     Add(File, "dxBarButton7", "E&xit Program", QKeySequence("Alt+X"), &QWidget::close);
 
     QMenu* Tools = menuBar()->addMenu("&Tools");
     Tools->setObjectName("Tools");
-    Calculator = Add(Tools, "BtnCalc", "&Calculator", QKeySequence(), &TForm1::BtnCalcClick);
+    Calculator = Add(Tools, "BtnCalc", "&Calculator", QKeySequence(), &TMainWindow::OpenCalculator);
     bool HaveCalculator = false;
     for (const QString& Name : Calculators())
         HaveCalculator = HaveCalculator || !Launcher.FindProgram(Name).isEmpty();
@@ -183,20 +186,20 @@ void TForm1::BuildMenus() {
         Calculator->setToolTip(QStringLiteral("No desktop calculator was found (%1).")
                                    .arg(Calculators().join(QStringLiteral(", "))));
     Add(Tools, "dxBarButton15", "Formulas (&English Units)", QKeySequence(),
-        &TForm1::Formular2Click);
+        &TMainWindow::ShowEnglishFormulas);
     Add(Tools, "dxBarButton16", "Formulas (&Metric Units)", QKeySequence(),
-        &TForm1::dxBarButton16Click);
+        &TMainWindow::ShowMetricFormulas);
 
     QMenu* HelpMenu = menuBar()->addMenu("&Help");
     HelpMenu->setObjectName("Help");
     Add(HelpMenu, "dxBarButton11", "&Contents and Index", QKeySequence(Qt::Key_F1),
-        &TForm1::Contents1Click);
+        &TMainWindow::ShowHelpContents);
     HomePage = Add(HelpMenu, "btnHomePage", "&Visit us on the Web", QKeySequence(),
-                   &TForm1::btnHomePageClick);
+                   &TMainWindow::OpenHomePage);
     CheckForUpdate = Add(HelpMenu, "dxBarButton3", "Check for &Update", QKeySequence(),
-                         &TForm1::STATUSPANEL4Click);
+                         &TMainWindow::UpdatePanelClicked);
     HelpMenu->addSeparator();
-    Add(HelpMenu, "btnAboutUs", "&About", QKeySequence(), &TForm1::About1Click);
+    Add(HelpMenu, "btnAboutUs", "&About", QKeySequence(), &TMainWindow::ShowAbout);
 
     QToolBar* Bar = addToolBar("Dravent");
     Bar->setObjectName("BarManagerBar2");
@@ -213,7 +216,7 @@ void TForm1::BuildMenus() {
     Large("dxBarLargeButton3", "Active Project", QStyle::SP_FileDialogDetailedView, Active);
 }
 
-void TForm1::BuildStatusBar() {
+void TMainWindow::BuildStatusBar() {
     StatusPanel1 = new TStatusPanel("StatusPanel1", false, this);
     StatusPanel2 = new TStatusPanel("StatusPanel2", false, this);
     StatusPanel3 = new TStatusPanel("StatusPanel3", true, this);
@@ -225,19 +228,19 @@ void TForm1::BuildStatusBar() {
     statusBar()->addWidget(StatusPanel3, 1);
     statusBar()->addPermanentWidget(STATUSPANEL4);
     STATUSPANEL4->setVisible(false);
-    connect(StatusPanel3, &TStatusPanel::clicked, this, &TForm1::ActiveProjectClick);
-    connect(STATUSPANEL4, &TStatusPanel::clicked, this, &TForm1::STATUSPANEL4Click);
+    connect(StatusPanel3, &TStatusPanel::clicked, this, &TMainWindow::ShowActiveProject);
+    connect(STATUSPANEL4, &TStatusPanel::clicked, this, &TMainWindow::UpdatePanelClicked);
     UpdateStatusPanels();
 }
 
-void TForm1::showEvent(QShowEvent* Event) {
+void TMainWindow::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
     // Once the window is on the screen: the start-up may open a project, and so the wizard.
     if (!Shown)
-        QTimer::singleShot(0, this, &TForm1::FormShow);
+        QTimer::singleShot(0, this, &TMainWindow::StartUp);
 }
 
-void TForm1::FormShow() {
+void TMainWindow::StartUp() {
     if (Shown)
         return;
     Shown = true;
@@ -252,7 +255,7 @@ void TForm1::FormShow() {
     AfterFlow();
 }
 
-void TForm1::StartNext(TStartupNext Next) {
+void TMainWindow::StartNext(TStartupNext Next) {
     switch (Next) {
     case TStartupNext::AskFirstRun:
         Timer1.start();
@@ -271,7 +274,7 @@ void TForm1::StartNext(TStartupNext Next) {
     }
 }
 
-void TForm1::Timer1Timer() {
+void TMainWindow::Timer1Timer() {
     bool AutoUpdate = false;
     if (AskAutoUpdate) {
         AutoUpdate = AskAutoUpdate();
@@ -286,7 +289,7 @@ void TForm1::Timer1Timer() {
     AfterFlow();
 }
 
-void TForm1::ConfigureUpdateChecker() {
+void TMainWindow::ConfigureUpdateChecker() {
     Checker.SetAddress(
         QUrl(Q(Session.Reg.ReadString(SettingsSection::Program, ProgramKey::UpdateAddress, "")),
              QUrl::StrictMode));
@@ -295,13 +298,13 @@ void TForm1::ConfigureUpdateChecker() {
     CheckForUpdate->setToolTip(Checker.Address().isEmpty() ? NoAddressText : QString());
 }
 
-void TForm1::CheckUpdateStartTimerTimer() {
+void TMainWindow::CheckUpdateStartTimerTimer() {
     InteractiveUpdateCheck = false;
     if (!Checker.Check())
         STATUSPANEL4->setVisible(false);
 }
 
-void TForm1::UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Detail) {
+void TMainWindow::UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Detail) {
     const bool Interactive = InteractiveUpdateCheck;
     InteractiveUpdateCheck = false;
     if (Outcome == TUpdateChecker::TOutcome::UpdateAvailable) {
@@ -311,7 +314,7 @@ void TForm1::UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Det
         FlashTimer.start();
         if (Interactive && Messages.Confirm("Version " + Detail.toStdString() +
                                             " is available. Open its web page?"))
-            STATUSPANEL4Click();
+            UpdatePanelClicked();
         return;
     }
     STATUSPANEL4->setVisible(false);
@@ -323,17 +326,17 @@ void TForm1::UpdateFinished(TUpdateChecker::TOutcome Outcome, const QString& Det
         Messages.Warning("The update check failed: " + Detail.toStdString());
 }
 
-void TForm1::FlashTimerTimer() {
+void TMainWindow::FlashTimerTimer() {
     FlashOn = !FlashOn;
     STATUSPANEL4->setText(FlashOn ? QString() : QString(AvailableText));
 }
 
-void TForm1::ShowUpdatePanel(const QString& Text, const QColor& Colour) {
+void TMainWindow::ShowUpdatePanel(const QString& Text, const QColor& Colour) {
     STATUSPANEL4->SetText(Text, Colour, true);
     STATUSPANEL4->setVisible(true);
 }
 
-void TForm1::STATUSPANEL4Click() {
+void TMainWindow::UpdatePanelClicked() {
     FlashTimer.stop();
     if (UpdateAvailable) {
         STATUSPANEL4->setText(AvailableText);
@@ -360,23 +363,23 @@ void TForm1::STATUSPANEL4Click() {
     }
 }
 
-QString TForm1::WebSite() const {
+QString TMainWindow::WebSite() const {
     return Q(Session.Reg.ReadString(SettingsSection::Program, ProgramKey::WebSite, ""));
 }
 
-void TForm1::Formular2Click() {
+void TMainWindow::ShowEnglishFormulas() {
     if (!FormulasEnglish)
-        FormulasEnglish = new TFm(Messages, *this, this);
+        FormulasEnglish = new TEnglishFormulasDialog(Messages, *this, this);
     FormulasEnglish->exec();
 }
 
-void TForm1::dxBarButton16Click() {
+void TMainWindow::ShowMetricFormulas() {
     if (!FormulasMetric)
-        FormulasMetric = new TFm2(Messages, *this, this);
+        FormulasMetric = new TMetricFormulasDialog(Messages, *this, this);
     FormulasMetric->exec();
 }
 
-void TForm1::btnHomePageClick() {
+void TMainWindow::OpenHomePage() {
     const QString Site = WebSite();
     if (Site.isEmpty())
         Messages.Info("No web site address is set.");
@@ -384,63 +387,63 @@ void TForm1::btnHomePageClick() {
         Launcher.OpenUrl(QUrl::fromUserInput(Site));
 }
 
-void TForm1::About1Click() {
+void TMainWindow::ShowAbout() {
     TAboutBox About(WebSite(), Launcher, this);
     About.exec();
 }
 
-void TForm1::AfterFlow() {
+void TMainWindow::AfterFlow() {
     setWindowTitle(Q(Flows->Caption()));
     RebuildRecentFilesMenu();
     UpdateStatusPanels();
 }
 
-void TForm1::NewProjectClick() {
+void TMainWindow::NewProject() {
     Flows->NewProjectClick();
     AfterFlow();
 }
 
-void TForm1::ActiveProjectClick() {
+void TMainWindow::ShowActiveProject() {
     Flows->ActiveProjectClick();
     AfterFlow();
 }
 
-void TForm1::OpenfilebuttonClick() {
+void TMainWindow::OpenProject() {
     Flows->OpenfilebuttonClick();
     AfterFlow();
 }
 
-void TForm1::OpenProjectFile(const QString& Path) {
+void TMainWindow::OpenProjectFile(const QString& Path) {
     Flows->OpenProjectFile(Path.toStdString());
     AfterFlow();
 }
 
-void TForm1::HISClick(int Slot) {
+void TMainWindow::OpenRecentFile(int Slot) {
     Flows->OpenRecentFile(Slot);
     AfterFlow();
 }
 
-void TForm1::btnSaveClick() {
+void TMainWindow::SaveProject() {
     Flows->btnSaveClick();
     AfterFlow();
 }
 
-void TForm1::SaveAsClick() {
+void TMainWindow::SaveProjectAs() {
     Flows->SaveAsClick();
     AfterFlow();
 }
 
-void TForm1::CloseProjectClick() {
+void TMainWindow::CloseProject() {
     Flows->CloseProjectClick();
     AfterFlow();
 }
 
-void TForm1::ProgramSetupClick() {
+void TMainWindow::OpenProgramSetup() {
     ShowProgramSetup("ctsPreferences");
     UpdateStatusPanels();
 }
 
-void TForm1::ShowProgramSetup(const std::string& PageName) {
+void TMainWindow::ShowProgramSetup(const std::string& PageName) {
     if (PageName == "ProxyForm") {
         Setup->ProxyForm().exec();
         return;
@@ -451,7 +454,7 @@ void TForm1::ShowProgramSetup(const std::string& PageName) {
     UpdateStatusPanels();
 }
 
-void TForm1::ProjectInfoClick() {
+void TMainWindow::ShowProjectInformation() {
     if (!Session.State.ProjectActive) {
         Messages.Info("There is currently no project active.");
     } else {
@@ -465,13 +468,13 @@ void TForm1::ProjectInfoClick() {
     UpdateStatusPanels();
 }
 
-const QStringList& TForm1::Calculators() {
+const QStringList& TMainWindow::Calculators() {
     static const QStringList Names = {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
                                       "xcalc"};
     return Names;
 }
 
-void TForm1::BtnCalcClick() {
+void TMainWindow::OpenCalculator() {
     for (const QString& Name : Calculators()) {
         const QString Program = Launcher.FindProgram(Name);
         if (!Program.isEmpty()) {
@@ -484,7 +487,7 @@ void TForm1::BtnCalcClick() {
                   Calculators().join(", ").toStdString() + ".");
 }
 
-void TForm1::GetHelp(const std::string& Topic) {
+void TMainWindow::GetHelp(const std::string& Topic) {
     const QString Page = Help->PageOf(Q(Topic));
     if (Page.isEmpty()) {
         Messages.Warning(
@@ -499,14 +502,14 @@ void TForm1::GetHelp(const std::string& Topic) {
                          QDir::toNativeSeparators(Page).toStdString() + ".");
 }
 
-void TForm1::UpdateStatusPanels() {
+void TMainWindow::UpdateStatusPanels() {
     StatusPanel1->SetText(Q(Flows->StatusPanel1()), palette().color(QPalette::WindowText));
     StatusPanel2->SetText(Q(Flows->StatusPanel2()), palette().color(QPalette::WindowText));
     StatusPanel3->SetText(Q(Flows->StatusPanel3()),
                           Flows->StatusPanel3Active() ? QColor(Qt::red) : QColor(Qt::black));
 }
 
-void TForm1::RebuildRecentFilesMenu() {
+void TMainWindow::RebuildRecentFilesMenu() {
     const auto Visible = Flows->VisibleRecentFiles();
     for (std::size_t I = 0; I < 4; ++I) {
         His[I]->setVisible(!Visible[I].empty());
@@ -516,7 +519,7 @@ void TForm1::RebuildRecentFilesMenu() {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* Event) {
+void TMainWindow::closeEvent(QCloseEvent* Event) {
     if (!Flows->CanExit()) {
         Event->ignore();
         AfterFlow();

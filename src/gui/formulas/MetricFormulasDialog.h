@@ -5,10 +5,11 @@
 namespace dravent::gui {
 
 /// "Useful Formulas (Metric Units)": the formula calculator in metric units.
-class TFm2 : public TFormulasDialog {
+class TMetricFormulasDialog : public TFormulasDialog {
     Q_OBJECT
 public:
-    TFm2(TUserMessages& Messages, TShellServices& Shell, QWidget* Parent = nullptr);
+    TMetricFormulasDialog(TUserMessages& Messages, TShellServices& Shell,
+                          QWidget* Parent = nullptr);
 };
 
 } // namespace dravent::gui

@@ -1,4 +1,4 @@
-#include "dialogs/AppSel2.h"
+#include "dialogs/NewProjectDialog.h"
 
 #include "ShellServices.h"
 
@@ -13,7 +13,7 @@
 
 namespace dravent::gui {
 
-TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
+TNewProjectDialog::TNewProjectDialog(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     setObjectName("AppSel2");
     setWindowTitle("Dravent");
     auto* Main = new QVBoxLayout(this);
@@ -24,9 +24,9 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     auto* LeftLayout = new QVBoxLayout(Left);
     LeftLayout->addWidget(WrappedLabel("Label5", "Single System Project", Left, true));
     LeftLayout->addWidget(WrappedLabel("Label49",
-                                     "Define your system and estimate your investment and energy "
-                                     "savings.",
-                                     Left));
+                                       "Define your system and estimate your investment and energy "
+                                       "savings.",
+                                       Left));
     auto* Select = WrappedLabel("Label3", "Select desired system then click start button.", Left);
     LeftLayout->addWidget(Select);
     SystemSelect = new QComboBox(Left);
@@ -39,9 +39,9 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     LeftLayout->addWidget(SystemSelect);
     LeftLayout->addWidget(
         WrappedLabel("Label2",
-                   "Note: Application can always be changed after selection is made "
-                   "and an estimation is started.",
-                   Left));
+                     "Note: Application can always be changed after selection is made "
+                     "and an estimation is started.",
+                     Left));
     LeftLayout->addStretch();
     auto* StartSingle = new QPushButton("&Start", Left);
     StartSingle->setObjectName("BitBtn1");
@@ -54,13 +54,13 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     RightLayout->addWidget(WrappedLabel("Label6", "Multi Drive System Project", Right, true));
     RightLayout->addWidget(
         WrappedLabel("Label1",
-                   "Define a project that contains multiple fan or pump systems of "
-                   "similar or different size, and estimate your investment and "
-                   "energy savings. Each system can be used for a different "
-                   "application.",
-                   Right));
-    RightLayout->addWidget(
-        WrappedLabel("Label4", "Click start button to select project with multiple systems.", Right));
+                     "Define a project that contains multiple fan or pump systems of "
+                     "similar or different size, and estimate your investment and "
+                     "energy savings. Each system can be used for a different "
+                     "application.",
+                     Right));
+    RightLayout->addWidget(WrappedLabel(
+        "Label4", "Click start button to select project with multiple systems.", Right));
     RightLayout->addStretch();
     auto* StartMulti = new QPushButton("&Start", Right);
     StartMulti->setObjectName("BitBtn2");
@@ -94,12 +94,12 @@ TAppSel2::TAppSel2(TShellServices& Shell, QWidget* Parent) : QDialog(Parent) {
     StartSingle->setDefault(true);
 }
 
-void TAppSel2::showEvent(QShowEvent* Event) {
+void TNewProjectDialog::showEvent(QShowEvent* Event) {
     SystemSelect->setCurrentIndex(0);
     QDialog::showEvent(Event);
 }
 
-bool TAppSel2::SetUpSingleSystemProject() {
+bool TNewProjectDialog::SetUpSingleSystemProject() {
     if (SystemSelect->currentIndex() < 0)
         return false;
     ProjectType = 0;
@@ -108,13 +108,13 @@ bool TAppSel2::SetUpSingleSystemProject() {
     return true;
 }
 
-void TAppSel2::SetUpMultiSystemProject() {
+void TNewProjectDialog::SetUpMultiSystemProject() {
     ProjectType = 1;
     NewProjectAccepted = true;
     NewApplicationType = -1;
 }
 
-bool TAppSel2::AskProjectType(int& Type, int& ApplicationType) {
+bool TNewProjectDialog::AskProjectType(int& Type, int& ApplicationType) {
     NewProjectAccepted = false;
     if (exec() != QDialog::Accepted || !NewProjectAccepted)
         return false;
