@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace dravent::gui {
+namespace dravent {
 
 /// Finds the folders of the program's own data ("help" for the help pages, "examples") both
 /// where the program is installed and where it was built:
@@ -44,4 +45,4 @@ private:
     TGetenv Getenv;
 };
 
-} // namespace dravent::gui
+} // namespace dravent

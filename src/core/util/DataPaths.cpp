@@ -1,11 +1,11 @@
-#include "desktop/DataPaths.h"
+#include "util/DataPaths.h"
 
 #include <algorithm>
 #include <string>
 #include <system_error>
 #include <utility>
 
-namespace dravent::gui {
+namespace dravent {
 
 namespace fs = std::filesystem;
 
@@ -93,4 +93,4 @@ std::optional<fs::path> TDataPaths::HelpPage(std::string_view FileName) const {
     return Page;
 }
 
-} // namespace dravent::gui
+} // namespace dravent

@@ -1,14 +1,14 @@
-#include "desktop/DataPaths.h"
-
-#include <QTemporaryDir>
+#include "util/DataPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <string>
 
-using namespace dravent::gui;
+using namespace dravent;
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,8 +16,7 @@ namespace {
 // A temporary tree with a fake environment.
 class DataPathsTest : public ::testing::Test {
 protected:
-    QTemporaryDir Dir;
-    fs::path Root{Dir.path().toStdString()};
+    fs::path Root;
     std::map<std::string, std::string> Env;
 
     TDataPaths::TGetenv Getenv() {
@@ -35,10 +34,16 @@ protected:
         std::ofstream(Root / Relative) << "<html></html>";
     }
     void SetUp() override {
+        const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+        Root = fs::path(::testing::TempDir()) / (std::string("dravent-data-paths-") + Test->name() +
+                                                 "-" + std::to_string(::getpid()));
+        fs::remove_all(Root);
+        fs::create_directories(Root);
         // Nothing outside the temporary tree may match.
         Env["XDG_DATA_DIRS"] = (Root / "none").string();
         Env["XDG_DATA_HOME"] = (Root / "nohome").string();
     }
+    void TearDown() override { fs::remove_all(Root); }
 };
 
 TEST_F(DataPathsTest, InstalledProgramFindsShareBesideItsFolder) {
