@@ -3,12 +3,16 @@
 #include "editor/EditorControls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
@@ -49,6 +53,46 @@ QPushButton* MakeButton(const char* Name, const QString& Caption) {
     Button->setObjectName(QLatin1String(Name));
     Button->setAutoDefault(false);
     return Button;
+}
+
+QCheckBox* MakeCheck(const char* Name, const QString& Caption) {
+    auto* Check = new QCheckBox(Caption);
+    Check->setObjectName(QLatin1String(Name));
+    return Check;
+}
+
+QRadioButton* MakeRadio(const char* Name, const QString& Caption) {
+    auto* Radio = new QRadioButton(Caption);
+    Radio->setObjectName(QLatin1String(Name));
+    return Radio;
+}
+
+QButtonGroup* ExclusiveGroup(QObject* Parent, std::initializer_list<QRadioButton*> Buttons) {
+    auto* Group = new QButtonGroup(Parent);
+    for (QRadioButton* Button : Buttons)
+        Group->addButton(Button);
+    (*Buttons.begin())->setChecked(true);
+    return Group;
+}
+
+QHBoxLayout* RadioRow(QObject* GroupParent, std::initializer_list<QRadioButton*> Buttons) {
+    ExclusiveGroup(GroupParent, Buttons);
+    auto* Row = new QHBoxLayout;
+    for (QRadioButton* Button : Buttons)
+        Row->addWidget(Button);
+    Row->addStretch(1);
+    return Row;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> Buttons, Qt::AlignmentFlag Side) {
+    auto* Row = new QHBoxLayout;
+    if (Side == Qt::AlignRight)
+        Row->addStretch(1);
+    for (QWidget* Button : Buttons)
+        Row->addWidget(Button);
+    if (Side != Qt::AlignRight)
+        Row->addStretch(1);
+    return Row;
 }
 
 QComboBox* MakeCombo(const char* Name, const QString& AccessibleName) {

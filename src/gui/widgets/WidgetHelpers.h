@@ -2,10 +2,16 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QHBoxLayout;
+class QObject;
+class QRadioButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -34,6 +40,19 @@ QLabel* WrappedLabel(const QString& Name, const QString& Caption, QWidget* Paren
 
 /// A button that Enter does not press unless it has the focus.
 QPushButton* MakeButton(const char* Name, const QString& Caption);
+
+QCheckBox* MakeCheck(const char* Name, const QString& Caption);
+QRadioButton* MakeRadio(const char* Name, const QString& Caption);
+
+/// Radio buttons that exclude each other, the first one checked.
+QButtonGroup* ExclusiveGroup(QObject* Parent, std::initializer_list<QRadioButton*> Buttons);
+
+/// Radio buttons that exclude each other (the first one checked) side by side.
+QHBoxLayout* RadioRow(QObject* GroupParent, std::initializer_list<QRadioButton*> Buttons);
+
+/// A row of buttons on the left (`Side` Qt::AlignRight: on the right) of the space.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> Buttons,
+                       Qt::AlignmentFlag Side = Qt::AlignLeft);
 
 /// A drop-down list as wide as its longest item.
 QComboBox* MakeCombo(const char* Name, const QString& AccessibleName);

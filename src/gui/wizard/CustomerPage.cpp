@@ -5,6 +5,7 @@
 #include "wizard/WizardContext.h"
 
 #include "project/ProgramSession.h"
+#include "project/ProjectState.h"
 #include "project/WizardValues.h"
 #include "report/ReportPlan.h"
 
@@ -22,6 +23,37 @@
 
 namespace dravent::gui {
 
+namespace {
+
+/// A customer field: its edit's object name and length, the caption of its row (null where
+/// it shares a row), and where its text goes.
+struct TFieldInfo {
+    const char* Name;
+    int MaxLength;
+    const char* Caption;
+    std::string TWizardValues::*Value;
+    std::string TProjectRecord::*Record;
+};
+
+// In the order of TCustomerPage::TField.
+const std::array<TFieldInfo, 13> FieldTable = {{
+    {"ProjectName", 45, "Project:", &TWizardValues::ProjectName, &TProjectRecord::Project},
+    {"ContactFor", 45, "Contact:", &TWizardValues::Contact, &TProjectRecord::Contact},
+    {"TitleFor", 25, "Title:", &TWizardValues::Title, &TProjectRecord::Title},
+    {"CompanyFor", 45, "Company:", &TWizardValues::Company, &TProjectRecord::Company},
+    {"AddressFor", 45, "Address:", &TWizardValues::Address, &TProjectRecord::Address},
+    {"CityFor", 45, "City, State:", &TWizardValues::City, &TProjectRecord::City},
+    {"StateFor", 2, nullptr, &TWizardValues::State, &TProjectRecord::State},
+    {"ZipFor", 20, "Zip:", &TWizardValues::Zip, &TProjectRecord::Zip},
+    {"CountryFor", 45, "Country:", &TWizardValues::Country, &TProjectRecord::Country},
+    {"AreaCodeFor", 3, "Telephone:", &TWizardValues::TelArea, &TProjectRecord::TelArea},
+    {"TelFor", 25, nullptr, &TWizardValues::TelNumber, &TProjectRecord::TelNumber},
+    {"FaxFor", 25, "Fax:", &TWizardValues::Fax, &TProjectRecord::Fax},
+    {"EmailFor", 45, "E-mail:", &TWizardValues::Email, &TProjectRecord::Email},
+}};
+
+} // namespace
+
 TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
     auto* Layout = new QVBoxLayout(this);
@@ -35,26 +67,19 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
     auto* Panel12 = new QWidget;
     Panel12->setObjectName(QStringLiteral("Panel12"));
     auto* Grid = new QGridLayout(Panel12);
-    ProjectName = Context.MakeTextEdit("ProjectName", 45);
-    ContactFor = Context.MakeTextEdit("ContactFor", 45);
-    TitleFor = Context.MakeTextEdit("TitleFor", 25);
-    CompanyFor = Context.MakeTextEdit("CompanyFor", 45);
-    AddressFor = Context.MakeTextEdit("AddressFor", 45);
-    CityFor = Context.MakeTextEdit("CityFor", 45);
-    StateFor = Context.MakeTextEdit("StateFor", 2);
-    ZipFor = Context.MakeTextEdit("ZipFor", 20, true);
-    CountryFor = Context.MakeTextEdit("CountryFor", 45);
-    AreaCodeFor = Context.MakeTextEdit("AreaCodeFor", 3);
-    TelFor = Context.MakeTextEdit("TelFor", 25);
-    FaxFor = Context.MakeTextEdit("FaxFor", 25);
-    EmailFor = Context.MakeTextEdit("EmailFor", 45);
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        Fields[i] = Context.MakeTextEdit(FieldTable[i].Name, FieldTable[i].MaxLength,
+                                         i == static_cast<std::size_t>(Zip));
+    QLineEdit* ProjectName = Field(Project);
+    QLineEdit* CityFor = Field(City);
+    QLineEdit* StateFor = Field(State);
+    QLineEdit* ZipFor = Field(Zip);
+    QLineEdit* AreaCodeFor = Field(TelArea);
+    QLineEdit* TelFor = Field(TelNumber);
     ProjectName->installEventFilter(this);
     int Row = 0;
-    AddCaptionRow(Grid, Row++, QStringLiteral("Project:"), ProjectName);
-    AddCaptionRow(Grid, Row++, QStringLiteral("Contact:"), ContactFor);
-    AddCaptionRow(Grid, Row++, QStringLiteral("Title:"), TitleFor);
-    AddCaptionRow(Grid, Row++, QStringLiteral("Company:"), CompanyFor);
-    AddCaptionRow(Grid, Row++, QStringLiteral("Address:"), AddressFor);
+    for (TField Line : {Project, Contact, JobTitle, Company, Address})
+        AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Line].Caption), Field(Line));
     {
         auto* CityRow = new QWidget;
         auto* H = new QHBoxLayout(CityRow);
@@ -74,7 +99,7 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
         Grid->addWidget(CityLabel, Row, 0);
         Grid->addWidget(CityRow, Row++, 1);
     }
-    AddCaptionRow(Grid, Row++, QStringLiteral("Country:"), CountryFor);
+    AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Country].Caption), Field(Country));
     {
         auto* TelRow = new QWidget;
         auto* H = new QHBoxLayout(TelRow);
@@ -90,8 +115,8 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
         Grid->addWidget(TelLabel, Row, 0);
         Grid->addWidget(TelRow, Row++, 1);
     }
-    AddCaptionRow(Grid, Row++, QStringLiteral("Fax:"), FaxFor);
-    AddCaptionRow(Grid, Row++, QStringLiteral("E-mail:"), EmailFor);
+    for (TField Line : {Fax, Email})
+        AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Line].Caption), Field(Line));
     Grid->setColumnStretch(1, 1);
     Layout->addWidget(Panel12);
 
@@ -103,22 +128,15 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
     AddressBlock->setMaximumHeight(AddressBlock->fontMetrics().lineSpacing() * 7);
     Layout->addWidget(AddressBlock);
 
-    auto* Buttons = new QHBoxLayout;
     QPushButton* ClearButton = MakeButton("ClearInfo", QStringLiteral("Clear"));
     QPushButton* Contact = MakeButton("BitBtn10", QStringLiteral("Edit contact information"));
-    Buttons->addWidget(ClearButton);
-    Buttons->addWidget(Contact);
-    Buttons->addStretch(1);
-    Layout->addLayout(Buttons);
+    Layout->addLayout(ButtonRow({ClearButton, Contact}));
     Layout->addStretch(1);
     connect(ClearButton, &QPushButton::clicked, this, &TCustomerPage::Clear);
     connect(Contact, &QPushButton::clicked, this,
             [this] { Context.Shell.ShowProgramSetup("ctsReportLayout"); });
 
-    CustomerEdits = {ProjectName, ContactFor, TitleFor, CompanyFor, AddressFor,
-                     CityFor,     StateFor,   ZipFor,   CountryFor, AreaCodeFor,
-                     TelFor,      FaxFor,     EmailFor};
-    for (QLineEdit* Edit : CustomerEdits) {
+    for (QLineEdit* Edit : Fields) {
         connect(Edit, &QLineEdit::textEdited, this,
                 [this] { Context.State.ProjectModified = true; });
         connect(Edit, &QLineEdit::textChanged, this, &TCustomerPage::ShowAddressBlock);
@@ -132,16 +150,16 @@ void TCustomerPage::SetTitle(const QString& Text) {
 }
 
 void TCustomerPage::FocusProjectName() {
-    ProjectName->setFocus();
+    Field(Project)->setFocus();
 }
 
 void TCustomerPage::TakeProjectName() {
-    Context.ProjectName = ProjectName->text();
+    Context.ProjectName = Field(Project)->text();
 }
 
 void TCustomerPage::Clear() {
     bool Changed = false;
-    for (QLineEdit* Edit : CustomerEdits)
+    for (QLineEdit* Edit : Fields)
         if (!Edit->text().isEmpty()) {
             Changed = true;
             Edit->clear();
@@ -149,45 +167,18 @@ void TCustomerPage::Clear() {
     if (Changed)
         Context.State.ProjectModified = true;
     emit Context.ProjectNameCommitted();
-    emit ProjectNameEdited(ProjectName->text());
+    emit ProjectNameEdited(Field(Project)->text());
 }
 
-void TCustomerPage::ShowProjectRecord(const TProjectRecord& R) {
-    const std::array<std::pair<QLineEdit*, const std::string*>, 13> Fields = {{
-        {AddressFor, &R.Address},
-        {CityFor, &R.City},
-        {CompanyFor, &R.Company},
-        {ContactFor, &R.Contact},
-        {CountryFor, &R.Country},
-        {EmailFor, &R.Email},
-        {FaxFor, &R.Fax},
-        {ProjectName, &R.Project},
-        {StateFor, &R.State},
-        {AreaCodeFor, &R.TelArea},
-        {TelFor, &R.TelNumber},
-        {TitleFor, &R.Title},
-        {ZipFor, &R.Zip},
-    }};
-    for (const auto& [Edit, Text] : Fields)
-        SetEditText(Edit, *Text);
+void TCustomerPage::ShowProjectRecord(const TProjectRecord& Record) {
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        SetEditText(Fields[i], Record.*FieldTable[i].Record);
     TakeProjectName();
 }
 
-void TCustomerPage::StoreValues(TWizardValues& V) const {
-    const auto Text = [](const QLineEdit* Edit) { return Edit->text().toStdString(); };
-    V.ProjectName = Text(ProjectName);
-    V.Contact = Text(ContactFor);
-    V.Company = Text(CompanyFor);
-    V.Title = Text(TitleFor);
-    V.Address = Text(AddressFor);
-    V.City = Text(CityFor);
-    V.State = Text(StateFor);
-    V.Zip = Text(ZipFor);
-    V.Country = Text(CountryFor);
-    V.TelArea = Text(AreaCodeFor);
-    V.TelNumber = Text(TelFor);
-    V.Fax = Text(FaxFor);
-    V.Email = Text(EmailFor);
+void TCustomerPage::StoreValues(TWizardValues& Values) const {
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        Values.*FieldTable[i].Value = Fields[i]->text().toStdString();
 }
 
 void TCustomerPage::ShowAddressBlock() {
@@ -199,7 +190,7 @@ void TCustomerPage::ShowAddressBlock() {
 }
 
 bool TCustomerPage::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == ProjectName && Event->type() == QEvent::FocusOut)
+    if (Watched == Field(Project) && Event->type() == QEvent::FocusOut)
         emit Context.ProjectNameCommitted();
     return TWizardPage::eventFilter(Watched, Event);
 }

@@ -2,7 +2,7 @@
 
 #include "wizard/WizardPage.h"
 
-#include <vector>
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -41,22 +41,28 @@ protected:
 private:
     void TakeProjectName();
 
+    /// The fields in the order of the page.
+    enum TField {
+        Project,
+        Contact,
+        JobTitle,
+        Company,
+        Address,
+        City,
+        State,
+        Zip,
+        Country,
+        TelArea,
+        TelNumber,
+        Fax,
+        Email,
+        FieldCount
+    };
+    QLineEdit* Field(TField Which) const { return Fields[Which]; }
+
     QLabel* Title = nullptr;
-    QLineEdit* ProjectName = nullptr;
-    QLineEdit* ContactFor = nullptr;
-    QLineEdit* TitleFor = nullptr;
-    QLineEdit* CompanyFor = nullptr;
-    QLineEdit* AddressFor = nullptr;
-    QLineEdit* CityFor = nullptr;
-    QLineEdit* StateFor = nullptr;
-    QLineEdit* ZipFor = nullptr;
-    QLineEdit* CountryFor = nullptr;
-    QLineEdit* AreaCodeFor = nullptr;
-    QLineEdit* TelFor = nullptr;
-    QLineEdit* FaxFor = nullptr;
-    QLineEdit* EmailFor = nullptr;
+    std::array<QLineEdit*, FieldCount> Fields{};
     QPlainTextEdit* AddressBlock = nullptr;
-    std::vector<QLineEdit*> CustomerEdits;
 };
 
 } // namespace dravent::gui

@@ -16,15 +16,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace dravent::gui {
 
 TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
-    setObjectName(QStringLiteral("pnlStp4_Over"));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* Layout = PanelLayout("pnlStp4_Over");
     auto* Ident = new QGridLayout;
     Ident->addWidget(PlainLabel(QStringLiteral("Project:")), 0, 0);
     ProjectName = PlainLabel(QString());
@@ -94,31 +94,33 @@ QWidget* TEstimationOverviewPage::BuildTotals() {
     auto* Totals = new QGroupBox(QStringLiteral("All Systems"));
     auto* G = new QGridLayout(Totals);
     int Row = 0;
-    auto Line = [&](const QString& Caption, std::string_view Name) {
-        G->addWidget(PlainLabel(Caption), Row, 0);
-        G->addWidget(Context.MakeResultLabel(Name, SpokenName(Caption)), Row++, 1);
-    };
-    auto Heading = [&](const QString& Caption) {
-        G->addWidget(PlainLabel(Caption), Row++, 0, 1, 2);
-    };
-    Heading(QStringLiteral("Energy Usage"));
-    Line(QStringLiteral("Present System:"), "Tot_Present_Kw3");
-    Line(QStringLiteral("VFD System:"), "Tot_Kw_System3");
-    Line(QStringLiteral("Energy Saved:"), "Tot_Kw_Saved3");
-    Heading(QStringLiteral("Estimated Carbon Footprint"));
-    Line(QStringLiteral("Present System CO2:"), "Tot_Present_Co23");
-    Line(QStringLiteral("VFD System CO2:"), "Tot_Co2_System3");
-    Line(QStringLiteral("CO2 Saved:"), "Tot_Co2_Saved3");
-    Heading(QStringLiteral("Project Cost and Rebates"));
-    Line(QStringLiteral("Equipment Cost:"), "Tot_Equipment_Cost3");
-    Line(QStringLiteral("Installation Cost:"), "Tot_Install_Cost3");
-    Line(QStringLiteral("Utility Rebates:"), "Tot_Util_Rebate3");
-    Heading(QStringLiteral("Yearly Savings"));
-    Line(QStringLiteral("Energy Saved/Year:"), "Tot_Energy_Saved3");
-    Line(QStringLiteral("Demand Savings/Year:"), "Tot_Demand_Saved3");
-    Line(QStringLiteral("Total Savings/Year:"), "Tot_Multi3");
-    Heading(QStringLiteral("Project Payback"));
-    Line(QStringLiteral("Estimated Payback Time:"), "PaybackLabel023");
+    // Headings (no result) and the lines under them.
+    const std::array<std::pair<const char*, const char*>, 18> Lines = {{
+        {"Energy Usage", nullptr},
+        {"Present System:", "Tot_Present_Kw3"},
+        {"VFD System:", "Tot_Kw_System3"},
+        {"Energy Saved:", "Tot_Kw_Saved3"},
+        {"Estimated Carbon Footprint", nullptr},
+        {"Present System CO2:", "Tot_Present_Co23"},
+        {"VFD System CO2:", "Tot_Co2_System3"},
+        {"CO2 Saved:", "Tot_Co2_Saved3"},
+        {"Project Cost and Rebates", nullptr},
+        {"Equipment Cost:", "Tot_Equipment_Cost3"},
+        {"Installation Cost:", "Tot_Install_Cost3"},
+        {"Utility Rebates:", "Tot_Util_Rebate3"},
+        {"Yearly Savings", nullptr},
+        {"Energy Saved/Year:", "Tot_Energy_Saved3"},
+        {"Demand Savings/Year:", "Tot_Demand_Saved3"},
+        {"Total Savings/Year:", "Tot_Multi3"},
+        {"Project Payback", nullptr},
+        {"Estimated Payback Time:", "PaybackLabel023"},
+    }};
+    for (const auto& [Caption, Name] : Lines) {
+        if (Name == nullptr)
+            G->addWidget(PlainLabel(QLatin1String(Caption)), Row++, 0, 1, 2);
+        else
+            Context.AddResultRow(G, Row++, QLatin1String(Caption), Name);
+    }
     G->addWidget(Context.MakeResultLabel("CmLabel"), Row++, 0, 1, 2);
     G->setColumnStretch(1, 1);
     return Totals;

@@ -129,13 +129,9 @@ TGraphPage::TGraphPage(TWizardContext& WizardContext, const TGraphPageNames& Nam
         Shown.push_back(S);
     }
     Layout->addWidget(TabWidget, 1);
-    auto* Buttons = new QHBoxLayout;
     QPushButton* Back = MakeButton(Names.GoBack, QStringLiteral("&Go Back"));
     QPushButton* Print = MakeButton(Names.Print, QStringLiteral("&Print Page"));
-    Buttons->addStretch(1);
-    Buttons->addWidget(Back);
-    Buttons->addWidget(Print);
-    Layout->addLayout(Buttons);
+    Layout->addLayout(ButtonRow({Back, Print}, Qt::AlignRight));
     connect(Back, &QPushButton::clicked, this, &TGraphPage::GoBackRequested);
     connect(Print, &QPushButton::clicked, this, &TGraphPage::PrintChart);
     connect(&Context, &TWizardContext::GraphsChanged, this, &TGraphPage::RefreshCharts);

@@ -44,19 +44,13 @@ TIntroductionPanel::TIntroductionPanel(QWidget* Parent) : QWidget(Parent) {
     Layout->addLayout(Grid);
     Layout->addWidget(
         PlainLabel(QStringLiteral("Follow each step to complete your energy savings estimation.")));
-    ShowIntroduction = new QCheckBox(QStringLiteral("Show introduction screen"));
-    ShowIntroduction->setObjectName(QStringLiteral("IntroScreen"));
+    ShowIntroduction = MakeCheck("IntroScreen", QStringLiteral("Show introduction screen"));
     Layout->addWidget(ShowIntroduction);
     Layout->addStretch(1);
-    auto* Buttons = new QHBoxLayout;
     QPushButton* Start = MakeButton("BitBtn22", QStringLiteral("&Start Project"));
     QPushButton* Help = MakeButton("BitBtn4", QStringLiteral("&Help"));
     QPushButton* Menu = MakeButton("BitBtn23", QStringLiteral("&Main Menu"));
-    Buttons->addStretch(1);
-    Buttons->addWidget(Start);
-    Buttons->addWidget(Help);
-    Buttons->addWidget(Menu);
-    Layout->addLayout(Buttons);
+    Layout->addLayout(ButtonRow({Start, Help, Menu}, Qt::AlignRight));
     connect(Start, &QPushButton::clicked, this, &TIntroductionPanel::StartRequested);
     connect(Help, &QPushButton::clicked, this, &TIntroductionPanel::HelpRequested);
     connect(Menu, &QPushButton::clicked, this, &TIntroductionPanel::MainMenuRequested);

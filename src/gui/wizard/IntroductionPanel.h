@@ -26,8 +26,8 @@ signals:
 
 private:
     QCheckBox* ShowIntroduction = nullptr;
-    QLabel* Step1Title = nullptr;
-    QLabel* Step3Title = nullptr;
+    // The titles of Steps 1 and 3 change with the project type.
+    QLabel *Step1Title = nullptr, *Step3Title = nullptr;
 };
 
 } // namespace dravent::gui

@@ -33,18 +33,8 @@ namespace dravent::gui {
 
 namespace {
 
-constexpr int StepCount = 5;
-constexpr int SystemsStep = 2;
-constexpr int ResultsStep = 3;
-constexpr int LastStep = 4;
-
-/// Takes what a group of widgets is to show; false when it shows that already.
-template <class T> bool TakeMode(std::optional<T>& Shown, T Mode) {
-    if (Shown == Mode)
-        return false;
-    Shown = Mode;
-    return true;
-}
+/// The steps by their tab index.
+enum TStep : int { CustomerStep, UtilityStep, SystemsStep, ResultsStep, LastStep, StepCount };
 
 } // namespace
 
@@ -212,30 +202,24 @@ void TProjectWizard::ConnectPages() {
 // What is shown.
 
 void TProjectWizard::ShowScreen(TWizardScreen Screen) {
-    if (!TakeMode(ShownScreen, Screen))
-        return;
-    Introduction->setVisible(Screen == TWizardScreen::Introduction);
-    MainPage->setVisible(Screen == TWizardScreen::Steps);
+    ShownScreen.Show(
+        Screen, {{Introduction, TWizardScreen::Introduction}, {MainPage, TWizardScreen::Steps}});
 }
 
 void TProjectWizard::ShowContent(TWizardContent Content) {
-    if (!TakeMode(ShownContent, Content))
-        return;
-    StepTabs->setVisible(Content == TWizardContent::Steps);
-    Buttons->setVisible(Content == TWizardContent::Steps);
-    SystemGraphs->setVisible(Content == TWizardContent::SystemGraphs);
-    ProjectGraph->setVisible(Content == TWizardContent::ProjectGraph);
+    ShownContent.Show(Content, {{StepTabs, TWizardContent::Steps},
+                                {Buttons, TWizardContent::Steps},
+                                {SystemGraphs, TWizardContent::SystemGraphs},
+                                {ProjectGraph, TWizardContent::ProjectGraph}});
 }
 
 void TProjectWizard::ShowSystemsView(TSystemsView View) {
-    if (!TakeMode(ShownSystemsView, View))
-        return;
-    SystemEditor->setVisible(View == TSystemsView::Editor);
-    Systems->setVisible(View == TSystemsView::Overview);
+    ShownSystemsView.Show(
+        View, {{SystemEditor, TSystemsView::Editor}, {Systems, TSystemsView::Overview}});
 }
 
 void TProjectWizard::ShowResultsView(TResultsView View) {
-    if (!TakeMode(ShownResultsView, View))
+    if (!ShownResultsView.Take(View))
         return;
     Overview->setVisible(View != TResultsView::SystemCalculation);
     Overview->ShowProjectButtons(View == TResultsView::ProjectOverview);

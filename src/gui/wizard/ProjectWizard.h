@@ -3,13 +3,13 @@
 #include "charts/ChartPainter.h"
 #include "project/ProjectState.h"
 #include "project/WizardPort.h"
+#include "wizard/ShownMode.h"
 #include "wizard/WizardButtonPanel.h"
 #include "wizard/WizardContext.h"
 
 #include <QDialog>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class QTabWidget;
@@ -175,14 +175,16 @@ private:
     bool ChangingStep = false;
     int ShownStep = 0;
     // Each group remembers what it shows; showing it again does nothing.
-    std::optional<TWizardScreen> ShownScreen;
-    std::optional<TWizardContent> ShownContent;
-    std::optional<TSystemsView> ShownSystemsView;
-    std::optional<TResultsView> ShownResultsView;
+    TShownMode<TWizardScreen> ShownScreen;
+    TShownMode<TWizardContent> ShownContent;
+    TShownMode<TSystemsView> ShownSystemsView;
+    TShownMode<TResultsView> ShownResultsView;
 
     TIntroductionPanel* Introduction = nullptr;
     QWidget* MainPage = nullptr;
     QTabWidget* StepTabs = nullptr;
+    // The pages of the steps: Step 3 holds the editor and the systems, Step 4 the overview
+    // and one system's results.
     TCustomerPage* Customer = nullptr;
     TUtilityPage* Utility = nullptr;
     TSystemEditorPage* SystemEditor = nullptr;
@@ -190,8 +192,8 @@ private:
     TEstimationOverviewPage* Overview = nullptr;
     TSystemCalculationPage* Calculation = nullptr;
     TReportOptionsPage* ReportChoices = nullptr;
-    TGraphPage* SystemGraphs = nullptr;
-    TGraphPage* ProjectGraph = nullptr;
+    // The graph pages that replace the steps while shown.
+    TGraphPage *SystemGraphs = nullptr, *ProjectGraph = nullptr;
     std::vector<TWizardPage*> Pages;
 
     TWizardButtonPanel* Buttons = nullptr;

@@ -35,13 +35,9 @@ TReportOptionsPage::TReportOptionsPage(TWizardContext& WizardContext, QWidget* P
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(BuildLayoutChoices());
     Layout->addWidget(BuildOutputs());
-    auto* SaveRow = new QHBoxLayout;
     QPushButton* Save = MakeButton("BitBtn15", QStringLiteral("Save"));
     QPushButton* SaveAs = MakeButton("SaveButton", QStringLiteral("Save as..."));
-    SaveRow->addWidget(Save);
-    SaveRow->addWidget(SaveAs);
-    SaveRow->addStretch(1);
-    Layout->addLayout(SaveRow);
+    Layout->addLayout(ButtonRow({Save, SaveAs}));
     Layout->addStretch(1);
     connect(Save, &QPushButton::clicked, this, &TReportOptionsPage::SaveRequested);
     connect(SaveAs, &QPushButton::clicked, this, &TReportOptionsPage::SaveAsRequested);
@@ -50,18 +46,15 @@ TReportOptionsPage::TReportOptionsPage(TWizardContext& WizardContext, QWidget* P
 QWidget* TReportOptionsPage::BuildLayoutChoices() {
     auto* Choices = new QGroupBox(QStringLiteral("Report Layout"));
     auto* C = new QVBoxLayout(Choices);
-    EstimationPage = new QRadioButton(QStringLiteral("Energy Savings Estimation Page"));
-    EstimationPage->setObjectName(QStringLiteral("Page_R1"));
-    FullReport = new QRadioButton(QStringLiteral("Full Energy Savings Estimation Report"));
-    FullReport->setObjectName(QStringLiteral("Page_R2"));
+    EstimationPage = MakeRadio("Page_R1", QStringLiteral("Energy Savings Estimation Page"));
+    FullReport = MakeRadio("Page_R2", QStringLiteral("Full Energy Savings Estimation Report"));
+    SystemData = MakeCheck("Page_R2b", QStringLiteral("System Data"));
+    ChartPages = MakeCheck("Page_R2c", QStringLiteral("Chart Page(s)"));
     C->addWidget(EstimationPage);
     C->addWidget(FullReport);
+    // The sections and graphs of the full report, indented under it.
     auto* Sections = new QVBoxLayout;
     Sections->setContentsMargins(24, 0, 0, 0);
-    SystemData = new QCheckBox(QStringLiteral("System Data"));
-    SystemData->setObjectName(QStringLiteral("Page_R2b"));
-    ChartPages = new QCheckBox(QStringLiteral("Chart Page(s)"));
-    ChartPages->setObjectName(QStringLiteral("Page_R2c"));
     Sections->addWidget(SystemData);
     Sections->addWidget(ChartPages);
     auto* Charts = new QGridLayout;

@@ -35,10 +35,9 @@ private:
     void ShowPageChoice();
     void SectionToggled(QCheckBox* Toggled);
 
-    QRadioButton* EstimationPage = nullptr;
-    QRadioButton* FullReport = nullptr;
-    QCheckBox* SystemData = nullptr;
-    QCheckBox* ChartPages = nullptr;
+    // The one-page report, or the full report with its sections and graphs.
+    QRadioButton *EstimationPage = nullptr, *FullReport = nullptr;
+    QCheckBox *SystemData = nullptr, *ChartPages = nullptr;
     std::array<QCheckBox*, 6> GraphChoices{};
     QComboBox* ExportFormat = nullptr;
 };

@@ -10,17 +10,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dravent::gui {
 
 TSystemCalculationPage::TSystemCalculationPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
-    setObjectName(QStringLiteral("pnlStp4_SystCalc"));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* Layout = PanelLayout("pnlStp4_SystCalc");
     Layout->addWidget(BuildIdentification());
     Layout->addWidget(BuildOperatingInformation());
     Layout->addWidget(BuildPaybackEstimation());
@@ -37,10 +37,8 @@ TSystemCalculationPage::TSystemCalculationPage(TWizardContext& WizardContext, QW
 QWidget* TSystemCalculationPage::BuildIdentification() {
     auto* Ident = new QGroupBox(QStringLiteral("System"));
     auto* G = new QGridLayout(Ident);
-    G->addWidget(PlainLabel(QStringLiteral("System Identification:")), 0, 0);
-    G->addWidget(Context.MakeResultLabel("SystemIdLabel"), 0, 1);
-    G->addWidget(PlainLabel(QStringLiteral("System Type:")), 1, 0);
-    G->addWidget(Context.MakeResultLabel("SystemType"), 1, 1);
+    Context.AddResultRow(G, 0, QStringLiteral("System Identification:"), "SystemIdLabel", false);
+    Context.AddResultRow(G, 1, QStringLiteral("System Type:"), "SystemType", false);
     G->addWidget(Context.MakeResultLabel("FlowControlLabel2"), 2, 0);
     G->addWidget(Context.MakeResultLabel("FlowType"), 2, 1);
     G->setColumnStretch(1, 1);
@@ -89,14 +87,14 @@ QWidget* TSystemCalculationPage::BuildPaybackEstimation() {
     G->addWidget(
         PlainLabel(QStringLiteral("Note: Does not include total project utility incentive.")), 1, 0,
         1, 2);
-    G->addWidget(PlainLabel(QStringLiteral("Estimated Payback Time:")), 2, 0);
-    G->addWidget(Context.MakeResultLabel("PaybackLabel02"), 2, 1);
-    G->addWidget(PlainLabel(QStringLiteral("Equipment Cost:")), 3, 0);
-    G->addWidget(Context.MakeResultLabel("Equipment_Cost"), 3, 1);
-    G->addWidget(PlainLabel(QStringLiteral("Installation Cost:")), 4, 0);
-    G->addWidget(Context.MakeResultLabel("Install_Cost"), 4, 1);
-    G->addWidget(PlainLabel(QStringLiteral("Utility Rebate:")), 5, 0);
-    G->addWidget(Context.MakeResultLabel("Util_Rebate"), 5, 1);
+    const std::array<std::pair<const char*, const char*>, 4> Rows = {
+        {{"Estimated Payback Time:", "PaybackLabel02"},
+         {"Equipment Cost:", "Equipment_Cost"},
+         {"Installation Cost:", "Install_Cost"},
+         {"Utility Rebate:", "Util_Rebate"}}};
+    int Row = 2;
+    for (const auto& [Caption, Name] : Rows)
+        Context.AddResultRow(G, Row++, QLatin1String(Caption), Name, false);
     G->setColumnStretch(1, 1);
     return Payback;
 }

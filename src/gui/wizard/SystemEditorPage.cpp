@@ -1,7 +1,7 @@
 #include "wizard/SystemEditorPage.h"
 
 #include "widgets/WidgetHelpers.h"
-#include "wizard/ChartView.h"
+#include "wizard/DutyCycleBox.h"
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <utility>
 
 namespace dravent::gui {
@@ -45,8 +46,38 @@ TSystemEditorPage::TSystemEditorPage(TWizardContext& WizardContext, QWidget* Par
     Left->addWidget(BuildIncentiveBox());
     Left->addWidget(BuildHoursBox());
     Left->addStretch(1);
-    Columns->addWidget(BuildDutyCycleBox(), 2);
+    DutyCycle = new TDutyCycleBox(Context);
+    connect(DutyCycle, &TDutyCycleBox::GraphRequested, this,
+            &TSystemEditorPage::DutyCycleGraphRequested);
+    Columns->addWidget(DutyCycle, 2);
+    ConnectChoices();
     Context.AddControlsView(this);
+}
+
+void TSystemEditorPage::ConnectChoices() {
+    // Each choice the editor answers: it takes the controls, changes what follows from the
+    // choice, and the page shows the result.
+    connect(AppType, &QComboBox::activated, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.AppTypeChange(); }); });
+    connect(VoltageClass, &QComboBox::activated, this, [this] {
+        // Picking the voltage already shown keeps a full-load current the user typed.
+        TSystemEditor& Editor = Context.Editor;
+        const int Before = Editor.Controls.VoltageClass;
+        Context.StoreControls();
+        if (Editor.Controls.VoltageClass == Before)
+            return;
+        Editor.VoltageClassChange();
+        Context.ShowControls();
+    });
+    connect(BypassOption, &QCheckBox::clicked, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.Bypass_OptionClick(); }); });
+    connect(IncentiveUnit, &QComboBox::activated, this, [this] {
+        Context.Edit([](TSystemEditor& E) { E.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange(); });
+    });
+    connect(HoursDaysAndWeeks, &QRadioButton::clicked, this,
+            [this] { ShowHoursEntry(THoursEntry::DaysAndWeeks); });
+    connect(HoursPerYear, &QRadioButton::clicked, this,
+            [this] { ShowHoursEntry(THoursEntry::PerYear); });
 }
 
 QWidget* TSystemEditorPage::BuildSystemBox() {
@@ -87,8 +118,6 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
     }
     SystemGrid->addWidget(MinHeadPanel, 3, 0, 1, 3);
     SystemGrid->setColumnStretch(1, 1);
-    connect(AppType, &QComboBox::activated, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.AppTypeChange(); }); });
     return SystemBox;
 }
 
@@ -114,16 +143,6 @@ QWidget* TSystemEditorPage::BuildMotorBox() {
     MotorGrid->addWidget(A110, 3, 1);
     MotorGrid->addWidget(PlainLabel(QStringLiteral("%")), 3, 2);
     MotorGrid->setColumnStretch(1, 1);
-    connect(VoltageClass, &QComboBox::activated, this, [this] {
-        // Picking the voltage already shown keeps a full-load current the user typed.
-        TSystemEditor& Editor = Context.Editor;
-        const int Before = Editor.Controls.VoltageClass;
-        Context.StoreControls();
-        if (Editor.Controls.VoltageClass == Before)
-            return;
-        Editor.VoltageClassChange();
-        Context.ShowControls();
-    });
     return MotorBox;
 }
 
@@ -161,10 +180,8 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
     }
     DriveGrid->setColumnStretch(2, 1);
     DriveLayout->addLayout(DriveGrid);
-    BypassOption = new QCheckBox(QStringLiteral("Bypass required"));
-    BypassOption->setObjectName(QStringLiteral("Bypass_Option"));
-    AutoSearch = new QCheckBox(QStringLiteral("Automatic catalog reference"));
-    AutoSearch->setObjectName(QStringLiteral("AutoSearch"));
+    BypassOption = MakeCheck("Bypass_Option", QStringLiteral("Bypass required"));
+    AutoSearch = MakeCheck("AutoSearch", QStringLiteral("Automatic catalog reference"));
     DriveLayout->addWidget(BypassOption);
     DriveLayout->addWidget(AutoSearch);
     auto* CatGrid = new QGridLayout;
@@ -174,8 +191,6 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
     QLabel* NoDatabase = PlainLabel(QStringLiteral("Drive database file could not be found."));
     NoDatabase->setObjectName(QStringLiteral("lblStp3_EditSyst_DrivDataBase"));
     DriveLayout->addWidget(NoDatabase);
-    connect(BypassOption, &QCheckBox::clicked, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.Bypass_OptionClick(); }); });
     return DriveBox;
 }
 
@@ -186,24 +201,13 @@ QWidget* TSystemEditorPage::BuildIncentiveBox() {
     IncentiveUnit = MakeCombo("cboStp3_EditSyst_UtilMotrPowrRebt_Unit",
                               QStringLiteral("Utility incentive unit"));
     AddCaptionRow(IncentiveGrid, 0, QStringLiteral("Utility Incentive:"), A192, IncentiveUnit);
-    IncentiveOneTime = new QRadioButton(QStringLiteral("One-time"));
-    IncentiveOneTime->setObjectName(
-        QStringLiteral("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime"));
-    IncentiveYearly = new QRadioButton(QStringLiteral("Yearly"));
-    IncentiveYearly->setObjectName(QStringLiteral("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"));
-    auto* IncentiveGroup = new QButtonGroup(IncentiveBox);
-    IncentiveGroup->addButton(IncentiveOneTime);
-    IncentiveGroup->addButton(IncentiveYearly);
-    IncentiveOneTime->setChecked(true);
-    auto* IncentiveRow = new QHBoxLayout;
-    IncentiveRow->addWidget(IncentiveOneTime);
-    IncentiveRow->addWidget(IncentiveYearly);
-    IncentiveRow->addStretch(1);
-    IncentiveGrid->addLayout(IncentiveRow, 1, 1, 1, 2);
+    IncentiveOneTime =
+        MakeRadio("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime", QStringLiteral("One-time"));
+    IncentiveYearly =
+        MakeRadio("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", QStringLiteral("Yearly"));
+    IncentiveGrid->addLayout(RadioRow(IncentiveBox, {IncentiveOneTime, IncentiveYearly}), 1, 1, 1,
+                             2);
     IncentiveGrid->setColumnStretch(1, 1);
-    connect(IncentiveUnit, &QComboBox::activated, this, [this] {
-        Context.Edit([](TSystemEditor& E) { E.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange(); });
-    });
     return IncentiveBox;
 }
 
@@ -211,104 +215,31 @@ QWidget* TSystemEditorPage::BuildHoursBox() {
     auto* HoursBox = new QGroupBox(QStringLiteral("Hours of Operation"));
     auto* HoursLayout = new QVBoxLayout(HoursBox);
     HoursDaysAndWeeks =
-        new QRadioButton(QStringLiteral("Hours per day, days per week, weeks per year"));
-    HoursDaysAndWeeks->setObjectName(QStringLiteral("YearSelect1"));
-    HoursPerYear = new QRadioButton(QStringLiteral("Hours per year"));
-    HoursPerYear->setObjectName(QStringLiteral("YearSelect2"));
-    auto* HoursGroup = new QButtonGroup(HoursBox);
-    HoursGroup->addButton(HoursDaysAndWeeks);
-    HoursGroup->addButton(HoursPerYear);
-    HoursDaysAndWeeks->setChecked(true);
+        MakeRadio("YearSelect1", QStringLiteral("Hours per day, days per week, weeks per year"));
+    HoursPerYear = MakeRadio("YearSelect2", QStringLiteral("Hours per year"));
+    ExclusiveGroup(HoursBox, {HoursDaysAndWeeks, HoursPerYear});
     HoursLayout->addWidget(HoursDaysAndWeeks);
     HoursLayout->addWidget(HoursPerYear);
-    DaysAndWeeksPanel = new QWidget;
-    DaysAndWeeksPanel->setObjectName(QStringLiteral("Hrs1"));
-    auto* Hrs1Grid = new QGridLayout(DaysAndWeeksPanel);
-    Hrs1Grid->setContentsMargins(0, 0, 0, 0);
-    AddCaptionRow(Hrs1Grid, 0, QStringLiteral("Hours per Day:"),
-                  Context.MakeNumberEdit(1, QStringLiteral("Hours per Day")));
-    AddCaptionRow(Hrs1Grid, 1, QStringLiteral("Days per Week:"),
-                  Context.MakeNumberEdit(2, QStringLiteral("Days per Week")));
-    AddCaptionRow(Hrs1Grid, 2, QStringLiteral("Weeks per Year:"),
-                  Context.MakeNumberEdit(3, QStringLiteral("Weeks per Year")));
-    PerYearPanel = new QWidget;
-    PerYearPanel->setObjectName(QStringLiteral("Hrs2"));
-    auto* Hrs2Grid = new QGridLayout(PerYearPanel);
-    Hrs2Grid->setContentsMargins(0, 0, 0, 0);
-    AddCaptionRow(Hrs2Grid, 0, QStringLiteral("Hours per Year:"),
-                  Context.MakeNumberEdit(37, QStringLiteral("Hours per Year")));
+    // A panel of hour inputs: number and caption of each.
+    const auto HoursPanel = [this](const char* Name,
+                                   std::initializer_list<std::pair<int, const char*>> Inputs) {
+        auto* Panel = new QWidget;
+        Panel->setObjectName(QLatin1String(Name));
+        auto* Grid = new QGridLayout(Panel);
+        Grid->setContentsMargins(0, 0, 0, 0);
+        int Row = 0;
+        for (const auto& [Number, Caption] : Inputs) {
+            const QString Text = QLatin1String(Caption);
+            AddCaptionRow(Grid, Row++, Text, Context.MakeNumberEdit(Number, SpokenName(Text)));
+        }
+        return Panel;
+    };
+    DaysAndWeeksPanel =
+        HoursPanel("Hrs1", {{1, "Hours per Day:"}, {2, "Days per Week:"}, {3, "Weeks per Year:"}});
+    PerYearPanel = HoursPanel("Hrs2", {{37, "Hours per Year:"}});
     HoursLayout->addWidget(DaysAndWeeksPanel);
     HoursLayout->addWidget(PerYearPanel);
-    connect(HoursDaysAndWeeks, &QRadioButton::clicked, this,
-            [this] { ShowHoursEntry(THoursEntry::DaysAndWeeks); });
-    connect(HoursPerYear, &QRadioButton::clicked, this,
-            [this] { ShowHoursEntry(THoursEntry::PerYear); });
     return HoursBox;
-}
-
-QWidget* TSystemEditorPage::BuildDutyCycleBox() {
-    auto* DutyBox = new QGroupBox(QStringLiteral("Duty Cycle"));
-    auto* DutyLayout = new QVBoxLayout(DutyBox);
-    auto* DutyGrid = new QGridLayout;
-    DutyGrid->addWidget(PlainLabel(QStringLiteral("Flow (%)")), 0, 0);
-    DutyGrid->addWidget(PlainLabel(QStringLiteral("Time (%)")), 0, 1);
-    DutyGrid->addWidget(PlainLabel(QStringLiteral("Alt. Rate")), 0, 2);
-    WetBulbHeading = PlainLabel(QLatin1String(dravent::WetBulbHeading));
-    DutyGrid->addWidget(WetBulbHeading, 0, 3);
-    for (int p = 1; p <= 10; ++p) {
-        const std::size_t i = static_cast<std::size_t>(p - 1);
-        QLineEdit* Flow = Context.MakeNumberEdit(InputNumber::FirstFlow + p - 1,
-                                                 QStringLiteral("Flow (%) of point %1").arg(p));
-        QLineEdit* Time = Context.MakeNumberEdit(InputNumber::FirstDuty + p - 1,
-                                                 QStringLiteral("Time (%) of point %1").arg(p));
-        Peak[i] = new QCheckBox;
-        Peak[i]->setObjectName(QStringLiteral("Peak%1").arg(110 - 10 * p));
-        Peak[i]->setToolTip(QStringLiteral("Check to select off-peak/alternate rate"));
-        Peak[i]->setAccessibleName(QStringLiteral("Alternate rate at point %1").arg(p));
-        WetBulbLabels[i] = PlainLabel(QLatin1String(WetBulbRowLabels[i]));
-        WetBulbLabels[i]->setObjectName(QStringLiteral("lblStp3_EditSyst_WetBulbTemp%1").arg(p));
-        DutyGrid->addWidget(Flow, p, 0);
-        DutyGrid->addWidget(Time, p, 1);
-        DutyGrid->addWidget(Peak[i], p, 2, Qt::AlignCenter);
-        DutyGrid->addWidget(WetBulbLabels[i], p, 3);
-        connect(Peak[i], &QCheckBox::clicked, this,
-                [this] { Context.Edit([](TSystemEditor& E) { E.ValidateDutyCycle(true); }); });
-    }
-    DutyLayout->addLayout(DutyGrid);
-    auto* TotalRow = new QHBoxLayout;
-    QLabel* TotalCaption = PlainLabel(QStringLiteral("Total:"));
-    TotalDutyCycle = PlainLabel(QString());
-    TotalDutyCycle->setObjectName(QStringLiteral("TotalDutyCycle"));
-    TotalCaption->setBuddy(TotalDutyCycle);
-    DuplicateLabel = PlainLabel(QString());
-    DuplicateLabel->setObjectName(QStringLiteral("DuplicateLabel"));
-    DuplicateLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    TotalRow->addWidget(TotalCaption);
-    TotalRow->addWidget(TotalDutyCycle);
-    TotalRow->addWidget(DuplicateLabel);
-    TotalRow->addStretch(1);
-    DutyLayout->addLayout(TotalRow);
-    auto* DutyButtons = new QHBoxLayout;
-    QPushButton* Restore = MakeButton("RestoreButton", QStringLiteral("Restore"));
-    DutyCycleButton = MakeButton("DutyCycleButton", QStringLiteral("Graph"));
-    DutyButtons->addWidget(Restore);
-    DutyButtons->addWidget(DutyCycleButton);
-    DutyButtons->addStretch(1);
-    DutyLayout->addLayout(DutyButtons);
-    DutyChart = CreateChartView(DutyBox);
-    DutyChart->setObjectName(QStringLiteral("DutyChart"));
-    DutyLayout->addWidget(DutyChart, 1);
-    connect(Restore, &QPushButton::clicked, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.RestoreButtonClick(); }); });
-    connect(DutyCycleButton, &QPushButton::clicked, this, [this] {
-        Context.StoreControls();
-        if (!Context.Editor.ValidateDutyCycle(false)) {
-            Context.ShowControls();
-            return;
-        }
-        emit DutyCycleGraphRequested();
-    });
-    return DutyBox;
 }
 
 void TSystemEditorPage::ShowProject() {
@@ -335,7 +266,7 @@ void TSystemEditorPage::ShowProjectRecord(const TProjectRecord& R) {
 }
 
 void TSystemEditorPage::SetDutyCycleGraphOffered(bool Offered) {
-    DutyCycleButton->setVisible(Offered);
+    DutyCycle->SetGraphOffered(Offered);
 }
 
 void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
@@ -344,8 +275,6 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.PumpFlowControl = SelectedCode(PumpFlowControl, -1);
     K.VoltageClass = VoltageClass->currentIndex();
     K.IncentiveUnit = SelectedCode(IncentiveUnit, -1);
-    for (std::size_t i = 0; i < Peak.size(); ++i)
-        K.Peak[i] = Peak[i]->isChecked();
     K.YearSelect2 = HoursPerYear->isChecked();
     K.IncentiveOneTime = IncentiveOneTime->isChecked();
     K.BypassOption = BypassOption->isChecked();
@@ -360,8 +289,6 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SelectCode(PumpFlowControl, K.PumpFlowControl);
     SelectIndex(VoltageClass, K.VoltageClass);
     SelectCode(IncentiveUnit, K.IncentiveUnit);
-    for (std::size_t i = 0; i < Peak.size(); ++i)
-        SetChecked(Peak[i], K.Peak[i]);
     SetChecked(IncentiveOneTime, K.IncentiveOneTime);
     SetChecked(IncentiveYearly, !K.IncentiveOneTime);
     SetChecked(BypassOption, K.BypassOption);
@@ -372,15 +299,7 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     PumpFlowControl->setVisible(K.PumpFlowControlVisible);
     FlowTypePanel->setVisible(K.FlowTypePanelVisible);
     MinHeadPanel->setVisible(K.MinHeadPanelVisible);
-    WetBulbHeading->setVisible(K.WetBulbPanelVisible);
-    for (QLabel* Label : WetBulbLabels)
-        Label->setVisible(K.WetBulbPanelVisible);
-    TotalDutyCycle->setText(Q(K.TotalDutyCycle));
-    TotalDutyCycle->setStyleSheet(K.DutyTotalOk ? QString()
-                                                : QStringLiteral("color: rgb(255, 0, 0);"));
-    DuplicateLabel->setText(Q(K.DuplicateLabel));
     ShowHoursEntry(K.YearSelect2 ? THoursEntry::PerYear : THoursEntry::DaysAndWeeks);
-    ShowDutyChart(K);
 }
 
 void TSystemEditorPage::ShowHoursEntry(THoursEntry Entry) {
@@ -391,29 +310,6 @@ void TSystemEditorPage::ShowHoursEntry(THoursEntry Entry) {
     ShownHours = Entry;
     DaysAndWeeksPanel->setVisible(Entry == THoursEntry::DaysAndWeeks);
     PerYearPanel->setVisible(Entry == THoursEntry::PerYear);
-}
-
-void TSystemEditorPage::ShowDutyChart(const TSystemEditorControls& K) {
-    TChartData Chart;
-    Chart.Name = "DutyChart";
-    Chart.LegendVisible = false;
-    Chart.BottomAxis.Title = "Flow (%)";
-    Chart.BottomAxis.AutomaticMinimum = Chart.BottomAxis.AutomaticMaximum = false;
-    Chart.BottomAxis.Maximum = 100;
-    Chart.LeftAxis.Title = "Time (%)";
-    Chart.BarWidthPercent = K.DutyBarWidthPercent;
-    TChartSeries Bars;
-    Bars.Name = "DutySeries1";
-    const TRgb C = K.DutyTotalOk ? DutyColourOk : DutyColourWrong;
-    Bars.Colour = TChartColour{static_cast<std::uint8_t>(C.Red), static_cast<std::uint8_t>(C.Green),
-                               static_cast<std::uint8_t>(C.Blue)};
-    for (const TDutyBar& Bar : K.DutyBars) {
-        Chart.XValues.push_back(Bar.Flow);
-        Chart.XLabels.push_back(std::to_string(Bar.Flow));
-        Bars.Values.push_back(Bar.Time);
-    }
-    Chart.Series.push_back(std::move(Bars));
-    SetChartViewData(DutyChart, Chart);
 }
 
 } // namespace dravent::gui

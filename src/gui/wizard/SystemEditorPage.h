@@ -20,6 +20,8 @@ struct TProjectRecord;
 
 namespace dravent::gui {
 
+class TDutyCycleBox;
+
 /// How the hours of operation are entered.
 enum class THoursEntry { DaysAndWeeks, PerYear };
 
@@ -44,7 +46,8 @@ public:
     void ShowControls(const TSystemEditorControls& Controls) override;
 
 signals:
-    /// "Graph" beside the duty cycle, once the duty cycle is valid.
+    /// "Graph" beside the duty cycle, once the duty cycle is valid (the wizard shows the
+    /// system graphs at the duty cycle's tab).
     void DutyCycleGraphRequested();
 
 private:
@@ -53,37 +56,27 @@ private:
     QWidget* BuildDriveBox();
     QWidget* BuildIncentiveBox();
     QWidget* BuildHoursBox();
-    QWidget* BuildDutyCycleBox();
+    void ConnectChoices();
     void ShowHoursEntry(THoursEntry Entry);
-    void ShowDutyChart(const TSystemEditorControls& Controls);
 
+    // System: one flow-control list shows, by application type; the minimum head is for
+    // pumps.
     QLineEdit* SystemName = nullptr;
-    QComboBox* AppType = nullptr;
-    QComboBox* FanFlowControl = nullptr;
-    QComboBox* PumpFlowControl = nullptr;
-    QWidget* FlowTypePanel = nullptr;
-    QWidget* MinHeadPanel = nullptr;
-    QLabel* PressureUnit = nullptr;
-    QLabel* PowerUnit = nullptr;
+    QComboBox *AppType = nullptr, *FanFlowControl = nullptr, *PumpFlowControl = nullptr;
+    QWidget *FlowTypePanel = nullptr, *MinHeadPanel = nullptr;
+    // Motor and drive.
+    QLabel *PressureUnit = nullptr, *PowerUnit = nullptr;
     QComboBox* VoltageClass = nullptr;
-    QCheckBox* BypassOption = nullptr;
-    QCheckBox* AutoSearch = nullptr;
+    QCheckBox *BypassOption = nullptr, *AutoSearch = nullptr;
     QLineEdit* CatalogNumber = nullptr;
-    QComboBox* IncentiveUnit = nullptr;
-    QRadioButton* IncentiveOneTime = nullptr;
-    QRadioButton* IncentiveYearly = nullptr;
-    QRadioButton* HoursDaysAndWeeks = nullptr;
-    QRadioButton* HoursPerYear = nullptr;
-    QWidget* DaysAndWeeksPanel = nullptr;
-    QWidget* PerYearPanel = nullptr;
-    std::array<QCheckBox*, 10> Peak{};
-    std::array<QLabel*, 10> WetBulbLabels{};
-    QLabel* WetBulbHeading = nullptr;
-    QLabel* TotalDutyCycle = nullptr;
-    QLabel* DuplicateLabel = nullptr;
-    QPushButton* DutyCycleButton = nullptr;
-    QWidget* DutyChart = nullptr;
     std::vector<QLabel*> CurrencyLabels;
+    // Utility incentive.
+    QComboBox* IncentiveUnit = nullptr;
+    QRadioButton *IncentiveOneTime = nullptr, *IncentiveYearly = nullptr;
+    // Hours of operation.
+    QRadioButton *HoursDaysAndWeeks = nullptr, *HoursPerYear = nullptr;
+    QWidget *DaysAndWeeksPanel = nullptr, *PerYearPanel = nullptr;
+    TDutyCycleBox* DutyCycle = nullptr;
     /// Each panel of the hours remembers what it shows; showing it again does nothing.
     std::optional<THoursEntry> ShownHours;
 };

@@ -27,9 +27,7 @@ namespace dravent::gui {
 
 TSystemsPage::TSystemsPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
-    setObjectName(QStringLiteral("pnlStp3_ProjMgmt"));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* Layout = PanelLayout("pnlStp3_ProjMgmt");
     auto* CounterRow = new QHBoxLayout;
     CounterRow->addWidget(
         PlainLabel(QStringLiteral("Number of systems currently defined in this project:")));
@@ -97,10 +95,10 @@ QWidget* TSystemsPage::BuildTypeTotalsTab() {
     TypeTotalsTab = new QWidget;
     TypeTotalsTab->setObjectName(QStringLiteral("ttsApplTypeAggr"));
     auto* G = new QGridLayout(TypeTotalsTab);
-    G->addWidget(PlainLabel(QStringLiteral("Number of Systems:")), 0, 0);
-    G->addWidget(Context.MakeResultLabel("lblApplTypeAggr_NumbOfSyst_Valu"), 0, 1);
-    G->addWidget(PlainLabel(QStringLiteral("Total Power:")), 1, 0);
-    G->addWidget(Context.MakeResultLabel("lblApplTypeAggr_TotlPowr_Valu"), 1, 1);
+    Context.AddResultRow(G, 0, QStringLiteral("Number of Systems:"),
+                         "lblApplTypeAggr_NumbOfSyst_Valu", false);
+    Context.AddResultRow(G, 1, QStringLiteral("Total Power:"), "lblApplTypeAggr_TotlPowr_Valu",
+                         false);
     G->setRowStretch(2, 1);
     G->setColumnStretch(1, 1);
     return TypeTotalsTab;
@@ -114,10 +112,7 @@ QWidget* TSystemsPage::BuildSystemDataTab() {
     int Row = 0;
     // Lines that depend on the system are shown or hidden as a pair.
     auto Line = [&](const QString& Caption, std::string_view Name) {
-        QLabel* Label = PlainLabel(Caption);
-        QLabel* Value = Context.MakeResultLabel(Name, SpokenName(Caption));
-        G->addWidget(Label, Row, 0);
-        G->addWidget(Value, Row++, 1);
+        const auto [Label, Value] = Context.AddResultRow(G, Row++, Caption, Name);
         return std::vector<QWidget*>{Label, Value};
     };
     Line(QStringLiteral("System Identification:"), "lblStp3_ProjMgmt_SystIden_Valu");

@@ -71,14 +71,12 @@ private:
     TSystemsTree* SystemsTree = nullptr;
     QIcon SystemIcon;
     QMenu* SystemsMenu = nullptr;
+    // The tabs beside the tree: help, a type's totals, or the selected system's data.
     QTabWidget* InformationTabs = nullptr;
-    QWidget* NavigationTab = nullptr;
-    QWidget* TypeTotalsTab = nullptr;
-    QWidget* SystemDataTab = nullptr;
-    QWidget* DutyCycleTab = nullptr;
-    std::vector<QWidget*> MinHeadLine;
-    std::vector<QWidget*> FlowControlLine;
-    std::vector<QWidget*> DaysWeeksLines;
+    QWidget *NavigationTab = nullptr, *TypeTotalsTab = nullptr;
+    QWidget *SystemDataTab = nullptr, *DutyCycleTab = nullptr;
+    // Lines of the system data that depend on the system, each a caption and its value.
+    std::vector<QWidget*> MinHeadLine, FlowControlLine, DaysWeeksLines;
     QWidget* DutyCycleChart = nullptr;
     /// The tree is being filled: its selection signals are not the user's.
     bool Filling = false;

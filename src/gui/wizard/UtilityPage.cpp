@@ -51,19 +51,9 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
         Grid->addWidget(Label, static_cast<int>(i) + 1, 0);
         Grid->addWidget(Field, static_cast<int>(i) + 1, 1);
     }
-    RebateOneTime = new QRadioButton(QStringLiteral("One-time"));
-    RebateOneTime->setObjectName(QStringLiteral("Incentive01"));
-    RebateYearly = new QRadioButton(QStringLiteral("Yearly"));
-    RebateYearly->setObjectName(QStringLiteral("Incentive02"));
-    auto* RebateGroup = new QButtonGroup(this);
-    RebateGroup->addButton(RebateOneTime);
-    RebateGroup->addButton(RebateYearly);
-    RebateOneTime->setChecked(true);
-    auto* RebateRow = new QHBoxLayout;
-    RebateRow->addWidget(RebateOneTime);
-    RebateRow->addWidget(RebateYearly);
-    RebateRow->addStretch(1);
-    Grid->addLayout(RebateRow, 5, 1);
+    RebateOneTime = MakeRadio("Incentive01", QStringLiteral("One-time"));
+    RebateYearly = MakeRadio("Incentive02", QStringLiteral("Yearly"));
+    Grid->addLayout(RadioRow(this, {RebateOneTime, RebateYearly}), 5, 1);
     DemandUnit = MakeCombo("KvaKw", QStringLiteral("Demand Charges and Rebates are per"));
     FillCombo(DemandUnit, DemandUnitItems());
     AddCaptionRow(Grid, 6, QStringLiteral("Demand Charges and Rebates are per:"), DemandUnit);
@@ -72,12 +62,9 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     for (QRadioButton* Radio : {RebateOneTime, RebateYearly})
         connect(Radio, &QRadioButton::clicked, this, MarkModified);
     connect(DemandUnit, &QComboBox::activated, this, MarkModified);
-    auto* Buttons = new QHBoxLayout;
     QPushButton* Restore = MakeButton("bibStp2_Rstr", QStringLiteral("Restore"));
     connect(Restore, &QPushButton::clicked, this, &TUtilityPage::RestoreDefaults);
-    Buttons->addWidget(Restore);
-    Buttons->addStretch(1);
-    Layout->addLayout(Buttons);
+    Layout->addLayout(ButtonRow({Restore}));
     Layout->addStretch(1);
     Context.AddControlsView(this);
 }

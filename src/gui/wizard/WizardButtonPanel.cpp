@@ -7,18 +7,6 @@
 
 namespace dravent::gui {
 
-namespace {
-
-/// Takes what a group of widgets is to show; false when it shows that already.
-template <class T> bool TakeMode(std::optional<T>& Shown, T Mode) {
-    if (Shown == Mode)
-        return false;
-    Shown = Mode;
-    return true;
-}
-
-} // namespace
-
 TWizardButtonPanel::TWizardButtonPanel(QWidget* Parent) : QWidget(Parent) {
     setObjectName(QStringLiteral("ButtonPanel"));
     auto* Row = new QHBoxLayout(this);
@@ -72,23 +60,19 @@ TWizardButtonPanel::TWizardButtonPanel(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TWizardButtonPanel::ShowBar(TButtonBar Bar) {
-    if (!TakeMode(ShownBar, Bar))
-        return;
-    AddSystemBar->setVisible(Bar == TButtonBar::AddSystem);
-    StandardBar->setVisible(Bar == TButtonBar::Standard);
-    OverviewBar->setVisible(Bar == TButtonBar::Overview);
-    UpdateSystemBar->setVisible(Bar == TButtonBar::UpdateSystem);
+    ShownBar.Show(Bar, {{AddSystemBar, TButtonBar::AddSystem},
+                        {StandardBar, TButtonBar::Standard},
+                        {OverviewBar, TButtonBar::Overview},
+                        {UpdateSystemBar, TButtonBar::UpdateSystem}});
 }
 
 void TWizardButtonPanel::ShowStepButton(TStepButton Button) {
-    if (!TakeMode(ShownStepButton, Button))
-        return;
-    CloseButton->setVisible(Button == TStepButton::Close);
-    ContinueButton->setVisible(Button == TStepButton::Continue);
+    ShownStepButton.Show(
+        Button, {{CloseButton, TStepButton::Close}, {ContinueButton, TStepButton::Continue}});
 }
 
 void TWizardButtonPanel::ShowHelpBar(bool Shown) {
-    if (TakeMode(HelpBarShown, Shown))
+    if (HelpBarShown.Take(Shown))
         HelpBar->setVisible(Shown);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include <optional>
+#include "wizard/ShownMode.h"
 
 class QPushButton;
 
@@ -50,9 +50,9 @@ private:
     QWidget* OverviewBar = nullptr;
     QPushButton* ContinueButton = nullptr;
     QPushButton* CloseButton = nullptr;
-    std::optional<TButtonBar> ShownBar;
-    std::optional<TStepButton> ShownStepButton;
-    std::optional<bool> HelpBarShown;
+    TShownMode<TButtonBar> ShownBar;
+    TShownMode<TStepButton> ShownStepButton;
+    TShownMode<bool> HelpBarShown;
 };
 
 } // namespace dravent::gui

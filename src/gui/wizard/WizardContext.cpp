@@ -12,6 +12,7 @@
 #include "util/SystemLocale.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -114,6 +115,16 @@ QLabel* TWizardContext::MakeResultLabel(std::string_view Name, const QString& Ac
         Label->setAccessibleName(AccessibleName);
     ResultLabels.emplace(std::string(Name), Label);
     return Label;
+}
+
+TWizardContext::TResultRow TWizardContext::AddResultRow(QGridLayout* Grid, int Row,
+                                                        const QString& Caption,
+                                                        std::string_view Name, bool Spoken) {
+    QLabel* Label = PlainLabel(Caption);
+    QLabel* Value = MakeResultLabel(Name, Spoken ? SpokenName(Caption) : QString());
+    Grid->addWidget(Label, Row, 0);
+    Grid->addWidget(Value, Row, 1);
+    return {Label, Value};
 }
 
 void TWizardContext::RefreshResultLabels() {

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -106,6 +107,14 @@ public:
     void BindNumberEdits();
     /// A label that shows the result text `Name`.
     QLabel* MakeResultLabel(std::string_view Name, const QString& AccessibleName = {});
+    /// A row of a results grid: `Caption` in column 0, the label of result text `Name` in
+    /// column 1 (`Spoken`: it takes the caption as its spoken name).
+    struct TResultRow {
+        QLabel* Caption;
+        QLabel* Value;
+    };
+    TResultRow AddResultRow(QGridLayout* Grid, int Row, const QString& Caption,
+                            std::string_view Name, bool Spoken = true);
     /// Every result label shows its text again.
     void RefreshResultLabels();
 

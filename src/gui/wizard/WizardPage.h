@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace dravent::gui {
@@ -18,6 +19,15 @@ public:
     virtual void ShowProject() {}
 
 protected:
+    /// The layout of a page that is one panel of a step: the page takes `Name` and its
+    /// widgets reach its edges.
+    QVBoxLayout* PanelLayout(const char* Name) {
+        setObjectName(QLatin1String(Name));
+        auto* Layout = new QVBoxLayout(this);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        return Layout;
+    }
+
     TWizardContext& Context;
 };
 

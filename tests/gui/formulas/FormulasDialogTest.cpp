@@ -1,5 +1,4 @@
-#include "formulas/EnglishFormulasDialog.h"
-#include "formulas/MetricFormulasDialog.h"
+#include "formulas/FormulasDialog.h"
 #include "gui/ScriptedMessages.h"
 #include "gui/formulas/RecordingShell.h"
 
