@@ -73,7 +73,8 @@ TEST_F(WizardTest, StepNavigationOfBothProjectTypes) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.File);
         Open(Example(C.File));
-        EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Steps); // an opened file skips the introduction
+        EXPECT_EQ(Form.Screen(),
+                  gui::TWizardScreen::Steps); // an opened file skips the introduction
         EXPECT_EQ(Form.Steps()->tabText(0), C.Step1Tab);
         EXPECT_EQ(Form.Steps()->tabText(2), C.Step3Tab);
         auto* Continue = Form.findChild<QPushButton*>("Continue");

@@ -384,7 +384,8 @@ TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     EXPECT_EQ(State().SelectedSystem, 6);
     bool Ok = false;
     EXPECT_TRUE(State().Analysis.System(6)->Equals(Ok, State().Analysis.System(5)));
-    EXPECT_EQ(Form.SystemsTree()->FindSystemNode(6)->text(0), Form.SystemsTree()->FindSystemNode(5)->text(0));
+    EXPECT_EQ(Form.SystemsTree()->FindSystemNode(6)->text(0),
+              Form.SystemsTree()->FindSystemNode(5)->text(0));
     EXPECT_TRUE(State().ProjectModified);
 
     // System calculation, the graph pages and back.

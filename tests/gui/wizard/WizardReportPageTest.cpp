@@ -91,7 +91,8 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
         for (const QLineEdit* Edit : Form.findChildren<QLineEdit*>())
             Shown[Edit->objectName().toStdString()] = Edit->text().toStdString();
         Shown["selected"] = std::to_string(State().SelectedSystem);
-        Shown["node"] = std::to_string(gui::TSystemsTree::SystemOf(Form.SystemsTree()->currentItem()));
+        Shown["node"] =
+            std::to_string(gui::TSystemsTree::SystemOf(Form.SystemsTree()->currentItem()));
         return Shown;
     };
     const auto Before = Snapshot();
