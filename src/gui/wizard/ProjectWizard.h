@@ -133,6 +133,8 @@ signals:
 private:
     /// What a check does when a multi-system project has no systems.
     enum class TNoSystems { Quiet, Tell, OfferToAdd };
+    /// The steps by their tab index.
+    enum TStep : int { CustomerStep, UtilityStep, SystemsStep, ResultsStep, LastStep, StepCount };
 
     // Building the window.
     void BuildWindow();
@@ -161,6 +163,8 @@ private:
     void CalculateSelectedSystem();
     void ShowStepHelp();
     void PrintReportFromOverview();
+    /// The system picked on Step 4, once the checks pass.
+    bool PickSystemFromResults(int Number);
     void EditSystemFromResults(int Number);
     void CalculationFromResults(int Number);
     bool RequireSystems(TNoSystems IfNone);
