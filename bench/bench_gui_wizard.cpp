@@ -6,7 +6,7 @@
 #include "ReportActions.h"
 #include "ShellServices.h"
 #include "charts/ChartWidget.h"
-#include "wizard/FanForm.h"
+#include "wizard/ProjectWizard.h"
 #include "wizard/SystemsTree.h"
 
 #include "project/InputNumbers.h"
@@ -31,9 +31,9 @@ using namespace dravent;
 namespace {
 
 struct TNoShell : gui::TShellServices {
-    void btnSaveClick() override {}
-    void SaveAsClick() override {}
-    void BtnCalcClick() override {}
+    void SaveProject() override {}
+    void SaveProjectAs() override {}
+    void OpenCalculator() override {}
     void GetHelp(const std::string&) override {}
     void ShowProgramSetup(const std::string&) override {}
 };
@@ -77,16 +77,16 @@ struct TWizard {
     TProgramSession Session{Backend, Messages};
     TNoShell Shell;
     TNoReport Report;
-    gui::TFanForm Form{Session, Messages, Shell, Report};
+    gui::TProjectWizard Form{Session, Messages, Shell, Report};
 
     /// What the main window does to open a project.
     void Open(const std::string& Path) {
         if (!Session.Open(Path))
             std::abort();
-        Form.LoadProjectInfoToWizard();
-        Form.Update_System_Counter();
+        Form.ShowProjectRecord();
+        Form.ShowSystemCount();
         Session.State.SkipIntroduction = true;
-        Form.FormShow();
+        Form.PrepareToShow();
     }
 };
 
@@ -99,10 +99,11 @@ void BM_OpenFullProjectIntoWizard(benchmark::State& St) {
         W.Open(Path);
         W.Form.SelectSystem(1);
         // The window as it appears: the systems tree of Step 3 drawn.
-        W.Form.Pages()->setCurrentIndex(2);
+        W.Form.Steps()->setCurrentIndex(2);
         benchmark::DoNotOptimize(W.Form.grab());
     }
-    St.counters["Systems"] = static_cast<double>(W.Form.Tree()->SystemsInDisplayOrder().size());
+    St.counters["Systems"] =
+        static_cast<double>(W.Form.SystemsTree()->SystemsInDisplayOrder().size());
 }
 BENCHMARK(BM_OpenFullProjectIntoWizard)->Unit(benchmark::kMillisecond);
 

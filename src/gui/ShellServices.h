@@ -9,9 +9,9 @@ namespace dravent::gui {
 class TShellServices {
 public:
     virtual ~TShellServices() = default;
-    virtual void btnSaveClick() = 0;
-    virtual void SaveAsClick() = 0;
-    virtual void BtnCalcClick() = 0;
+    virtual void SaveProject() = 0;
+    virtual void SaveProjectAs() = 0;
+    virtual void OpenCalculator() = 0;
     /// Shows a help topic by name ("HLP_CONTENTS", "Step_1", ...).
     virtual void GetHelp(const std::string& Topic) = 0;
     /// Shows the program setup dialog on the page of that object name ("ctsReportLayout",

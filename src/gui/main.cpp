@@ -1,6 +1,6 @@
 #include "dialogs/BrandPicture.h"
 #include "mainwindow/DraventApplication.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/Launcher.h"
 #include "platform/QtFileDialogs.h"
@@ -90,12 +90,12 @@ int main(int argc, char** argv) {
     TDesktopLauncher Launcher;
     TKeychainSecretStore Secrets;
     TProgramSession Session(Backend, Messages);
-    TForm1Parts Parts{Session, Messages, Dialogs, Launcher};
+    TMainWindowParts Parts{Session, Messages, Dialogs, Launcher};
     Parts.Secrets = &Secrets;
-    TForm1 Form1(Parts);
-    Form1.Splash = Splash;
-    Form1.SetStartupFile(StartupFile);
-    Form1.show();
+    TMainWindow Window(Parts);
+    Window.Splash = Splash;
+    Window.SetStartupFile(StartupFile);
+    Window.show();
     // For the start-up benchmark: end once the window was shown.
     if (qEnvironmentVariableIsSet("DRAVENT_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &App, &QCoreApplication::quit);

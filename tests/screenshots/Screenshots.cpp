@@ -1,20 +1,19 @@
 // Renders the program's windows to PNG files for a look at them: run under a display
 // (scripts/screenshots.sh starts a virtual one). Argument: the output folder.
 #include "dialogs/AboutBox.h"
-#include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
-#include "dialogs/Multip.h"
+#include "dialogs/NewProjectDialog.h"
+#include "dialogs/ProgramSetupDialog.h"
 #include "dialogs/ProjectInfo.h"
 #include "dialogs/ProxyForm.h"
-#include "formulas/Fm.h"
-#include "formulas/Fm2.h"
+#include "formulas/FormulasDialog.h"
 #include "mail/EmailReport.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportFields.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPreview.h"
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/WizardStandIn.h"
 #include "platform/Launcher.h"
 #include "project/MemorySettingsBackend.h"
@@ -73,9 +72,9 @@ int main(int argc, char** argv) {
     TProgramSession Session(Backend, Messages);
     // The wizard's own pictures come from its tests; here it only keeps the customer values.
     TWizardStandIn Wizard(Session.State);
-    TForm1Parts Parts{Session, Messages, Dialogs, Launcher};
+    TMainWindowParts Parts{Session, Messages, Dialogs, Launcher};
     Parts.Wizard = &Wizard;
-    TForm1 Form(Parts);
+    TMainWindow Form(Parts);
     Form.resize(1000, 700);
     Shoot(Form, "main-window");
     Form.OpenProjectFile(QStringLiteral(DRAVENT_EXAMPLES "/central-plant.ODVProj"));
@@ -83,11 +82,11 @@ int main(int argc, char** argv) {
 
     TAboutBox About(QStringLiteral("https://example.org/dravent"), Launcher);
     Shoot(About, "about");
-    TAppSel2 AppSel(Form);
+    TNewProjectDialog AppSel(Form);
     Shoot(AppSel, "project-type");
     TAutoUpdateSelection Updates;
     Shoot(Updates, "automatic-updates");
-    TMultip& Setup = Form.SetupDialog();
+    TProgramSetupDialog& Setup = Form.SetupDialog();
     Setup.Load_OPT();
     for (const char* Page : {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
                              "ctsCarbonFootprint", "ctsReportLayout"}) {
@@ -99,9 +98,9 @@ int main(int argc, char** argv) {
     TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard.Values(), {}), Form);
     Shoot(Info, "project-information");
 
-    gui::TFm English(Messages, Form);
+    gui::TEnglishFormulasDialog English(Messages, Form);
     Shoot(English, "formulas-english");
-    gui::TFm2 Metric(Messages, Form);
+    gui::TMetricFormulasDialog Metric(Messages, Form);
     Shoot(Metric, "formulas-metric");
     gui::TEmailReport Mail(Messages, Dialogs, [](const std::string&) { return false; });
     Shoot(Mail, "email");

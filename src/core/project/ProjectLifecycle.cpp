@@ -123,7 +123,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.Economics.Values = State.Economics.Defaults;
     State.Analysis.SetSavingsModel(SavingsModel::Classic);
     State.ProjectModified = false;
-    Wizard.ClearInfoClick();
+    Wizard.ClearCustomerInformation();
     Wizard.ShowModal();
 }
 
@@ -191,7 +191,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     State.ProjectActive = true;
     State.ProjectFileName = Path;
     State.SkipIntroduction = true;
-    Wizard.LoadProjectInfoToWizard();
+    Wizard.ShowProjectRecord();
     State.ProjectType = State.ProjectRecord.FileProjectType;
     if (!FromDialog)
         Session.Loader.Load_OPT();
@@ -206,9 +206,9 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     if (State.GetSystemCount() > Limit)
         State.SetSystemCount(Limit);
     CaptionText = std::string(ApplicationTitle) + ": " + FileName;
-    Wizard.Update_System_Counter();
+    Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
-        Wizard.Transfer_Record_To_System(1);
+        Wizard.ShowSystemInEditor(1);
     State.ProjectModified = false;
     if (FromDialog)
         AddRecentFile(Path);

@@ -11,14 +11,14 @@ public:
     virtual ~TWizardPort() = default;
     /// Empties the customer information of Step 1 (a change of a filled field marks the
     /// project modified, as any edit does).
-    virtual void ClearInfoClick() = 0;
+    virtual void ClearCustomerInformation() = 0;
     /// Copies the project record of the opened file into the wizard's controls; clears
     /// `ProjectModified` and takes `ProjectType` from the file.
-    virtual void LoadProjectInfoToWizard() = 0;
+    virtual void ShowProjectRecord() = 0;
     /// Shows `SystemCount` on the system counter.
-    virtual void Update_System_Counter() = 0;
+    virtual void ShowSystemCount() = 0;
     /// Shows system `System` (1..250) in the system editor.
-    virtual void Transfer_Record_To_System(int System) = 0;
+    virtual void ShowSystemInEditor(int System) = 0;
     /// Shows the wizard modally; returns when the user closed it.
     virtual void ShowModal() = 0;
     /// The customer, project and utility values the wizard holds (the writer saves them).

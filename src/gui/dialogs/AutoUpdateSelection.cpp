@@ -2,7 +2,7 @@
 
 #include "dialogs/Link.h"
 
-#include "dialogs/PlainLabel.h"
+#include "widgets/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,14 +17,14 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     // Answered with "&Close" only (Escape leaves update checks off).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* L = new QVBoxLayout(this);
-    L->addWidget(PlainLabel("SoftwareTitle", "Orventa Dravent", this, true));
-    L->addWidget(PlainLabel("Label1",
-                            "This software has a built-in automatic update function that can "
-                            "automatically notify you when a new update becomes available for "
-                            "download.",
-                            this));
+    L->addWidget(WrappedLabel("SoftwareTitle", "Orventa Dravent", this, true));
+    L->addWidget(WrappedLabel("Label1",
+                              "This software has a built-in automatic update function that can "
+                              "automatically notify you when a new update becomes available for "
+                              "download.",
+                              this));
     L->addWidget(
-        PlainLabel("Label2", "Please make your selection then click on the close button.", this));
+        WrappedLabel("Label2", "Please make your selection then click on the close button.", this));
     R1 = new QRadioButton("Yes, I would like to enable the automatic update notification.", this);
     R1->setObjectName("R1");
     R2 = new QRadioButton("No, I would like to check for updates manually. (See info below)", this);
@@ -35,18 +35,20 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     auto* Proxy = new TLink("Use Proxy Server", this);
     Proxy->setObjectName("Url");
     L->addWidget(Proxy, 0, Qt::AlignLeft);
-    L->addWidget(PlainLabel("Label6", "How to check for automatic updates manually:", this, true));
-    L->addWidget(PlainLabel("Label3",
-                            "Select \"Check for updates\" located under the help menu in the main "
-                            "window.",
-                            this));
-    L->addWidget(PlainLabel("Label5", "Important Note:", this, true));
     L->addWidget(
-        PlainLabel("Label4",
-                   "In order for the automatic update notification to work properly you must "
-                   "grant this software access to the internet when using any type of "
-                   "firewall or internet security software.",
-                   this));
+        WrappedLabel("Label6", "How to check for automatic updates manually:", this, true));
+    L->addWidget(
+        WrappedLabel("Label3",
+                     "Select \"Check for updates\" located under the help menu in the main "
+                     "window.",
+                     this));
+    L->addWidget(WrappedLabel("Label5", "Important Note:", this, true));
+    L->addWidget(
+        WrappedLabel("Label4",
+                     "In order for the automatic update notification to work properly you must "
+                     "grant this software access to the internet when using any type of "
+                     "firewall or internet security software.",
+                     this));
     auto* Close = new QPushButton("&Close", this);
     Close->setObjectName("CloseB");
     Close->setToolTip("Close user information screen");

@@ -66,4 +66,21 @@ private:
     bool Busy = false; // showing texts or a message: focus changes are not field exits
 };
 
+/// "Useful Formulas (English Units)".
+class TEnglishFormulasDialog : public TFormulasDialog {
+    Q_OBJECT
+public:
+    TEnglishFormulasDialog(TUserMessages& Messages, TShellServices& Shell,
+                           QWidget* Parent = nullptr)
+        : TFormulasDialog(TFormulaUnits::English, Messages, Shell, Parent) {}
+};
+
+/// "Useful Formulas (Metric Units)".
+class TMetricFormulasDialog : public TFormulasDialog {
+    Q_OBJECT
+public:
+    TMetricFormulasDialog(TUserMessages& Messages, TShellServices& Shell, QWidget* Parent = nullptr)
+        : TFormulasDialog(TFormulaUnits::Metric, Messages, Shell, Parent) {}
+};
+
 } // namespace dravent::gui

@@ -4,7 +4,7 @@
 
 namespace dravent::gui {
 
-void TWizardStandIn::ClearInfoClick() {
+void TWizardStandIn::ClearCustomerInformation() {
     const std::array<std::string*, 13> Customer = {
         &Current.ProjectName, &Current.Contact, &Current.Company,   &Current.Title,
         &Current.Address,     &Current.City,    &Current.State,     &Current.Zip,
@@ -18,7 +18,7 @@ void TWizardStandIn::ClearInfoClick() {
     }
 }
 
-void TWizardStandIn::LoadProjectInfoToWizard() {
+void TWizardStandIn::ShowProjectRecord() {
     Current = TWizardValues::FromProjectRecord(State.ProjectRecord);
     State.ProjectType = State.ProjectRecord.FileProjectType;
     State.ProjectModified = false;

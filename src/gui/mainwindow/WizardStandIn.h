@@ -10,10 +10,10 @@ class TWizardStandIn : public TWizardPort {
 public:
     explicit TWizardStandIn(TProjectState& State) : State(State) {}
 
-    void ClearInfoClick() override;
-    void LoadProjectInfoToWizard() override;
-    void Update_System_Counter() override {}
-    void Transfer_Record_To_System(int) override {}
+    void ClearCustomerInformation() override;
+    void ShowProjectRecord() override;
+    void ShowSystemCount() override {}
+    void ShowSystemInEditor(int) override {}
     void ShowModal() override { ++Shown; }
     TWizardValues Values() const override { return Current; }
 

@@ -1,6 +1,6 @@
 #include "platform/HelpPages.h"
 
-#include "desktop/DataPaths.h"
+#include "util/DataPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

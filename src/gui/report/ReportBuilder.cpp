@@ -1,4 +1,5 @@
 #include "report/ReportBuilder.h"
+#include "widgets/WidgetHelpers.h"
 
 #include "report/PageComposer.h"
 
@@ -17,10 +18,6 @@ namespace {
 const QColor TitleBlue(0, 70, 160);
 const QColor PaybackBlue(0, 0, 200);
 const QColor PaybackRed(200, 0, 0);
-
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
 
 /// Line breaks of a memo (CR LF, CR or LF) as plain line feeds.
 QString MemoText(const std::string& Text) {

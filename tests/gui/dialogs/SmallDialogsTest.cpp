@@ -1,7 +1,7 @@
 #include "dialogs/AboutBox.h"
-#include "dialogs/AppSel2.h"
 #include "dialogs/AutoUpdateSelection.h"
 #include "dialogs/Link.h"
+#include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProjectInfo.h"
 #include "gui/Accessibility.h"
 #include "gui/mainwindow/MainWindowFixture.h"
@@ -18,7 +18,7 @@ using namespace dravent::test;
 
 TEST(SmallDialogs, EveryControlIsNamedForScreenReaders) {
     MainWindowFixture F;
-    gui::TAppSel2 AppSel(*F.Form);
+    gui::TNewProjectDialog AppSel(*F.Form);
     gui::TAboutBox About("https://example.org", F.Launcher);
     gui::TAutoUpdateSelection Updates;
     gui::TProjectInfo Info(TProjectSummary::Of(F.State(), F.Wizard->Values(), {}), *F.Form);
@@ -29,7 +29,7 @@ TEST(SmallDialogs, EveryControlIsNamedForScreenReaders) {
 
 TEST(SmallDialogs, ProjectTypeDialogStartsEitherKindOrNothing) {
     MainWindowFixture F;
-    gui::TAppSel2 D(*F.Form);
+    gui::TNewProjectDialog D(*F.Form);
     D.findChild<QComboBox*>("SystemSelect")->setCurrentIndex(2);
     EXPECT_TRUE(D.SetUpSingleSystemProject());
     EXPECT_EQ(D.ProjectType, 0);

@@ -1,5 +1,4 @@
-#include "formulas/Fm.h"
-#include "formulas/Fm2.h"
+#include "formulas/FormulasDialog.h"
 #include "gui/ScriptedMessages.h"
 #include "gui/formulas/RecordingShell.h"
 
@@ -68,9 +67,9 @@ protected:
 
     void Open(bool Metric) {
         if (Metric)
-            Dialog = std::make_unique<gui::TFm2>(Messages, Shell);
+            Dialog = std::make_unique<gui::TMetricFormulasDialog>(Messages, Shell);
         else
-            Dialog = std::make_unique<gui::TFm>(Messages, Shell);
+            Dialog = std::make_unique<gui::TEnglishFormulasDialog>(Messages, Shell);
         ShowActive();
     }
 

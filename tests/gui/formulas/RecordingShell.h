@@ -11,9 +11,9 @@ namespace dravent::test {
 struct RecordingShell : gui::TShellServices {
     std::vector<std::string> Calls; // "save", "save-as", "calc", "help: TOPIC", "setup: PAGE"
 
-    void btnSaveClick() override { Calls.push_back("save"); }
-    void SaveAsClick() override { Calls.push_back("save-as"); }
-    void BtnCalcClick() override { Calls.push_back("calc"); }
+    void SaveProject() override { Calls.push_back("save"); }
+    void SaveProjectAs() override { Calls.push_back("save-as"); }
+    void OpenCalculator() override { Calls.push_back("calc"); }
     void GetHelp(const std::string& Topic) override { Calls.push_back("help: " + Topic); }
     void ShowProgramSetup(const std::string& Page) override { Calls.push_back("setup: " + Page); }
 };

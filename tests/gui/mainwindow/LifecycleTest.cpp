@@ -38,7 +38,7 @@ TEST_P(ExitFlow, AsksBeforeUnsavedWorkIsLostAndEndsOnlyWhenItIsSafe) {
     MainWindowFixture F;
     if (C.From == Start::NewProject || C.From == Start::EmptyMultiSystemProject) {
         F.Type.Answers = {C.From == Start::NewProject ? 0 : 1};
-        F.Form->NewProjectClick();
+        F.Form->NewProject();
     } else {
         F.Open(F.CopyExample("p.ODVProj"));
         if (C.From == Start::UnwritableFile)
@@ -119,7 +119,7 @@ TEST(Lifecycle, CancelledOrRejectedOpenAndNewKeepTheOpenProject) {
     // Keep the changes (No), then cancel the file dialog.
     F.Messages.Answers = {A::No};
     F.Dialogs.Answers = {std::nullopt};
-    F.Form->OpenfilebuttonClick();
+    F.Form->OpenProject();
     // A file the reader rejects.
     QFile Bad(F.Dir.filePath("bad.ODVProj"));
     ASSERT_TRUE(Bad.open(QIODevice::WriteOnly));
@@ -130,10 +130,10 @@ TEST(Lifecycle, CancelledOrRejectedOpenAndNewKeepTheOpenProject) {
     // A cancelled project-type dialog, and a recent file that no longer exists.
     F.Messages.Answers = {A::No};
     F.Type.Answers = {-1};
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     F.State().RecentFiles[1] = F.PathIn("gone.ODVProj");
     F.Messages.Answers = {A::No};
-    F.Form->HISClick(2);
+    F.Form->OpenRecentFile(2);
 
     EXPECT_TRUE(F.State().ProjectActive);
     EXPECT_TRUE(F.State().ProjectModified);
@@ -150,11 +150,11 @@ TEST(Lifecycle, ARecentFileOpensTheFileClickedEvenWhenSavingFirstShiftsTheList) 
     const std::string B = F.CopyExample("b.ODVProj");
     F.State().RecentFiles = {A, B, "", ""};
     F.Type.Answers = {0};
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     F.State().ProjectModified = true;
     F.Messages.Answers = {A::Yes};
     F.Dialogs.Answers = {F.PathIn("new.ODVProj")};
-    F.Form->HISClick(2);
+    F.Form->OpenRecentFile(2);
     EXPECT_EQ(F.State().ProjectFileName, B);
     EXPECT_EQ(F.Backend.Read("FHIS", "H1"), F.PathIn("new.ODVProj"));
     // The menu shows the list as it now stands.
@@ -174,7 +174,7 @@ TEST(Lifecycle, OpenShowsTheProjectAndCloseEndsIt) {
     EXPECT_EQ(F.Backend.Read("FHIS", "H1"), Path);
     EXPECT_TRUE(F.Form->findChild<QAction*>("HIS1")->isVisible());
 
-    F.Form->CloseProjectClick();
+    F.Form->CloseProject();
     EXPECT_FALSE(F.State().ProjectActive);
     EXPECT_EQ(F.Form->windowTitle(), "Orventa Dravent");
     EXPECT_EQ(F.Panel("StatusPanel2"), "Project Type: <Not Defined>");
@@ -189,7 +189,7 @@ TEST(Lifecycle, AnOlderFileIsNeverOverwrittenInTheNewFormat) {
     const QByteArray Before = FileBytes(Older);
     F.State().ProjectModified = true;
     F.Dialogs.Answers = {F.PathIn("old.ODVProj")};
-    F.Form->btnSaveClick();
+    F.Form->SaveProject();
 
     ASSERT_EQ(F.Dialogs.Requests.size(), 2u);
     EXPECT_EQ(F.Dialogs.Requests[1].ProposedName, "old.ODVProj");
@@ -209,9 +209,9 @@ TEST(Lifecycle, SaveAsPutsTheProjectExtensionOnAndAsksBeforeReplacing) {
     for (const Case& C : Cases) {
         MainWindowFixture F;
         F.Type.Answers = {0};
-        F.Form->NewProjectClick();
+        F.Form->NewProject();
         F.Dialogs.Answers = {F.PathIn(C.Chosen)};
-        F.Form->SaveAsClick();
+        F.Form->SaveProjectAs();
         EXPECT_FALSE(FileBytes(F.PathIn(C.Written)).isEmpty()) << C.Chosen;
         EXPECT_EQ(F.Messages.Shown.front().rfind("warning: The Extension specified", 0) == 0,
                   C.Warns)
@@ -224,11 +224,11 @@ TEST(Lifecycle, SaveAsPutsTheProjectExtensionOnAndAsksBeforeReplacing) {
     const std::string Existing = F.CopyExample("e.ODVProj");
     const QByteArray Before = FileBytes(Existing);
     F.Type.Answers = {0};
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     F.State().ProjectModified = true;
     F.Dialogs.Answers = {Existing};
     F.Messages.Answers = {A::No};
-    F.Form->SaveAsClick();
+    F.Form->SaveProjectAs();
     EXPECT_TRUE(F.Messages.Saw("warning-question: " + Existing +
                                " already exists!\rDo you want to replace it"));
     EXPECT_EQ(FileBytes(Existing), Before);
@@ -238,10 +238,10 @@ TEST(Lifecycle, SaveAsPutsTheProjectExtensionOnAndAsksBeforeReplacing) {
 
 TEST(Lifecycle, SaveRefusesAProjectWithoutSystemsOrWithoutAProject) {
     MainWindowFixture F;
-    F.Form->btnSaveClick();
+    F.Form->SaveProject();
     F.Type.Answers = {1};
-    F.Form->NewProjectClick();
-    F.Form->btnSaveClick();
+    F.Form->NewProject();
+    F.Form->SaveProject();
     EXPECT_EQ(F.Messages.Shown,
               (std::vector<std::string>{
                   "info: There is currently no project active. Start a new project by clicking "
@@ -286,11 +286,11 @@ TEST(Lifecycle, ProjectNamePanelCutsLongNames) {
 TEST(Lifecycle, NewProjectAfterFilledCustomerFieldsIsAlreadyModified) {
     MainWindowFixture F;
     F.Type.Answers = {1, 1};
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     EXPECT_FALSE(F.State().ProjectModified);
     F.Wizard->Current.Contact = "Someone";
     F.Messages.Answers = {A::No};
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     EXPECT_TRUE(F.State().ProjectModified);
     EXPECT_TRUE(F.State().NewProjectAccepted);
     EXPECT_EQ(F.State().NewApplicationType, -1);
@@ -305,7 +305,7 @@ TEST(Lifecycle, StartupOpensTheCommandLineFileOnTheFirstRunAfterTheQuestion) {
             return false;
         };
         F.Form->SetStartupFile(QString::fromStdString(F.CopyExample("p.ODVProj")));
-        F.Form->FormShow();
+        F.Form->StartUp();
         EXPECT_EQ(F.State().ProjectActive, !FirstRun); // not before the question
         EXPECT_EQ(F.Backend.Read("REPORTNUM", "QN1"), "1");
         EXPECT_EQ(F.Backend.Read("PROGRAM", "PROGRAMVERSION"), "2.03.00");

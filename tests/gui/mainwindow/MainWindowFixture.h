@@ -3,7 +3,7 @@
 #include "gui/FakeLauncher.h"
 #include "gui/ScriptedFileDialogs.h"
 #include "gui/ScriptedMessages.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/WizardStandIn.h"
 #include "project/MemorySettingsBackend.h"
 #include "project/SettingsKeys.h"
@@ -48,9 +48,9 @@ struct MainWindowFixture {
             Backend.Write(SettingsSection::Program, ProgramKey::FirstRun, "0");
         Session = std::make_unique<TProgramSession>(Backend, Messages);
         Wizard = std::make_unique<gui::TWizardStandIn>(Session->State);
-        Form = std::make_unique<gui::TForm1>(
-            gui::TForm1Parts{*Session, Messages, Dialogs, Launcher, nullptr,
-                             RealWizard ? nullptr : Wizard.get(), &Type, Dir.path()});
+        Form = std::make_unique<gui::TMainWindow>(
+            gui::TMainWindowParts{*Session, Messages, Dialogs, Launcher, nullptr,
+                                  RealWizard ? nullptr : Wizard.get(), &Type, Dir.path()});
     }
 
     std::string PathIn(const QString& Name) const { return Dir.filePath(Name).toStdString(); }
@@ -64,7 +64,7 @@ struct MainWindowFixture {
     /// Opens a file through the Open dialog.
     void Open(const std::string& Path) {
         Dialogs.Answers.push_back(Path);
-        Form->OpenfilebuttonClick();
+        Form->OpenProject();
     }
     TProjectState& State() { return Session->State; }
     QString Panel(const char* Name) const { return Form->findChild<QLabel*>(Name)->text(); }
@@ -77,7 +77,7 @@ struct MainWindowFixture {
     ScriptedProjectType Type;
     std::unique_ptr<TProgramSession> Session;
     std::unique_ptr<gui::TWizardStandIn> Wizard;
-    std::unique_ptr<gui::TForm1> Form;
+    std::unique_ptr<gui::TMainWindow> Form;
 };
 
 /// Runs the event loop until `Done` answers true or `Ms` milliseconds have passed.

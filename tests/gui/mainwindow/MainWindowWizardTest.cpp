@@ -1,5 +1,5 @@
 #include "gui/mainwindow/MainWindowFixture.h"
-#include "wizard/FanForm.h"
+#include "wizard/ProjectWizard.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -12,9 +12,10 @@ using namespace dravent::test;
 namespace {
 
 /// Closes the wizard as soon as it is shown, after `Also` ran on it.
-void CloseWizardWhenShown(gui::TForm1& Form, std::function<void(gui::TFanForm&)> Also = {}) {
+void CloseWizardWhenShown(gui::TMainWindow& Form,
+                          std::function<void(gui::TProjectWizard&)> Also = {}) {
     QTimer::singleShot(0, &Form, [&Form, Also] {
-        gui::TFanForm* Wizard = Form.WizardWindow();
+        gui::TProjectWizard* Wizard = Form.WizardWindow();
         if (Also)
             Also(*Wizard);
         Wizard->reject();
@@ -37,7 +38,7 @@ TEST(MainWindowWithWizard, AnOpenedProjectSavesAsTheCommandLineSavesIt) {
     // The writer takes the customer values from the wizard: a save through the window
     // writes what the command line writes of the same file (today's date in both).
     F.Dialogs.Answers = {F.PathIn("window.ODVProj")};
-    F.Form->SaveAsClick();
+    F.Form->SaveProjectAs();
     const QString Cli = F.Dir.filePath("cli.ODVProj");
     ASSERT_EQ(QProcess::execute(DRAVENT_CLI, {"save", QString::fromStdString(Path), Cli}), 0);
     EXPECT_TRUE(F.Messages.Saw("info: Project Saved!"));
@@ -47,13 +48,13 @@ TEST(MainWindowWithWizard, AnOpenedProjectSavesAsTheCommandLineSavesIt) {
 TEST(MainWindowWithWizard, ANameTypedInTheWizardReachesTheStatusPanel) {
     MainWindowFixture F(false, true);
     F.Type.Answers = {1};
-    CloseWizardWhenShown(*F.Form, [](gui::TFanForm& Wizard) {
+    CloseWizardWhenShown(*F.Form, [](gui::TProjectWizard& Wizard) {
         auto* Name = Wizard.findChild<QLineEdit*>("ProjectName");
         ASSERT_NE(Name, nullptr);
         Name->setText("Pump house retrofit");
         emit Wizard.ProjectNameEdited(Name->text());
     });
-    F.Form->NewProjectClick();
+    F.Form->NewProject();
     EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: Pump house retrofit");
     EXPECT_EQ(F.Panel("StatusPanel2"), "Project Type: Multi System Project");
 }

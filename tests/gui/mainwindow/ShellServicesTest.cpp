@@ -24,8 +24,8 @@ TEST(ShellServices, HelpOpensTheTopicPageOrSaysWhatIsMissing) {
     Page.write("<html></html>");
     Page.close();
     MainWindowFixture G;
-    gui::TForm1 Form({*G.Session, G.Messages, G.Dialogs, G.Launcher, nullptr, G.Wizard.get(),
-                      &G.Type, F.Dir.path()});
+    gui::TMainWindow Form({*G.Session, G.Messages, G.Dialogs, G.Launcher, nullptr, G.Wizard.get(),
+                           &G.Type, F.Dir.path()});
     Form.GetHelp("Step_1");
     Form.GetHelp("../Step_1"); // never outside the help folder
     ASSERT_EQ(G.Launcher.Opened.size(), 1);
@@ -44,7 +44,7 @@ TEST(ShellServices, CalculatorStartsTheFirstOneInstalledOrIsDisabled) {
     MainWindowFixture F;
     EXPECT_FALSE(F.Form->findChild<QAction*>("BtnCalc")->isEnabled());
     F.Launcher.Installed = {"xcalc", "galculator"};
-    F.Form->BtnCalcClick();
+    F.Form->OpenCalculator();
     ASSERT_EQ(F.Launcher.Started.size(), 1);
     EXPECT_EQ(F.Launcher.Started[0], QStringList{"/usr/bin/galculator"});
 }

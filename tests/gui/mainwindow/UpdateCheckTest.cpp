@@ -48,7 +48,7 @@ QLabel* Panel4(MainWindowFixture& F) {
 void StartWithConsent(MainWindowFixture& F, const QString& Url, bool Consent) {
     F.Backend.Write("PROGRAM", "UPDATEURL", Url.toStdString());
     F.Form->AskAutoUpdate = [Consent] { return Consent; };
-    F.Form->FormShow();
+    F.Form->StartUp();
     WaitUntil([&] { return !F.Form->findChild<QTimer*>("Timer1")->isActive(); });
     if (QTimer* Check = F.Form->findChild<QTimer*>("CheckUpdateStartTimer"); Check->isActive())
         Check->start(0);
@@ -71,7 +71,7 @@ TEST(UpdateCheck, AsksNothingBeforeConsentAndOnceAfterIt) {
     EXPECT_EQ(Panel4(F)->toolTip(), "Click here to download update.");
     EXPECT_TRUE(F.Messages.Shown.empty());
     // A click on the panel opens the page the version file names; nothing is downloaded.
-    F.Form->STATUSPANEL4Click();
+    F.Form->UpdatePanelClicked();
     ASSERT_EQ(F.Launcher.Opened.size(), 1);
     EXPECT_EQ(F.Launcher.Opened[0], QUrl("https://example.org/dravent"));
     EXPECT_EQ(Server.Requests.size(), 1);

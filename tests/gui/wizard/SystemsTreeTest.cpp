@@ -58,9 +58,9 @@ class SystemsTreeTest : public WizardTest {
 protected:
     /// Defines a new system in the editor and adds it.
     void AddSystem(const std::string& Name) {
-        Form.AddSystemFromTree();
+        Form.AddSystem();
         Edit("SystemIndentification")->setText(QString::fromStdString(Name));
-        Form.bibAddSystemClick();
+        Form.SaveNewSystem();
     }
     /// Saves as the main window does.
     void Save(const fs::path& Path) {
@@ -71,21 +71,21 @@ protected:
 
 TEST_F(SystemsTreeTest, TwoHundredFiftySystemsAndNoMore) {
     New(-1);
-    EXPECT_EQ(Captions(Form.Tree()).size(), 0u);
-    for (int i = 0; i < gui::TFanForm::MaxSystems; ++i)
-        Form.bibAddSystemClick();
+    EXPECT_EQ(Captions(Form.SystemsTree()).size(), 0u);
+    for (int i = 0; i < gui::TProjectWizard::MaxSystems; ++i)
+        Form.SaveNewSystem();
     EXPECT_EQ(State().GetSystemCount(), 250);
-    EXPECT_EQ(Captions(Form.Tree()).size(), 250u);
-    EXPECT_EQ(Captions(Form.Tree()).back(), "<No Name>: 250");
+    EXPECT_EQ(Captions(Form.SystemsTree()).size(), 250u);
+    EXPECT_EQ(Captions(Form.SystemsTree()).back(), "<No Name>: 250");
     EXPECT_EQ(Form.findChild<QLabel*>("SystemCounterLabel")->text(), "250");
     EXPECT_TRUE(Messages.Shown.empty());
 
-    Form.AddSystemFromTree();
-    Form.bibAddSystemClick();
+    Form.AddSystem();
+    Form.SaveNewSystem();
     EXPECT_EQ(Messages.Shown,
               std::vector<std::string>{"warning: Maximum number of systems reached."});
     EXPECT_EQ(State().GetSystemCount(), 250);
-    EXPECT_EQ(Captions(Form.Tree()).size(), 250u);
+    EXPECT_EQ(Captions(Form.SystemsTree()).size(), 250u);
 }
 
 TEST_F(SystemsTreeTest, DeletingKeepsOrderAndCaptions) {
@@ -106,11 +106,11 @@ TEST_F(SystemsTreeTest, DeletingKeepsOrderAndCaptions) {
         State().ProjectModified = false;
         Form.SelectSystem(3);
         Messages.Answers = {TConfirmAnswer::Yes};
-        Form.DeleteSelectedSystem();
+        Form.RemoveSelectedSystem();
         EXPECT_TRUE(Messages.Saw("confirm: Delete system?"));
         EXPECT_EQ(State().GetSystemCount(), 4);
-        EXPECT_EQ(Captions(Form.Tree()), C.After);
-        EXPECT_EQ(Form.Tree()->SystemsInDisplayOrder(), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(Captions(Form.SystemsTree()), C.After);
+        EXPECT_EQ(Form.SystemsTree()->SystemsInDisplayOrder(), (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(State().Analysis.System(3)->GetSystemName(), C.Names[3]);
         EXPECT_EQ(State().Analysis.System(4)->GetSystemName(), C.Names[4]);
         EXPECT_TRUE(State().ProjectModified);
@@ -120,8 +120,8 @@ TEST_F(SystemsTreeTest, DeletingKeepsOrderAndCaptions) {
     AddSystem("Only");
     Form.SelectSystem(1);
     Messages.Answers = {TConfirmAnswer::Yes};
-    Form.DeleteSelectedSystem();
-    EXPECT_EQ(Form.Tree()->topLevelItem(0)->child(0)->text(0), "No Systems Defined");
+    Form.RemoveSelectedSystem();
+    EXPECT_EQ(Form.SystemsTree()->topLevelItem(0)->child(0)->text(0), "No Systems Defined");
     EXPECT_EQ(Form.findChild<QLabel*>("Tot_Multi3")->text(), "N/A");
 }
 
@@ -131,11 +131,11 @@ TEST_F(SystemsTreeTest, SelectionAndEditMessages) {
     EXPECT_TRUE(Messages.Saw("confirm: This project does not contain any systems, would you "
                              "like to add a system to the active project?"));
     AddSystem("Fan A");
-    Form.Tree()->setCurrentItem(Form.Tree()->topLevelItem(0));
+    Form.SystemsTree()->setCurrentItem(Form.SystemsTree()->topLevelItem(0));
     Messages.Shown.clear();
     Form.EditSelectedSystem(false); // a double click without a system does nothing
     EXPECT_TRUE(Messages.Shown.empty());
-    EXPECT_EQ(Form.Step3Mode(), 2);
+    EXPECT_EQ(Form.SystemsView(), gui::TSystemsView::Overview);
     Form.EditSelectedSystem(true);
     EXPECT_EQ(Messages.Shown,
               std::vector<std::string>{
@@ -144,7 +144,7 @@ TEST_F(SystemsTreeTest, SelectionAndEditMessages) {
 
 TEST_F(SystemsTreeTest, DropsStayWithinTheirCategory) {
     Open(Example("central-plant.ODVProj"));
-    gui::TSystemsTree* Tree = Form.Tree();
+    gui::TSystemsTree* Tree = Form.SystemsTree();
     // Fans 3 and 4 first, then pumps 1 and 2, then the cooling tower 5.
     ASSERT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{3, 4, 1, 2, 5}));
     QTreeWidgetItem* Fan = Tree->FindSystemNode(3);
@@ -176,7 +176,7 @@ TEST_F(SystemsTreeTest, ContinuingThroughAnOpenedProjectSavesItUnchanged) {
         SCOPED_TRACE(Name);
         Open(Example(Name));
         for (int i = 0; i < 4; ++i)
-            Form.ContinueClick();
+            Form.GoToNextStep();
         ASSERT_EQ(Page(), 4);
         EXPECT_FALSE(State().ProjectModified);
         const fs::path Saved = TempFile(std::string("saved-") + Name);
@@ -199,7 +199,7 @@ TEST_F(SystemsTreeTest, TheSavedFileListsTheSystemsInTreeOrder) {
     ASSERT_EQ(Opened.size(), 5u);
     EXPECT_EQ(Opened, ReportSystemNames(Example("central-plant.ODVProj")));
 
-    gui::TSystemsTree* Tree = Form.Tree();
+    gui::TSystemsTree* Tree = Form.SystemsTree();
     ASSERT_TRUE(Tree->DropOn(Tree->FindSystemNode(3), Tree->FindSystemNode(4)));
     Save(Saved);
     EXPECT_EQ(ReportSystemNames(Saved),
@@ -209,30 +209,30 @@ TEST_F(SystemsTreeTest, TheSavedFileListsTheSystemsInTreeOrder) {
 
 TEST_F(SystemsTreeTest, LeavingAChangedSystemAsksWhetherToUpdateIt) {
     Open(Example("central-plant.ODVProj"));
-    Form.ContinueClick();
-    Form.ContinueClick();
+    Form.GoToNextStep();
+    Form.GoToNextStep();
     Form.SelectSystem(2);
     Form.EditSelectedSystem(true);
     ASSERT_TRUE(Form.IsEditingSystem());
-    Form.Pages()->setCurrentIndex(3); // nothing changed: no question
+    Form.Steps()->setCurrentIndex(3); // nothing changed: no question
     EXPECT_TRUE(Messages.Shown.empty());
 
-    Form.Pages()->setCurrentIndex(2);
+    Form.Steps()->setCurrentIndex(2);
     Form.SelectSystem(2);
     Form.EditSelectedSystem(true);
     Type(14, "9999");
     Messages.Answers = {TConfirmAnswer::Cancel};
-    Form.Pages()->setCurrentIndex(3);
+    Form.Steps()->setCurrentIndex(3);
     EXPECT_EQ(Page(), 2);
     EXPECT_TRUE(Messages.Saw("question: Update system?"));
     Messages.Answers = {TConfirmAnswer::Yes};
-    Form.Pages()->setCurrentIndex(3);
+    Form.Steps()->setCurrentIndex(3);
     EXPECT_EQ(Page(), 3);
     EXPECT_EQ(State().Analysis.System(2)->GetInstallCost(), 9999.0f);
     EXPECT_TRUE(State().ProjectModified);
 
     // Closing the wizard asks as well; "No" drops the change.
-    Form.Pages()->setCurrentIndex(2);
+    Form.Steps()->setCurrentIndex(2);
     Form.EditSelectedSystem(true);
     Type(14, "1111");
     Messages.Answers = {TConfirmAnswer::Cancel};
@@ -246,14 +246,14 @@ TEST_F(SystemsTreeTest, LeavingAChangedSystemAsksWhetherToUpdateIt) {
 
 TEST_F(SystemsTreeTest, NoToUpdatingASystemDropsEveryEdit) {
     Open(Example("central-plant.ODVProj"));
-    Form.Pages()->setCurrentIndex(2);
+    Form.Steps()->setCurrentIndex(2);
     Form.SelectSystem(2);
     Form.EditSelectedSystem(true);
     const float Rebate = State().Analysis.System(2)->GetDemandRebate();
     Type(13, "0.5");
     Type(14, "4321");
     Messages.Answers = {TConfirmAnswer::No};
-    Form.Pages()->setCurrentIndex(3);
+    Form.Steps()->setCurrentIndex(3);
     EXPECT_EQ(Page(), 3);
     EXPECT_EQ(State().Analysis.System(2)->GetDemandRebate(), Rebate);
     EXPECT_NE(State().Analysis.System(2)->GetInstallCost(), 4321.0f);
@@ -332,48 +332,48 @@ TEST_F(SystemsTreeTest, EveryControlOfEveryStepHasAName) {
         };
         for (int Step = 0; Step < 5; ++Step) {
             Walk("step " + std::to_string(Step + 1));
-            Form.ContinueClick();
+            Form.GoToNextStep();
         }
         if (State().ProjectType == 1) {
-            Form.Pages()->setCurrentIndex(2);
+            Form.Steps()->setCurrentIndex(2);
             Form.SelectSystem(1);
             Form.EditSelectedSystem(true);
             Walk("system editor");
-            Form.UpdateSystemGoBackClick();
+            Form.CancelSystemEdit();
         }
         for (int Tab = 0; Tab < 6; ++Tab) {
-            Form.ShowGraphTab(Tab);
+            Form.ShowSystemGraph(Tab);
             Walk("graph " + std::to_string(Tab));
         }
-        Form.GraphGoBackClick();
+        Form.CloseGraphs();
         Form.ShowProjectGraph();
         Walk("project graph");
-        Form.GraphGoBackClick();
+        Form.CloseGraphs();
     }
 }
 
 TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     Open(Example("central-plant.ODVProj"));
-    Form.Pages()->setCurrentIndex(2);
-    EXPECT_EQ(Form.ButtonBarMode(), 3); // standard bar beside the overview
-    Form.AddSystemFromTree();
-    EXPECT_EQ(Form.Step3Mode(), 1);
-    EXPECT_EQ(Form.ButtonBarMode(), 2); // "&Add System", "&Go Back"
-    Form.AddSystemGoBackClick();
-    EXPECT_EQ(Form.Step3Mode(), 2);
-    EXPECT_EQ(Form.ButtonBarMode(), 3);
+    Form.Steps()->setCurrentIndex(2);
+    EXPECT_EQ(Form.ButtonBar(), gui::TButtonBar::Standard); // standard bar beside the overview
+    Form.AddSystem();
+    EXPECT_EQ(Form.SystemsView(), gui::TSystemsView::Editor);
+    EXPECT_EQ(Form.ButtonBar(), gui::TButtonBar::AddSystem); // "&Add System", "&Go Back"
+    Form.CancelNewSystem();
+    EXPECT_EQ(Form.SystemsView(), gui::TSystemsView::Overview);
+    EXPECT_EQ(Form.ButtonBar(), gui::TButtonBar::Standard);
     Form.SelectSystem(4);
     Form.EditSelectedSystem(true);
-    EXPECT_EQ(Form.ButtonBarMode(), 5); // "&Update System", "&Go Back"
+    EXPECT_EQ(Form.ButtonBar(), gui::TButtonBar::UpdateSystem); // "&Update System", "&Go Back"
 
     // A changed application type moves the system to the end of its new category.
     auto* Type = Form.findChild<QComboBox*>("AppType");
     Type->setCurrentIndex(1);
     emit Type->activated(1);
-    Form.bibUpdateSystemClick();
-    EXPECT_EQ(Form.Step3Mode(), 2);
-    EXPECT_EQ(Form.Tree()->SystemsInDisplayOrder(), (std::vector<int>{3, 1, 2, 4, 5}));
-    EXPECT_EQ(Form.Tree()->FindSystemNode(4)->parent()->text(0), "Pump Systems");
+    Form.SaveEditedSystem();
+    EXPECT_EQ(Form.SystemsView(), gui::TSystemsView::Overview);
+    EXPECT_EQ(Form.SystemsTree()->SystemsInDisplayOrder(), (std::vector<int>{3, 1, 2, 4, 5}));
+    EXPECT_EQ(Form.SystemsTree()->FindSystemNode(4)->parent()->text(0), "Pump Systems");
     EXPECT_TRUE(State().ProjectModified);
 
     // A copy is a new system with the same inputs.
@@ -384,25 +384,26 @@ TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     EXPECT_EQ(State().SelectedSystem, 6);
     bool Ok = false;
     EXPECT_TRUE(State().Analysis.System(6)->Equals(Ok, State().Analysis.System(5)));
-    EXPECT_EQ(Form.Tree()->FindSystemNode(6)->text(0), Form.Tree()->FindSystemNode(5)->text(0));
+    EXPECT_EQ(Form.SystemsTree()->FindSystemNode(6)->text(0),
+              Form.SystemsTree()->FindSystemNode(5)->text(0));
     EXPECT_TRUE(State().ProjectModified);
 
     // System calculation, the graph pages and back.
-    Form.SystemCalculationFromTree();
+    Form.ShowSystemCalculation();
     EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Form.Step4Mode(), 3);
-    Form.GoBackClick(); // back to the overview of Step 4 first
+    EXPECT_EQ(Form.ResultsView(), gui::TResultsView::SystemCalculation);
+    Form.GoToPreviousStep(); // back to the overview of Step 4 first
     EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Form.Step4Mode(), 1);
-    Form.ShowGraphTab(2);
-    EXPECT_EQ(Form.ContentMode(), 2);
-    EXPECT_FALSE(Form.Pages()->isVisibleTo(&Form));
-    Form.GraphGoBackClick();
+    EXPECT_EQ(Form.ResultsView(), gui::TResultsView::ProjectOverview);
+    Form.ShowSystemGraph(2);
+    EXPECT_EQ(Form.Content(), gui::TWizardContent::SystemGraphs);
+    EXPECT_FALSE(Form.Steps()->isVisibleTo(&Form));
+    Form.CloseGraphs();
     Form.ShowProjectGraph();
-    EXPECT_EQ(Form.ContentMode(), 1);
-    Form.GraphGoBackClick();
-    EXPECT_EQ(Form.ContentMode(), 3);
-    EXPECT_TRUE(Form.Pages()->isVisibleTo(&Form));
+    EXPECT_EQ(Form.Content(), gui::TWizardContent::ProjectGraph);
+    Form.CloseGraphs();
+    EXPECT_EQ(Form.Content(), gui::TWizardContent::Steps);
+    EXPECT_TRUE(Form.Steps()->isVisibleTo(&Form));
 }
 
 TEST_F(SystemsTreeTest, GraphChoicesStayAcrossCalculations) {
@@ -430,22 +431,22 @@ TEST_F(SystemsTreeTest, GraphChoicesStayAcrossCalculations) {
 TEST_F(SystemsTreeTest, SidePanelFollowsTheSelectedNode) {
     Open(Example("central-plant.ODVProj"));
     auto* Side = Form.findChild<QTabWidget*>("tpcSystems");
-    QTreeWidgetItem* Root = Form.Tree()->topLevelItem(0);
+    QTreeWidgetItem* Root = Form.SystemsTree()->topLevelItem(0);
     EXPECT_EQ(Root->text(0), "Central plant VFD study");
-    Form.Tree()->setCurrentItem(Root->child(1)); // the pumps
+    Form.SystemsTree()->setCurrentItem(Root->child(1)); // the pumps
     EXPECT_EQ(Side->currentWidget()->objectName(), "ttsApplTypeAggr");
     EXPECT_EQ(Side->tabText(Side->currentIndex()), "Pump Systems:");
     EXPECT_EQ(Form.findChild<QLabel*>("lblApplTypeAggr_NumbOfSyst_Valu")->text(), "2");
     EXPECT_TRUE(Form.findChild<QLabel*>("lblApplTypeAggr_TotlPowr_Valu")->text().endsWith(" kW"));
     EXPECT_EQ(State().SelectedSystem, -1);
 
-    Form.Tree()->setCurrentItem(Form.Tree()->FindSystemNode(5));
+    Form.SystemsTree()->setCurrentItem(Form.SystemsTree()->FindSystemNode(5));
     EXPECT_EQ(Side->currentWidget()->objectName(), "ttsMainSystemData");
     EXPECT_TRUE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsDutyCycleData"))));
     EXPECT_FALSE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsNavigation"))));
     EXPECT_EQ(State().SelectedSystem, 5);
 
-    Form.Tree()->setCurrentItem(Root);
+    Form.SystemsTree()->setCurrentItem(Root);
     EXPECT_EQ(Side->currentWidget()->objectName(), "ttsNavigation");
     Edit("ProjectName")->clear();
     QFocusEvent Leave(QEvent::FocusOut);

@@ -3,7 +3,7 @@
 #include "ReportActions.h"
 #include "ShellServices.h"
 #include "gui/ScriptedMessages.h"
-#include "wizard/FanForm.h"
+#include "wizard/ProjectWizard.h"
 
 #include "project/MemorySettingsBackend.h"
 #include "project/ProgramSession.h"
@@ -22,9 +22,9 @@ namespace dravent::test {
 
 struct FakeShell : gui::TShellServices {
     std::vector<std::string> Calls;
-    void btnSaveClick() override { Calls.push_back("save"); }
-    void SaveAsClick() override { Calls.push_back("save as"); }
-    void BtnCalcClick() override { Calls.push_back("calculator"); }
+    void SaveProject() override { Calls.push_back("save"); }
+    void SaveProjectAs() override { Calls.push_back("save as"); }
+    void OpenCalculator() override { Calls.push_back("calculator"); }
     void GetHelp(const std::string& Topic) override { Calls.push_back("help " + Topic); }
     void ShowProgramSetup(const std::string& Page) override { Calls.push_back("setup " + Page); }
 };
@@ -64,14 +64,14 @@ protected:
     /// Opens a project file as the main window does and shows the wizard (without waiting).
     void Open(const std::string& Path) {
         ASSERT_TRUE(Session.Open(Path));
-        Form.LoadProjectInfoToWizard();
+        Form.ShowProjectRecord();
         if (State().ProjectType == 0) {
             if (State().GetSystemCount() > 1)
                 State().SetSystemCount(1);
-            Form.Update_System_Counter();
-            Form.Transfer_Record_To_System(1);
+            Form.ShowSystemCount();
+            Form.ShowSystemInEditor(1);
         } else {
-            Form.Update_System_Counter();
+            Form.ShowSystemCount();
         }
         State().ProjectActive = true;
         State().SkipIntroduction = true;
@@ -82,7 +82,7 @@ protected:
     /// Starts a new project as the project-type dialog does: single-system with an
     /// application type, or multi-system with -1.
     void New(int ApplicationType) {
-        Form.ClearInfoClick();
+        Form.ClearCustomerInformation();
         State().SetSystemCount(0);
         State().ProjectType = ApplicationType >= 0 ? 0 : 1;
         State().NewProjectAccepted = true;
@@ -95,13 +95,13 @@ protected:
     }
 
     void Show() {
-        Form.FormShow();
+        Form.PrepareToShow();
         Form.show();
     }
 
     TProjectState& State() { return Session.State; }
     QLineEdit* Edit(const char* Name) { return Form.findChild<QLineEdit*>(Name); }
-    int Page() const { return Form.Pages()->currentIndex(); }
+    int Page() const { return Form.Steps()->currentIndex(); }
 
     /// The user types into numbered input `Number` and leaves the edit.
     void Type(int Number, const QString& Text) {
@@ -115,7 +115,7 @@ protected:
     TProgramSession Session{Backend, Messages};
     FakeShell Shell;
     FakeReport Report;
-    gui::TFanForm Form{Session, Messages, Shell, Report};
+    gui::TProjectWizard Form{Session, Messages, Shell, Report};
 };
 
 } // namespace dravent::test

@@ -22,7 +22,7 @@ using namespace dravent::test;
 TEST_F(WizardTest, ReportPageLinksAndSaveButtonsReachTheirServices) {
     Open(Example("central-plant.ODVProj"));
     for (int i = 0; i < 4; ++i)
-        Form.ContinueClick();
+        Form.GoToNextStep();
     Form.findChild<QComboBox*>("ExportSelection")->setCurrentIndex(2);
     for (const char* Name : {"Url", "Link1", "Link2", "Link3", "BitBtn15", "SaveButton"})
         Form.findChild<QPushButton*>(Name)->click();
@@ -36,7 +36,7 @@ TEST_F(WizardTest, ReportPageLinksAndSaveButtonsReachTheirServices) {
 
     Shell.Calls.clear();
     Form.findChild<QPushButton*>("HelpButton")->click();
-    Form.Pages()->setCurrentIndex(1);
+    Form.Steps()->setCurrentIndex(1);
     Form.findChild<QPushButton*>("HelpButton")->click();
     Form.findChild<QPushButton*>("CalculatorButton")->click();
     EXPECT_EQ(Shell.Calls, (std::vector<std::string>{"help Step_5", "help Step_2", "calculator"}));
@@ -79,8 +79,8 @@ TEST_F(WizardTest, ReportChoicesComeFromAndGoToTheSettings) {
 
 TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
     Open(Example("central-plant.ODVProj"));
-    Form.ContinueClick();
-    Form.ContinueClick();
+    Form.GoToNextStep();
+    Form.GoToNextStep();
     Form.SelectSystem(2);
     Form.EditSelectedSystem(true);
     auto Snapshot = [this] {
@@ -91,7 +91,8 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
         for (const QLineEdit* Edit : Form.findChildren<QLineEdit*>())
             Shown[Edit->objectName().toStdString()] = Edit->text().toStdString();
         Shown["selected"] = std::to_string(State().SelectedSystem);
-        Shown["node"] = std::to_string(gui::TSystemsTree::SystemOf(Form.Tree()->currentItem()));
+        Shown["node"] =
+            std::to_string(gui::TSystemsTree::SystemOf(Form.SystemsTree()->currentItem()));
         return Shown;
     };
     const auto Before = Snapshot();

@@ -26,26 +26,26 @@ TEST_F(WizardTest, Screenshots) {
         Open(::dravent::test::Example(std::string(Example) + ".ODVProj"));
         for (int Step = 1; Step <= 5; ++Step) {
             Shot(Prefix + QStringLiteral("-step%1").arg(Step));
-            Form.ContinueClick();
+            Form.GoToNextStep();
         }
         if (State().ProjectType == 1) {
-            Form.Pages()->setCurrentIndex(2);
+            Form.Steps()->setCurrentIndex(2);
             Form.SelectSystem(2);
             Shot(Prefix + QStringLiteral("-step3-system"));
             Form.EditSelectedSystem(true);
             Shot(Prefix + QStringLiteral("-step3-editor"));
-            Form.UpdateSystemGoBackClick();
-            Form.SystemCalculationFromTree();
+            Form.CancelSystemEdit();
+            Form.ShowSystemCalculation();
             Shot(Prefix + QStringLiteral("-step4-calculation"));
             Form.ShowProjectGraph();
             Shot(Prefix + QStringLiteral("-graph-project"));
-            Form.GraphGoBackClick();
+            Form.CloseGraphs();
         }
         for (int Tab = 0; Tab < 6; ++Tab) {
-            Form.ShowGraphTab(Tab);
+            Form.ShowSystemGraph(Tab);
             Shot(Prefix + QStringLiteral("-graph%1").arg(Tab + 1));
         }
-        Form.GraphGoBackClick();
+        Form.CloseGraphs();
     }
     New(-1);
     Session.Settings.ShowIntroduction = true;

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "project/EditText.h"
+#include "project/FileDialogs.h"
+#include "project/ProgramSession.h"
+#include "project/ProgramSetup.h"
+#include "project/SecretStore.h"
+#include "project/UserMessages.h"
+#include "util/LocaleSeparators.h"
+
+#include <QDialog>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace dravent::gui {
+
+class TCompanyLogoDialog;
+class TNumberKeys;
+class TProxyForm;
+class TSetupEditText;
+
+/// The program setup dialog ("Program Setup"): preferences, efficiency curves, custom flow
+/// controls, carbon footprint and report layout. It shows what memory holds each time it is
+/// shown and changes memory and the settings only on "&Ok" (`Save_Opt`); "&Cancel" changes
+/// nothing. Numbers are shown and typed with the locale's separators.
+class TProgramSetupDialog : public QDialog, public TEditResolver {
+    Q_OBJECT
+public:
+    /// `Secrets` may be null; it, the session, the messages and the file dialogs must outlive
+    /// the dialog. The numbers use the separators of the default `QLocale`.
+    TProgramSetupDialog(TProgramSession& Session, TUserMessages& Messages, TSecretStore* Secrets,
+                        TFileDialogs& FileDialogs, QWidget* Parent = nullptr);
+    ~TProgramSetupDialog() override;
+
+    /// Start-up: shows what the session loaded from the settings (the session's own start-up
+    /// load); writes nothing.
+    void Load_OPT2();
+    /// Reload before the dialog is shown and after a project was opened: the settings into
+    /// memory (`TSettingsLoader::Load_OPT`) and the controls.
+    void Load_OPT();
+    /// Stores the dialog into memory and the settings; emits `SettingsSaved`. Always true.
+    bool Save_Opt();
+    /// Shows the page of that object name ("ctsReportLayout", ...); unknown names are ignored.
+    void ShowPage(const QString& ObjectName);
+
+    /// Separators of the number edits (default: those of the default `QLocale`).
+    void SetLocaleSeparators(TLocaleSeparators Separators);
+    TLocaleSeparators LocaleSeparators() const { return Separators; }
+
+    /// The proxy dialog behind "Use Proxy Server" (the main window loads the proxy at
+    /// start-up through it) and the company-logo dialog.
+    TProxyForm& ProxyForm() const { return *Proxy; }
+    TCompanyLogoDialog& LogoDialog() const { return *Logo; }
+
+    // Handlers, public so that the windows and tests can run them as a click would.
+    void UseMetricUnits();
+    void UseEnglishUnits();
+    void ResetEfficiencySetup();
+    void ResetCustomEfficiency();
+    void ResetCarbonFootprint();
+    void ChooseLogo();
+    void ClearLogo();
+    void ShowProxySettings();
+    void ShowNextPage();
+    void ShowPreviousPage();
+    void SaveAndClose();
+
+    /// Binding 2: the setup dialog's edit boxes by object name.
+    TEditText* FindEdit(int Binding, const std::string& Name, TFindResult& Result) override;
+
+signals:
+    /// After `Save_Opt`: the flow-control names, the currency and the units may have changed
+    /// (the wizard refreshes its lists).
+    void SettingsSaved();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    QWidget* BuildPreferences();
+    QWidget* BuildEfficiencySetup();
+    QWidget* BuildCustomEfficiency();
+    QWidget* BuildCarbonFootprint();
+    QWidget* BuildReportLayout();
+    QLineEdit* NewNumberEdit(QWidget* Parent, const QString& Name, const QString& Accessible,
+                             int Input);
+    QWidget* BuildCustomGroup(QWidget* Parent, int Number);
+
+    /// FormShow: the controls from memory, the page state from the open project.
+    void FormShow();
+    void ShowChoices(const TSetupChoices& Choices);
+    TSetupChoices Choices() const;
+    void ShowWeightLabel(bool Metric);
+    static void ShowWhole(QLineEdit* Edit, const QString& Text);
+    void ConvertFactors(bool ToMetric);
+    /// Range rule of a numbered edit when it is left.
+    void NumberExit(QLineEdit* Edit, int Input);
+
+    TProgramSession& Session;
+    TUserMessages& Messages;
+    TProgramSetup Setup;
+    TLocaleSeparators Separators;
+    TNumberKeys* NumberKeys = nullptr;
+    TCompanyLogoDialog* Logo = nullptr;
+    TProxyForm* Proxy = nullptr;
+    /// The units the factor edits are expressed in now.
+    bool UnitsMetric = false;
+    std::map<std::string, std::unique_ptr<TSetupEditText>> EditTexts;
+
+    QTabWidget* PageControl1 = nullptr;
+    // Preferences
+    QCheckBox* L1 = nullptr;
+    QCheckBox* L2 = nullptr;
+    QCheckBox* L3 = nullptr;
+    QCheckBox* L4 = nullptr;
+    QCheckBox* L50 = nullptr;
+    QGroupBox* Units = nullptr;
+    QRadioButton* Kw = nullptr;
+    QRadioButton* Hp = nullptr;
+    QGroupBox* Currency = nullptr;
+    QButtonGroup* CurrencyButtons = nullptr;
+    QLineEdit* CurrCustom = nullptr;
+    QRadioButton* Metric = nullptr;
+    QRadioButton* English = nullptr;
+    // Efficiency setup and custom efficiency
+    QCheckBox* InletVaneSelect = nullptr;
+    QCheckBox* DamperSelect = nullptr;
+    QCheckBox* ValveSelect = nullptr;
+    QLineEdit* VfdE100 = nullptr;
+    std::array<QLineEdit*, 9> HiddenDriveEdits{};
+    QLineEdit* CustomTitle1 = nullptr;
+    QLineEdit* CustomTitle2 = nullptr;
+    QCheckBox* Cust1Select = nullptr;
+    QCheckBox* Cust2Select = nullptr;
+    // Carbon footprint: fuel buttons Cfp01..Cfp04, factor edits of inputs 38..41
+    QButtonGroup* FuelButtons = nullptr;
+    QLineEdit* CfpDes = nullptr;
+    std::array<QLineEdit*, 4> FactorEdits{};
+    QLabel* WeightLabel = nullptr;
+    // Report layout
+    QPlainTextEdit* CompanyInfo = nullptr;
+    QPlainTextEdit* PrBy = nullptr;
+    QLineEdit* LogoFileN = nullptr;
+};
+
+} // namespace dravent::gui

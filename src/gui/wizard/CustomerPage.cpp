@@ -1,0 +1,198 @@
+#include "wizard/CustomerPage.h"
+
+#include "ShellServices.h"
+#include "widgets/WidgetHelpers.h"
+#include "wizard/WizardContext.h"
+
+#include "project/ProgramSession.h"
+#include "project/ProjectState.h"
+#include "project/WizardValues.h"
+#include "report/ReportPlan.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace dravent::gui {
+
+namespace {
+
+/// A customer field: its edit's object name and length, the caption of its row (null where
+/// it shares a row), and where its text goes.
+struct TFieldInfo {
+    const char* Name;
+    int MaxLength;
+    const char* Caption;
+    std::string TWizardValues::*Value;
+    std::string TProjectRecord::*Record;
+};
+
+// In the order of TCustomerPage::TField.
+const std::array<TFieldInfo, 13> FieldTable = {{
+    {"ProjectName", 45, "Project:", &TWizardValues::ProjectName, &TProjectRecord::Project},
+    {"ContactFor", 45, "Contact:", &TWizardValues::Contact, &TProjectRecord::Contact},
+    {"TitleFor", 25, "Title:", &TWizardValues::Title, &TProjectRecord::Title},
+    {"CompanyFor", 45, "Company:", &TWizardValues::Company, &TProjectRecord::Company},
+    {"AddressFor", 45, "Address:", &TWizardValues::Address, &TProjectRecord::Address},
+    {"CityFor", 45, "City, State:", &TWizardValues::City, &TProjectRecord::City},
+    {"StateFor", 2, nullptr, &TWizardValues::State, &TProjectRecord::State},
+    {"ZipFor", 20, "Zip:", &TWizardValues::Zip, &TProjectRecord::Zip},
+    {"CountryFor", 45, "Country:", &TWizardValues::Country, &TProjectRecord::Country},
+    {"AreaCodeFor", 3, "Telephone:", &TWizardValues::TelArea, &TProjectRecord::TelArea},
+    {"TelFor", 25, nullptr, &TWizardValues::TelNumber, &TProjectRecord::TelNumber},
+    {"FaxFor", 25, "Fax:", &TWizardValues::Fax, &TProjectRecord::Fax},
+    {"EmailFor", 45, "E-mail:", &TWizardValues::Email, &TProjectRecord::Email},
+}};
+
+} // namespace
+
+TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
+    : TWizardPage(WizardContext, Parent) {
+    auto* Layout = new QVBoxLayout(this);
+    Title = PlainLabel(QString());
+    Title->setObjectName(QStringLiteral("lblStp1_Titl"));
+    QFont Bold = Title->font();
+    Bold.setBold(true);
+    Title->setFont(Bold);
+    Layout->addWidget(Title);
+
+    auto* Panel12 = new QWidget;
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    auto* Grid = new QGridLayout(Panel12);
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        Fields[i] = Context.MakeTextEdit(FieldTable[i].Name, FieldTable[i].MaxLength,
+                                         i == static_cast<std::size_t>(Zip));
+    QLineEdit* ProjectName = Field(Project);
+    QLineEdit* CityFor = Field(City);
+    QLineEdit* StateFor = Field(State);
+    QLineEdit* ZipFor = Field(Zip);
+    QLineEdit* AreaCodeFor = Field(TelArea);
+    QLineEdit* TelFor = Field(TelNumber);
+    ProjectName->installEventFilter(this);
+    int Row = 0;
+    for (TField Line : {Project, Contact, JobTitle, Company, Address})
+        AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Line].Caption), Field(Line));
+    {
+        auto* CityRow = new QWidget;
+        auto* H = new QHBoxLayout(CityRow);
+        H->setContentsMargins(0, 0, 0, 0);
+        StateFor->setAccessibleName(QStringLiteral("State"));
+        ZipFor->setAccessibleName(QStringLiteral("Zip"));
+        QLabel* ZipLabel = PlainLabel(QStringLiteral("Zip:"));
+        ZipLabel->setBuddy(ZipFor);
+        H->addWidget(CityFor, 3);
+        H->addWidget(StateFor, 1);
+        H->addWidget(ZipLabel);
+        H->addWidget(ZipFor, 2);
+        QLabel* CityLabel = PlainLabel(QStringLiteral("City, State:"));
+        CityLabel->setObjectName(QStringLiteral("lblStp1_CityStatZip"));
+        CityLabel->setBuddy(CityFor);
+        CityFor->setAccessibleName(QStringLiteral("City"));
+        Grid->addWidget(CityLabel, Row, 0);
+        Grid->addWidget(CityRow, Row++, 1);
+    }
+    AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Country].Caption), Field(Country));
+    {
+        auto* TelRow = new QWidget;
+        auto* H = new QHBoxLayout(TelRow);
+        H->setContentsMargins(0, 0, 0, 0);
+        H->addWidget(PlainLabel(QStringLiteral("(")));
+        H->addWidget(AreaCodeFor, 1);
+        H->addWidget(PlainLabel(QStringLiteral(")")));
+        H->addWidget(TelFor, 4);
+        AreaCodeFor->setAccessibleName(QStringLiteral("Telephone area code"));
+        TelFor->setAccessibleName(QStringLiteral("Telephone number"));
+        QLabel* TelLabel = PlainLabel(QStringLiteral("Telephone:"));
+        TelLabel->setBuddy(AreaCodeFor);
+        Grid->addWidget(TelLabel, Row, 0);
+        Grid->addWidget(TelRow, Row++, 1);
+    }
+    for (TField Line : {Fax, Email})
+        AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Line].Caption), Field(Line));
+    Grid->setColumnStretch(1, 1);
+    Layout->addWidget(Panel12);
+
+    AddressBlock = new QPlainTextEdit;
+    AddressBlock->setObjectName(QStringLiteral("PrepForMemo"));
+    AddressBlock->setReadOnly(true);
+    AddressBlock->setAccessibleName(QStringLiteral("Address as shown on the report"));
+    AddressBlock->setTabChangesFocus(true);
+    AddressBlock->setMaximumHeight(AddressBlock->fontMetrics().lineSpacing() * 7);
+    Layout->addWidget(AddressBlock);
+
+    QPushButton* ClearButton = MakeButton("ClearInfo", QStringLiteral("Clear"));
+    QPushButton* Contact = MakeButton("BitBtn10", QStringLiteral("Edit contact information"));
+    Layout->addLayout(ButtonRow({ClearButton, Contact}));
+    Layout->addStretch(1);
+    connect(ClearButton, &QPushButton::clicked, this, &TCustomerPage::Clear);
+    connect(Contact, &QPushButton::clicked, this,
+            [this] { Context.Shell.ShowProgramSetup("ctsReportLayout"); });
+
+    for (QLineEdit* Edit : Fields) {
+        connect(Edit, &QLineEdit::textEdited, this,
+                [this] { Context.State.ProjectModified = true; });
+        connect(Edit, &QLineEdit::textChanged, this, &TCustomerPage::ShowAddressBlock);
+    }
+    connect(ProjectName, &QLineEdit::textChanged, this, &TCustomerPage::TakeProjectName);
+    connect(ProjectName, &QLineEdit::textEdited, this, &TCustomerPage::ProjectNameEdited);
+}
+
+void TCustomerPage::SetTitle(const QString& Text) {
+    Title->setText(Text);
+}
+
+void TCustomerPage::FocusProjectName() {
+    Field(Project)->setFocus();
+}
+
+void TCustomerPage::TakeProjectName() {
+    Context.ProjectName = Field(Project)->text();
+}
+
+void TCustomerPage::Clear() {
+    bool Changed = false;
+    for (QLineEdit* Edit : Fields)
+        if (!Edit->text().isEmpty()) {
+            Changed = true;
+            Edit->clear();
+        }
+    if (Changed)
+        Context.State.ProjectModified = true;
+    emit Context.ProjectNameCommitted();
+    emit ProjectNameEdited(Field(Project)->text());
+}
+
+void TCustomerPage::ShowProjectRecord(const TProjectRecord& Record) {
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        SetEditText(Fields[i], Record.*FieldTable[i].Record);
+    TakeProjectName();
+}
+
+void TCustomerPage::StoreValues(TWizardValues& Values) const {
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        Values.*FieldTable[i].Value = Fields[i]->text().toStdString();
+}
+
+void TCustomerPage::ShowAddressBlock() {
+    if (AddressBlock == nullptr)
+        return; // still being built
+    TWizardValues Values;
+    StoreValues(Values);
+    AddressBlock->setPlainText(Q(CustomerBlockText(Values)));
+}
+
+bool TCustomerPage::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Field(Project) && Event->type() == QEvent::FocusOut)
+        emit Context.ProjectNameCommitted();
+    return TWizardPage::eventFilter(Watched, Event);
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "wizard/WizardPage.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace dravent {
+struct TProjectRecord;
+struct TWizardValues;
+} // namespace dravent
+
+namespace dravent::gui {
+
+/// Step 1: the project name and the customer's address, with the address block as the
+/// report shows it.
+class TCustomerPage : public TWizardPage {
+    Q_OBJECT
+public:
+    explicit TCustomerPage(TWizardContext& Context, QWidget* Parent = nullptr);
+
+    void SetTitle(const QString& Title);
+    /// Empties every field (a change marks the project modified).
+    void Clear();
+    void ShowProjectRecord(const TProjectRecord& Record);
+    void StoreValues(TWizardValues& Values) const;
+    /// The address block as the report shows it.
+    void ShowAddressBlock();
+    void FocusProjectName();
+
+signals:
+    /// The user changed the project name.
+    void ProjectNameEdited(const QString& Name);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void TakeProjectName();
+
+    /// The fields in the order of the page.
+    enum TField {
+        Project,
+        Contact,
+        JobTitle,
+        Company,
+        Address,
+        City,
+        State,
+        Zip,
+        Country,
+        TelArea,
+        TelNumber,
+        Fax,
+        Email,
+        FieldCount
+    };
+    QLineEdit* Field(TField Which) const { return Fields[Which]; }
+
+    QLabel* Title = nullptr;
+    std::array<QLineEdit*, FieldCount> Fields{};
+    QPlainTextEdit* AddressBlock = nullptr;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,127 @@
+#include "wizard/DutyCycleBox.h"
+
+#include "widgets/WidgetHelpers.h"
+#include "wizard/ChartView.h"
+
+#include "editor/EditorControls.h"
+#include "project/InputNumbers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace dravent::gui {
+
+TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
+    : QGroupBox(QStringLiteral("Duty Cycle"), Parent), Context(WizardContext) {
+    auto* DutyLayout = new QVBoxLayout(this);
+    auto* DutyGrid = new QGridLayout;
+    DutyGrid->addWidget(PlainLabel(QStringLiteral("Flow (%)")), 0, 0);
+    DutyGrid->addWidget(PlainLabel(QStringLiteral("Time (%)")), 0, 1);
+    DutyGrid->addWidget(PlainLabel(QStringLiteral("Alt. Rate")), 0, 2);
+    WetBulbHeading = PlainLabel(QLatin1String(dravent::WetBulbHeading));
+    DutyGrid->addWidget(WetBulbHeading, 0, 3);
+    for (int p = 1; p <= 10; ++p) {
+        const std::size_t i = static_cast<std::size_t>(p - 1);
+        QLineEdit* Flow = Context.MakeNumberEdit(InputNumber::FirstFlow + p - 1,
+                                                 QStringLiteral("Flow (%) of point %1").arg(p));
+        QLineEdit* Time = Context.MakeNumberEdit(InputNumber::FirstDuty + p - 1,
+                                                 QStringLiteral("Time (%) of point %1").arg(p));
+        Peak[i] = new QCheckBox;
+        Peak[i]->setObjectName(QStringLiteral("Peak%1").arg(110 - 10 * p));
+        Peak[i]->setToolTip(QStringLiteral("Check to select off-peak/alternate rate"));
+        Peak[i]->setAccessibleName(QStringLiteral("Alternate rate at point %1").arg(p));
+        WetBulbLabels[i] = PlainLabel(QLatin1String(WetBulbRowLabels[i]));
+        WetBulbLabels[i]->setObjectName(QStringLiteral("lblStp3_EditSyst_WetBulbTemp%1").arg(p));
+        DutyGrid->addWidget(Flow, p, 0);
+        DutyGrid->addWidget(Time, p, 1);
+        DutyGrid->addWidget(Peak[i], p, 2, Qt::AlignCenter);
+        DutyGrid->addWidget(WetBulbLabels[i], p, 3);
+        connect(Peak[i], &QCheckBox::clicked, this,
+                [this] { Context.Edit([](TSystemEditor& E) { E.ValidateDutyCycle(true); }); });
+    }
+    DutyLayout->addLayout(DutyGrid);
+    auto* TotalRow = new QHBoxLayout;
+    QLabel* TotalCaption = PlainLabel(QStringLiteral("Total:"));
+    TotalDutyCycle = PlainLabel(QString());
+    TotalDutyCycle->setObjectName(QStringLiteral("TotalDutyCycle"));
+    TotalCaption->setBuddy(TotalDutyCycle);
+    DuplicateLabel = PlainLabel(QString());
+    DuplicateLabel->setObjectName(QStringLiteral("DuplicateLabel"));
+    DuplicateLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    TotalRow->addWidget(TotalCaption);
+    TotalRow->addWidget(TotalDutyCycle);
+    TotalRow->addWidget(DuplicateLabel);
+    TotalRow->addStretch(1);
+    DutyLayout->addLayout(TotalRow);
+    QPushButton* Restore = MakeButton("RestoreButton", QStringLiteral("Restore"));
+    GraphButton = MakeButton("DutyCycleButton", QStringLiteral("Graph"));
+    DutyLayout->addLayout(ButtonRow({Restore, GraphButton}));
+    Chart = CreateChartView(this);
+    Chart->setObjectName(QStringLiteral("DutyChart"));
+    DutyLayout->addWidget(Chart, 1);
+    connect(Restore, &QPushButton::clicked, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.RestoreButtonClick(); }); });
+    connect(GraphButton, &QPushButton::clicked, this, [this] {
+        Context.StoreControls();
+        if (!Context.Editor.ValidateDutyCycle(false)) {
+            Context.ShowControls();
+            return;
+        }
+        emit GraphRequested();
+    });
+    Context.AddControlsView(this);
+}
+
+void TDutyCycleBox::SetGraphOffered(bool Offered) {
+    GraphButton->setVisible(Offered);
+}
+
+void TDutyCycleBox::StoreControls(TSystemEditorControls& K) const {
+    for (std::size_t i = 0; i < Peak.size(); ++i)
+        K.Peak[i] = Peak[i]->isChecked();
+}
+
+void TDutyCycleBox::ShowControls(const TSystemEditorControls& K) {
+    for (std::size_t i = 0; i < Peak.size(); ++i)
+        SetChecked(Peak[i], K.Peak[i]);
+    WetBulbHeading->setVisible(K.WetBulbPanelVisible);
+    for (QLabel* Label : WetBulbLabels)
+        Label->setVisible(K.WetBulbPanelVisible);
+    TotalDutyCycle->setText(Q(K.TotalDutyCycle));
+    TotalDutyCycle->setStyleSheet(K.DutyTotalOk ? QString()
+                                                : QStringLiteral("color: rgb(255, 0, 0);"));
+    DuplicateLabel->setText(Q(K.DuplicateLabel));
+    ShowChart(K);
+}
+
+void TDutyCycleBox::ShowChart(const TSystemEditorControls& K) {
+    TChartData Data;
+    Data.Name = "DutyChart";
+    Data.LegendVisible = false;
+    Data.BottomAxis.Title = "Flow (%)";
+    Data.BottomAxis.AutomaticMinimum = Data.BottomAxis.AutomaticMaximum = false;
+    Data.BottomAxis.Maximum = 100;
+    Data.LeftAxis.Title = "Time (%)";
+    Data.BarWidthPercent = K.DutyBarWidthPercent;
+    TChartSeries Bars;
+    Bars.Name = "DutySeries1";
+    const TRgb C = K.DutyTotalOk ? DutyColourOk : DutyColourWrong;
+    Bars.Colour = TChartColour{static_cast<std::uint8_t>(C.Red), static_cast<std::uint8_t>(C.Green),
+                               static_cast<std::uint8_t>(C.Blue)};
+    for (const TDutyBar& Bar : K.DutyBars) {
+        Data.XValues.push_back(Bar.Flow);
+        Data.XLabels.push_back(std::to_string(Bar.Flow));
+        Bars.Values.push_back(Bar.Time);
+    }
+    Data.Series.push_back(std::move(Bars));
+    SetChartViewData(Chart, Data);
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "wizard/WizardContext.h"
+
+#include <QGroupBox>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace dravent::gui {
+
+/// The duty cycle of the system editor: flow and time of ten points with their alternate
+/// rate (and wet-bulb temperature of a cooling tower), the total, Restore, Graph and the
+/// chart of the points.
+class TDutyCycleBox : public QGroupBox, public TEditorControlsView {
+    Q_OBJECT
+public:
+    explicit TDutyCycleBox(TWizardContext& Context, QWidget* Parent = nullptr);
+
+    /// The "Graph" button (single-system projects only).
+    void SetGraphOffered(bool Offered);
+
+    void StoreControls(TSystemEditorControls& Controls) const override;
+    void ShowControls(const TSystemEditorControls& Controls) override;
+
+signals:
+    /// "Graph", once the duty cycle is valid.
+    void GraphRequested();
+
+private:
+    TWizardContext& Context;
+    std::array<QCheckBox*, 10> Peak{};
+    // The wet-bulb temperatures show for cooling towers only.
+    QLabel* WetBulbHeading = nullptr;
+    std::array<QLabel*, 10> WetBulbLabels{};
+    QLabel *TotalDutyCycle = nullptr, *DuplicateLabel = nullptr;
+    QPushButton* GraphButton = nullptr;
+    QWidget* Chart = nullptr;
+
+    void ShowChart(const TSystemEditorControls& Controls);
+};
+
+} // namespace dravent::gui

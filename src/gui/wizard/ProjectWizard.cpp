@@ -1,0 +1,614 @@
+#include "wizard/ProjectWizard.h"
+
+#include "ReportActions.h"
+#include "ShellServices.h"
+#include "widgets/WidgetHelpers.h"
+#include "wizard/CustomerPage.h"
+#include "wizard/EstimationOverviewPage.h"
+#include "wizard/GraphPage.h"
+#include "wizard/IntroductionPanel.h"
+#include "wizard/ReportOptionsPage.h"
+#include "wizard/SystemCalculationPage.h"
+#include "wizard/SystemEditorPage.h"
+#include "wizard/SystemsPage.h"
+#include "wizard/SystemsTree.h"
+#include "wizard/UtilityPage.h"
+#include "wizard/WizardButtonPanel.h"
+
+#include "project/InputNumbers.h"
+#include "project/ProgramSession.h"
+#include "project/SettingsKeys.h"
+#include "project/UserMessages.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace dravent::gui {
+
+TProjectWizard::TProjectWizard(TProgramSession& ProgramSession, TUserMessages& UserMessages,
+                               TShellServices& ShellServices, TReportActions& ReportActions,
+                               QWidget* Parent)
+    : QDialog(Parent), Context(ProgramSession, UserMessages, ShellServices, ReportActions),
+      State(ProgramSession.State) {
+    setObjectName(QStringLiteral("FanForm"));
+    setWindowTitle(QStringLiteral("Dravent"));
+    setAccessibleName(QStringLiteral("Dravent"));
+    setModal(true);
+    BuildWindow();
+    ConnectPages();
+    Context.Texts.ClearResultTexts();
+    Context.Editor.StartNewSystem(0);
+    Context.Editor.Set_Fields(0);
+    Context.Editor.ValidateDutyCycle(true);
+    Context.ShowControls();
+    Context.RefreshResultLabels();
+    ShowScreen(TWizardScreen::Steps);
+    ShowContent(TWizardContent::Steps);
+    Buttons->ShowStepButton(TStepButton::Continue);
+    Buttons->ShowHelpBar(true);
+    Buttons->ShowBar(TButtonBar::Standard);
+    ShowSystemsView(TSystemsView::Editor);
+    ShowResultsView(TResultsView::SystemOverview);
+    // A first size that shows a whole step: measured in text, so it grows with the font and
+    // the display scaling, and never larger than the screen.
+    const QFontMetrics Metrics(font());
+    QSize First = QSize(Metrics.averageCharWidth() * 165, Metrics.lineSpacing() * 54)
+                      .expandedTo(minimumSizeHint());
+    if (const QScreen* Shown = screen())
+        First = First.boundedTo(Shown->availableGeometry().size() * 9 / 10);
+    resize(First);
+}
+
+TProjectWizard::~TProjectWizard() {
+    // The pages go while the context they work with is still there.
+    delete Introduction;
+    delete MainPage;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window.
+
+void TProjectWizard::BuildWindow() {
+    auto* Layout = new QVBoxLayout(this);
+    Introduction = new TIntroductionPanel;
+    Layout->addWidget(Introduction);
+
+    MainPage = new QWidget;
+    MainPage->setObjectName(QStringLiteral("MainPage"));
+    auto* MainLayout = new QVBoxLayout(MainPage);
+    MainLayout->setContentsMargins(0, 0, 0, 0);
+    StepTabs = new QTabWidget;
+    StepTabs->setObjectName(QStringLiteral("PageControl1"));
+    StepTabs->setAccessibleName(QStringLiteral("Steps"));
+    // Long step titles shorten rather than scroll out of sight in a narrow window.
+    StepTabs->setElideMode(Qt::ElideRight);
+    StepTabs->setUsesScrollButtons(false);
+
+    Customer = new TCustomerPage(Context);
+    Utility = new TUtilityPage(Context);
+    // Step 3 holds the editor and the systems; Step 4 the overview and one system's results.
+    auto* Step3 = new QWidget;
+    auto* Step3Layout = new QVBoxLayout(Step3);
+    SystemEditor = new TSystemEditorPage(Context);
+    Systems = new TSystemsPage(Context);
+    Step3Layout->addWidget(SystemEditor);
+    Step3Layout->addWidget(Systems);
+    Step3Layout->addStretch(1);
+    auto* Step4 = new QWidget;
+    auto* Step4Layout = new QVBoxLayout(Step4);
+    Overview = new TEstimationOverviewPage(Context);
+    Calculation = new TSystemCalculationPage(Context);
+    Step4Layout->addWidget(Overview);
+    Step4Layout->addWidget(Calculation);
+    Step4Layout->addStretch(1);
+    ReportChoices = new TReportOptionsPage(Context);
+    const std::array<QWidget*, StepCount> StepPages = {Customer, Utility, Step3, Step4,
+                                                       ReportChoices};
+    for (int i = 0; i < StepCount; ++i) {
+        QWidget* Page = Scrolled(StepPages[static_cast<std::size_t>(i)]);
+        Page->setObjectName(QStringLiteral("Step%1").arg(i + 1));
+        StepTabs->addTab(Page, QString());
+    }
+    MainLayout->addWidget(StepTabs, 1);
+    SystemGraphs =
+        new TGraphPage(Context, {"GraphPanel", "GraphControl", "Graphs", "BitBtn5", "PrintGraph"},
+                       TGraphPage::SystemGraphTabs());
+    ProjectGraph = new TGraphPage(
+        Context, {"GraphPanel2", "GraphControl2", "Project graph", "BitBtn5_2", "PrintGraph2"},
+        TGraphPage::ProjectGraphTabs());
+    MainLayout->addWidget(SystemGraphs, 1);
+    MainLayout->addWidget(ProjectGraph, 1);
+    Buttons = new TWizardButtonPanel;
+    MainLayout->addWidget(Buttons);
+    Layout->addWidget(MainPage, 1);
+    Pages = {Customer,    Utility,       SystemEditor, Systems,     Overview,
+             Calculation, ReportChoices, SystemGraphs, ProjectGraph};
+}
+
+void TProjectWizard::ConnectPages() {
+    connect(StepTabs, &QTabWidget::currentChanged, this, &TProjectWizard::StepTabChanged);
+    connect(Introduction, &TIntroductionPanel::StartRequested, this, &TProjectWizard::StartProject);
+    connect(Introduction, &TIntroductionPanel::HelpRequested, this,
+            [this] { Context.Shell.GetHelp("NEW_PROJECT"); });
+    connect(Introduction, &TIntroductionPanel::MainMenuRequested, this, &TProjectWizard::reject);
+    connect(Customer, &TCustomerPage::ProjectNameEdited, this, &TProjectWizard::ProjectNameEdited);
+    connect(SystemEditor, &TSystemEditorPage::DutyCycleGraphRequested, this, [this] {
+        PrepareStepChange();
+        ShowSystemGraph(0);
+    });
+    connect(Systems, &TSystemsPage::AddSystemRequested, this, &TProjectWizard::AddSystem);
+    connect(Systems, &TSystemsPage::EditSystemRequested, this, &TProjectWizard::EditSelectedSystem);
+    connect(Systems, &TSystemsPage::RemoveSystemRequested, this,
+            &TProjectWizard::RemoveSelectedSystem);
+    connect(Systems, &TSystemsPage::CopySystemRequested, this, &TProjectWizard::CopySelectedSystem);
+    connect(Systems, &TSystemsPage::CalculationRequested, this,
+            &TProjectWizard::ShowSystemCalculation);
+    connect(Systems, &TSystemsPage::PrintRequested, this, &TProjectWizard::PrintReportFromOverview);
+    connect(Systems, &TSystemsPage::CustomerInformationRequested, this, [this] { SelectStep(0); });
+    connect(Overview, &TEstimationOverviewPage::SystemPicked, this, &TProjectWizard::SelectSystem);
+    connect(Overview, &TEstimationOverviewPage::EditSystemRequested, this,
+            &TProjectWizard::EditSystemFromResults);
+    connect(Overview, &TEstimationOverviewPage::CalculationRequested, this,
+            &TProjectWizard::CalculationFromResults);
+    connect(Overview, &TEstimationOverviewPage::GraphRequested, this,
+            &TProjectWizard::ShowSystemGraph);
+    connect(Overview, &TEstimationOverviewPage::ProjectGraphRequested, this,
+            &TProjectWizard::ShowProjectGraph);
+    connect(Calculation, &TSystemCalculationPage::GraphRequested, this,
+            &TProjectWizard::ShowSystemGraph);
+    connect(ReportChoices, &TReportOptionsPage::OutputStarting, this, &TProjectWizard::SaveChoices);
+    connect(ReportChoices, &TReportOptionsPage::SaveRequested, this, [this] {
+        BuildSystemOrder();
+        Context.Shell.SaveProject();
+    });
+    connect(ReportChoices, &TReportOptionsPage::SaveAsRequested, this, [this] {
+        BuildSystemOrder();
+        Context.Shell.SaveProjectAs();
+    });
+    connect(Buttons, &TWizardButtonPanel::HelpRequested, this, &TProjectWizard::ShowStepHelp);
+    connect(Buttons, &TWizardButtonPanel::CalculatorRequested, this,
+            [this] { Context.Shell.OpenCalculator(); });
+    connect(Buttons, &TWizardButtonPanel::GoBackRequested, this, &TProjectWizard::GoToPreviousStep);
+    connect(Buttons, &TWizardButtonPanel::ContinueRequested, this, &TProjectWizard::GoToNextStep);
+    connect(Buttons, &TWizardButtonPanel::CloseRequested, this, &TProjectWizard::reject);
+    connect(Buttons, &TWizardButtonPanel::SaveNewSystemRequested, this,
+            &TProjectWizard::SaveNewSystem);
+    connect(Buttons, &TWizardButtonPanel::CancelNewSystemRequested, this,
+            &TProjectWizard::CancelNewSystem);
+    connect(Buttons, &TWizardButtonPanel::SaveEditedSystemRequested, this,
+            &TProjectWizard::SaveEditedSystem);
+    connect(Buttons, &TWizardButtonPanel::CancelSystemEditRequested, this,
+            &TProjectWizard::CancelSystemEdit);
+    connect(Buttons, &TWizardButtonPanel::ReturnToOverviewRequested, this,
+            &TProjectWizard::ReturnToOverview);
+    for (TGraphPage* Graphs : {SystemGraphs, ProjectGraph})
+        connect(Graphs, &TGraphPage::GoBackRequested, this, &TProjectWizard::CloseGraphs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What is shown.
+
+void TProjectWizard::ShowScreen(TWizardScreen Screen) {
+    ShownScreen.Show(
+        Screen, {{Introduction, TWizardScreen::Introduction}, {MainPage, TWizardScreen::Steps}});
+}
+
+void TProjectWizard::ShowContent(TWizardContent Content) {
+    ShownContent.Show(Content, {{StepTabs, TWizardContent::Steps},
+                                {Buttons, TWizardContent::Steps},
+                                {SystemGraphs, TWizardContent::SystemGraphs},
+                                {ProjectGraph, TWizardContent::ProjectGraph}});
+}
+
+void TProjectWizard::ShowSystemsView(TSystemsView View) {
+    ShownSystemsView.Show(
+        View, {{SystemEditor, TSystemsView::Editor}, {Systems, TSystemsView::Overview}});
+}
+
+void TProjectWizard::ShowResultsView(TResultsView View) {
+    if (!ShownResultsView.Take(View))
+        return;
+    Overview->setVisible(View != TResultsView::SystemCalculation);
+    Overview->ShowProjectButtons(View == TResultsView::ProjectOverview);
+    Calculation->setVisible(View == TResultsView::SystemCalculation);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and closing.
+
+void TProjectWizard::ShowModal() {
+    PrepareToShow();
+    exec();
+}
+
+void TProjectWizard::PrepareToShow() {
+    Context.BindNumberEdits();
+    ReportChoices->LoadChoices();
+    Introduction->SetShowIntroductionChecked(Context.Session.Settings.ShowIntroduction);
+    EditingSystem = WizardShown = FromSystemCalculation = false;
+    for (TWizardPage* Page : Pages)
+        Page->ShowProject();
+    ShowStepTitles();
+    SystemEditor->SetDutyCycleGraphOffered(!Context.IsMulti());
+
+    Context.Texts.ClearResultTexts();
+    Context.RefreshResultLabels();
+    Customer->ShowAddressBlock();
+    ShowContent(TWizardContent::Steps);
+    Buttons->ShowStepButton(TStepButton::Continue);
+    ShowResultsView(Context.IsMulti() ? TResultsView::ProjectOverview
+                                      : TResultsView::SystemOverview);
+    ShowProjectOrEditor();
+    SelectStep(0);
+
+    if (!Context.Session.Settings.ShowIntroduction || State.SkipIntroduction) {
+        ShowScreen(TWizardScreen::Steps);
+        Customer->FocusProjectName();
+    } else {
+        ShowScreen(TWizardScreen::Introduction);
+    }
+
+    TSystemEditor& Editor = Context.Editor;
+    Editor.Set_Fields(0);
+    Context.StoreControls();
+    Editor.ValidateDutyCycle(true);
+    if (State.NewProjectAccepted) {
+        Editor.StartNewSystem(State.NewApplicationType >= 0 ? State.NewApplicationType
+                                                            : Editor.Controls.AppType);
+        State.NewProjectAccepted = false;
+    }
+    Context.ShowControls();
+    ShowSystemCount();
+    Systems->LoadTree();
+    // A loaded system keeps the full-load current it was saved with; the table value comes
+    // back only when the motor power or the voltage changes.
+    WizardShown = true;
+    FitStepTitles();
+}
+
+void TProjectWizard::ShowStepTitles() {
+    const bool Multi = Context.IsMulti();
+    const QString Title1 = Multi ? QStringLiteral("Project and Customer Information")
+                                 : QStringLiteral("Customer Information");
+    const QString Title3 = Multi ? QStringLiteral("Define System(s) / Project Overview")
+                                 : QStringLiteral("Define System");
+    StepTabs->setTabText(0, QStringLiteral("Step 1. ") + Title1);
+    StepTabs->setTabText(1, QStringLiteral("Step 2. Utility Information"));
+    StepTabs->setTabText(2, QStringLiteral("Step 3. ") + Title3);
+    StepTabs->setTabText(3, QStringLiteral("Step 4. Energy Estimation"));
+    StepTabs->setTabText(4, QStringLiteral("Step 5. Final Report"));
+    Customer->SetTitle(Title1);
+    Introduction->SetStepTitles(Title1, Title3);
+}
+
+void TProjectWizard::FitStepTitles() {
+    // Wide enough for the whole step titles of this project type where the screen allows;
+    // a size the user chose is only ever grown.
+    const QFontMetrics Metrics(StepTabs->tabBar()->font());
+    int TitlesWidth = 0;
+    for (int Tab = 0; Tab < StepTabs->count(); ++Tab)
+        TitlesWidth += Metrics.horizontalAdvance(StepTabs->tabText(Tab).remove('&')) +
+                       Metrics.averageCharWidth() * 5;
+    int Wanted = TitlesWidth + Metrics.averageCharWidth() * 4;
+    if (const QScreen* Shown = screen())
+        Wanted = std::min(Wanted, Shown->availableGeometry().width() * 9 / 10);
+    if (Wanted > width())
+        resize(Wanted, height());
+}
+
+void TProjectWizard::SaveChoices() {
+    ReportChoices->SaveChoices();
+    TProgramSettings& Settings = Context.Session.Settings;
+    Settings.ShowIntroduction = Introduction->ShowIntroductionChecked();
+    Context.Session.Reg.WriteBool(SettingsSection::Program, ProgramKey::ShowIntroduction,
+                                  Settings.ShowIntroduction);
+}
+
+bool TProjectWizard::DutyCycleAllowsLeaving() {
+    return Context.Edit([](TSystemEditor& E) { return E.ValidateDutyCycle(false); });
+}
+
+bool TProjectWizard::CanClose() {
+    const bool Ok = DutyCycleAllowsLeaving();
+    if (!Ok) {
+        ShowContent(TWizardContent::Steps);
+        SelectStep(SystemsStep);
+    }
+    return Ok;
+}
+
+void TProjectWizard::StoreOnClose() {
+    SaveChoices();
+    ShowProjectOrEditor();
+    ShowContent(TWizardContent::Steps);
+    SelectStep(0);
+    Context.StoreControls();
+    // The one system of a single-system project takes the editor's values on closing too,
+    // not only on a step change, so closing never drops them (a change marks the project
+    // modified).
+    if (!Context.IsMulti()) {
+        if (State.GetSystemCount() != 1)
+            State.SetSystemCount(1);
+        State.SelectedSystem = 1;
+        Context.Editor.Update_Record_System(1);
+    }
+    Context.Editor.Set_Fields(1);
+}
+
+void TProjectWizard::reject() {
+    if (!LeaveSystemEditor() || !CanClose())
+        return;
+    StoreOnClose();
+    QDialog::reject();
+}
+
+void TProjectWizard::StartProject() {
+    ShowScreen(TWizardScreen::Steps);
+    Customer->FocusProjectName();
+}
+
+void TProjectWizard::ShowStepHelp() {
+    if (ShownContent != TWizardContent::Steps) {
+        Context.Shell.GetHelp("contents");
+        return;
+    }
+    Context.Shell.GetHelp("Step_" + std::to_string(StepTabs->currentIndex() + 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps.
+
+void TProjectWizard::SelectStep(int Index) {
+    ChangingStep = true;
+    StepTabs->setCurrentIndex(Index);
+    ChangingStep = false;
+    ShownStep = StepTabs->currentIndex();
+}
+
+void TProjectWizard::CalculateSelectedSystem() {
+    Context.Edit([this](TSystemEditor& E) { E.Calculate_Single_System(State.SelectedSystem, 0); });
+}
+
+void TProjectWizard::PrepareStepChange() {
+    Customer->ShowAddressBlock();
+    if (!Context.IsMulti()) {
+        if (State.GetSystemCount() != 1)
+            State.SetSystemCount(1);
+        State.SelectedSystem = 1;
+        Context.StoreControls();
+        Context.Editor.Update_Record_System(1);
+    }
+    CalculateSelectedSystem();
+}
+
+void TProjectWizard::UpdateStepButtons() {
+    Buttons->ShowStepButton(StepTabs->currentIndex() == LastStep ? TStepButton::Close
+                                                                 : TStepButton::Continue);
+    ShowResultsView(Context.IsMulti() ? TResultsView::ProjectOverview
+                                      : TResultsView::SystemOverview);
+    Buttons->ShowHelpBar(true);
+    Overview->ShowProjectName(Context.ProjectName);
+}
+
+void TProjectWizard::GoToNextStep() {
+    if (!DutyCycleAllowsLeaving())
+        return;
+    if (StepTabs->currentIndex() == SystemsStep && !LeaveSystemEditor())
+        return;
+    PrepareStepChange();
+    for (int i = StepTabs->currentIndex() + 1; i < StepTabs->count(); ++i)
+        if (StepTabs->isTabVisible(i)) {
+            SelectStep(i);
+            break;
+        }
+    if (StepTabs->currentIndex() != SystemsStep)
+        ShowProjectOrEditor();
+    UpdateStepButtons();
+}
+
+void TProjectWizard::GoToPreviousStep() {
+    if (!DutyCycleAllowsLeaving())
+        return;
+    const int Index = StepTabs->currentIndex();
+    if (Index == SystemsStep && !LeaveSystemEditor())
+        return;
+    PrepareStepChange();
+    if (Index == 0) {
+        reject();
+        return;
+    }
+    if (!(Index == ResultsStep && ShownResultsView == TResultsView::SystemCalculation))
+        for (int i = Index - 1; i >= 0; --i)
+            if (StepTabs->isTabVisible(i)) {
+                SelectStep(i);
+                break;
+            }
+    if (StepTabs->currentIndex() != SystemsStep)
+        ShowProjectOrEditor();
+    UpdateStepButtons();
+}
+
+void TProjectWizard::StepTabChanged(int Index) {
+    if (ChangingStep || !WizardShown)
+        return;
+    if (ShownStep == SystemsStep && Index != SystemsStep && !LeaveSystemEditor()) {
+        SelectStep(SystemsStep);
+        return;
+    }
+    const bool Ok = Context.Edit(
+        [Index](TSystemEditor& E) { return Index == SystemsStep || E.ValidateDutyCycle(false); });
+    if (!Ok) {
+        SelectStep(SystemsStep);
+        return;
+    }
+    ShownStep = Index;
+    PrepareStepChange();
+    if (Index != SystemsStep)
+        ShowProjectOrEditor();
+    UpdateStepButtons();
+}
+
+bool TProjectWizard::LeaveSystemEditor() {
+    if (!Context.IsMulti() || ShownSystemsView != TSystemsView::Editor || !EditingSystem ||
+        State.SelectedSystem < 1)
+        return true;
+    Context.StoreControls();
+    if (!Context.Editor.DiffersFromSystem(State.SelectedSystem))
+        return true;
+    switch (Context.Messages.ConfirmYesNoCancel("Update system?")) {
+    case TConfirmAnswer::Yes:
+        if (!Context.Editor.ValidateDutyCycle(false)) {
+            Context.ShowControls();
+            return false;
+        }
+        Systems->UpdateSystem(State.SelectedSystem);
+        EditingSystem = false;
+        return true;
+    case TConfirmAnswer::No:
+        // The edits are dropped: the editor shows the stored system again, so nothing that
+        // follows (the step change's calculation) takes them over.
+        ShowSystemInEditor(State.SelectedSystem);
+        EditingSystem = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TProjectWizard::ShowProjectOverview() {
+    ShowSystemCount();
+    ShowSystemsView(TSystemsView::Overview);
+    Buttons->ShowBar(TButtonBar::Standard);
+    Buttons->ShowHelpBar(true);
+}
+
+void TProjectWizard::ShowSystemEditor() {
+    Context.Edit([](TSystemEditor& E) { E.AppTypeChange(); });
+    ShowSystemsView(TSystemsView::Editor);
+    Buttons->ShowHelpBar(true);
+    if (!Context.IsMulti()) {
+        Buttons->ShowBar(TButtonBar::Standard);
+        return;
+    }
+    Buttons->ShowBar(EditingSystem ? TButtonBar::UpdateSystem : TButtonBar::AddSystem);
+    Context.Editor.ValidateDutyCycle(true);
+    Context.ShowControls();
+    SelectStep(SystemsStep);
+}
+
+void TProjectWizard::ShowProjectOrEditor() {
+    if (Context.IsMulti())
+        ShowProjectOverview();
+    else
+        ShowSystemEditor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The project record.
+
+void TProjectWizard::ClearCustomerInformation() {
+    Customer->Clear();
+}
+
+void TProjectWizard::ShowProjectRecord() {
+    const TProjectRecord& R = State.ProjectRecord;
+    Customer->ShowProjectRecord(R);
+    Utility->ShowProjectRecord(R);
+    SystemEditor->FillSettingsLists();
+    SystemEditor->ShowProjectRecord(R);
+    TParameterCatalogue& C = State.Catalogue;
+    const std::array<std::pair<int, float>, 6> Inputs = {
+        {{InputNumber::AlternateRate, R.AlternateRate},
+         {InputNumber::DemandCharge, R.DemandCharge},
+         {InputNumber::DemandRebate, R.DemandRebate},
+         {InputNumber::UtilityRebate, R.UtilityRebate},
+         {InputNumber::Incentive, R.Incentive},
+         {InputNumber::EnergyRate, R.EnergyRate}}};
+    for (const auto& [Number, Value] : Inputs) {
+        C.SetValue(Number, Value);
+        C.ShowCurrentValue(Number);
+    }
+    Context.StoreControls();
+    State.ProjectModified = false;
+    if (R.FileProjectType >= 0)
+        State.ProjectType = R.FileProjectType;
+    emit Context.ProjectNameCommitted();
+    Customer->ShowAddressBlock();
+}
+
+void TProjectWizard::ShowSystemCount() {
+    Systems->ShowSystemCount();
+}
+
+void TProjectWizard::ShowSystemInEditor(int System) {
+    Context.StoreControls();
+    if (!Context.Editor.Transfer_Record_To_System(System))
+        return;
+    Context.Editor.Set_Fields(0);
+    Context.ShowControls();
+}
+
+TWizardValues TProjectWizard::Values() const {
+    TWizardValues V;
+    Customer->StoreValues(V);
+    Utility->StoreValues(V);
+    return V;
+}
+
+void TProjectWizard::FillSettingsLists() {
+    SystemEditor->FillSettingsLists();
+}
+
+QLineEdit* TProjectWizard::NumberEdit(int Number) const {
+    return Context.NumberEdit(Number);
+}
+
+void TProjectWizard::EnterNumberEdit(int Number) {
+    Context.EnterNumberEdit(Number);
+}
+
+void TProjectWizard::ExitNumberEdit(int Number) {
+    Context.ExitNumberEdit(Number);
+}
+
+TSystemsTree* TProjectWizard::SystemsTree() const {
+    return Systems->Tree();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results and graphs.
+
+void TProjectWizard::ShowSystemResults(int SystemNumber, int PresentCase) {
+    Context.ShowSystemResults(SystemNumber, PresentCase);
+}
+
+std::array<TChartViewChoices, 8> TProjectWizard::ChartChoices() const {
+    std::array<TChartViewChoices, 8> Choices{};
+    SystemGraphs->StoreChartChoices(Choices);
+    ProjectGraph->StoreChartChoices(Choices);
+    return Choices;
+}
+
+void TProjectWizard::ShowSystemGraph(int Tab) {
+    SystemGraphs->ShowTab(Tab);
+    ShowContent(TWizardContent::SystemGraphs);
+}
+
+void TProjectWizard::ShowProjectGraph() {
+    if (!RequireSystems(TNoSystems::OfferToAdd))
+        return;
+    CalculateSelectedSystem();
+    ShowContent(TWizardContent::ProjectGraph);
+}
+
+void TProjectWizard::CloseGraphs() {
+    ShowContent(TWizardContent::Steps);
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "charts/ChartPainter.h"
+#include "project/ProjectState.h"
+#include "project/WizardPort.h"
+#include "wizard/ShownMode.h"
+#include "wizard/WizardButtonPanel.h"
+#include "wizard/WizardContext.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QTabWidget;
+
+namespace dravent {
+class TProgramSession;
+class TUserMessages;
+} // namespace dravent
+
+namespace dravent::gui {
+
+class TCustomerPage;
+class TEstimationOverviewPage;
+class TGraphPage;
+class TIntroductionPanel;
+class TReportActions;
+class TReportOptionsPage;
+class TShellServices;
+class TSystemCalculationPage;
+class TSystemEditorPage;
+class TSystemsPage;
+class TSystemsTree;
+class TUtilityPage;
+class TWizardPage;
+
+/// What fills the wizard window: the introduction or the steps.
+enum class TWizardScreen { Introduction, Steps };
+/// What the main page shows: the steps with their buttons, or a page of graphs.
+enum class TWizardContent { ProjectGraph, SystemGraphs, Steps };
+/// What Step 3 shows.
+enum class TSystemsView { Editor, Overview };
+/// What Step 4 shows.
+enum class TResultsView { ProjectOverview, SystemOverview, SystemCalculation };
+
+/// The project wizard: five steps from the customer information to the final report, with
+/// the introduction, the graph pages and the button bars. It runs the step flow and the
+/// checks between steps; each page owns its widgets (see `TWizardPage`), and the pages share
+/// the editor, the result texts and the graphs through `TWizardContext`.
+class TProjectWizard : public QDialog, public TWizardPort {
+    Q_OBJECT
+public:
+    static constexpr int MaxSystems = TProjectState::MaxSystems;
+
+    TProjectWizard(TProgramSession& Session, TUserMessages& Messages, TShellServices& Shell,
+                   TReportActions& Report, QWidget* Parent = nullptr);
+    ~TProjectWizard() override;
+
+    // What the project lifecycle asks of the wizard.
+    void ClearCustomerInformation() override;
+    void ShowProjectRecord() override;
+    void ShowSystemCount() override;
+    void ShowSystemInEditor(int System) override;
+    void ShowModal() override;
+    TWizardValues Values() const override;
+    /// The order of a save: each type's systems as the tree lists them, in the places the
+    /// project gives that type, so an unchanged project saves as it was read.
+    void BuildSystemOrder() override;
+    /// The order of the report: the systems as the tree lists them.
+    void BuildReportSystemOrder();
+    /// The graph pages' "Show values:" and "X-axis Max:" choices by picture number (1 to 7),
+    /// so the report draws each graph as it is shown.
+    std::array<TChartViewChoices, 8> ChartChoices() const;
+    /// Refills the lists whose items come from the program settings (the custom flow-control
+    /// titles, the currency and power unit of the incentive), keeping each selection.
+    void FillSettingsLists();
+
+    /// Shows the results of a system (as the editor does after a calculation).
+    void ShowSystemResults(int SystemNumber, int PresentCase);
+
+    /// Everything the showing does before the window appears.
+    void PrepareToShow();
+    /// Answers false when the duty cycle keeps the window open (Step 3 is shown then).
+    bool CanClose();
+    /// Closing by "&Close", "&Main Menu", Go Back on Step 1 or Escape: only when the duty
+    /// cycle can be used.
+    void reject() override;
+
+    // The step flow, as the buttons run it.
+    void StartProject();
+    void GoToNextStep();
+    void GoToPreviousStep();
+    /// Step 3: an empty editor for a new system.
+    void AddSystem();
+    void SaveNewSystem();
+    void SaveEditedSystem();
+    void CancelNewSystem();
+    void CancelSystemEdit();
+    /// "&Go Back" beside the overview: back to the overview, or to Step 4 when the editor
+    /// was opened from there.
+    void ReturnToOverview();
+    void EditSelectedSystem(bool WithMessages);
+    void RemoveSelectedSystem();
+    void CopySelectedSystem();
+    /// Step 4's results of the selected system.
+    void ShowSystemCalculation();
+    void SelectSystem(int Number);
+    void ShowSystemGraph(int Tab);
+    void ShowProjectGraph();
+    void CloseGraphs();
+    void EnterNumberEdit(int Number);
+    void ExitNumberEdit(int Number);
+
+    // Widgets and state, for the main window's status panels, the report and the tests.
+    QLineEdit* NumberEdit(int Number) const;
+    QTabWidget* Steps() const { return StepTabs; }
+    TSystemsTree* SystemsTree() const;
+    TSystemEditor& Editor() { return Context.Editor; }
+    const TResultTexts& ResultTexts() const { return Context.Texts; }
+    const TGraphSet& Graphs() const { return Context.Graphs; }
+    bool IsEditingSystem() const { return EditingSystem; }
+    TWizardScreen Screen() const { return *ShownScreen; }
+    TWizardContent Content() const { return *ShownContent; }
+    TButtonBar ButtonBar() const { return Buttons->Bar(); }
+    TSystemsView SystemsView() const { return *ShownSystemsView; }
+    TResultsView ResultsView() const { return *ShownResultsView; }
+
+signals:
+    /// The user changed the project name (the main window's status panels show it).
+    void ProjectNameEdited(const QString& Name);
+
+private:
+    /// What a check does when a multi-system project has no systems.
+    enum class TNoSystems { Quiet, Tell, OfferToAdd };
+    /// The steps by their tab index.
+    enum TStep : int { CustomerStep, UtilityStep, SystemsStep, ResultsStep, LastStep, StepCount };
+
+    // Building the window.
+    void BuildWindow();
+    void ConnectPages();
+
+    // What is shown.
+    void ShowScreen(TWizardScreen Screen);
+    void ShowContent(TWizardContent Content);
+    void ShowSystemsView(TSystemsView View);
+    void ShowResultsView(TResultsView View);
+
+    // Steps.
+    void SaveChoices();
+    void ShowStepTitles();
+    void FitStepTitles();
+    void StoreOnClose();
+    void PrepareStepChange();
+    void UpdateStepButtons();
+    void SelectStep(int Index);
+    void StepTabChanged(int Index);
+    bool DutyCycleAllowsLeaving();
+    bool LeaveSystemEditor();
+    void ShowProjectOverview();
+    void ShowSystemEditor();
+    void ShowProjectOrEditor();
+    void CalculateSelectedSystem();
+    void ShowStepHelp();
+    void PrintReportFromOverview();
+    /// The system picked on Step 4, once the checks pass.
+    bool PickSystemFromResults(int Number);
+    void EditSystemFromResults(int Number);
+    void CalculationFromResults(int Number);
+    bool RequireSystems(TNoSystems IfNone);
+    bool RequireSelectedSystem(bool WithMessage);
+
+    TWizardContext Context;
+    TProjectState& State;
+
+    bool WizardShown = false;
+    bool EditingSystem = false;
+    bool FromSystemCalculation = false;
+    bool ChangingStep = false;
+    int ShownStep = 0;
+    // Each group remembers what it shows; showing it again does nothing.
+    TShownMode<TWizardScreen> ShownScreen;
+    TShownMode<TWizardContent> ShownContent;
+    TShownMode<TSystemsView> ShownSystemsView;
+    TShownMode<TResultsView> ShownResultsView;
+
+    TIntroductionPanel* Introduction = nullptr;
+    QWidget* MainPage = nullptr;
+    QTabWidget* StepTabs = nullptr;
+    // The pages of the steps: Step 3 holds the editor and the systems, Step 4 the overview
+    // and one system's results.
+    TCustomerPage* Customer = nullptr;
+    TUtilityPage* Utility = nullptr;
+    TSystemEditorPage* SystemEditor = nullptr;
+    TSystemsPage* Systems = nullptr;
+    TEstimationOverviewPage* Overview = nullptr;
+    TSystemCalculationPage* Calculation = nullptr;
+    TReportOptionsPage* ReportChoices = nullptr;
+    // The graph pages that replace the steps while shown.
+    TGraphPage *SystemGraphs = nullptr, *ProjectGraph = nullptr;
+    std::vector<TWizardPage*> Pages;
+
+    TWizardButtonPanel* Buttons = nullptr;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "wizard/WizardPage.h"
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace dravent::gui {
+
+/// Step 5: the report's layout and graphs, its outputs (view, print, export, e-mail) and
+/// saving the project. The choices live in the program settings.
+class TReportOptionsPage : public TWizardPage {
+    Q_OBJECT
+public:
+    explicit TReportOptionsPage(TWizardContext& Context, QWidget* Parent = nullptr);
+
+    void LoadChoices();
+    void SaveChoices();
+
+signals:
+    /// An output is about to run: the choices shown must be in the settings by then.
+    void OutputStarting();
+    void SaveRequested();
+    void SaveAsRequested();
+
+private:
+    QWidget* BuildLayoutChoices();
+    QWidget* BuildOutputs();
+    /// Runs an output with its "Please wait" line (row `Row` of the outputs) shown.
+    void RunOutput(int Row, const std::function<void()>& Output);
+    void ShowPageChoice();
+    void SectionToggled(QCheckBox* Toggled);
+
+    // The one-page report, or the full report with its sections and graphs.
+    QRadioButton *EstimationPage = nullptr, *FullReport = nullptr;
+    QCheckBox *SystemData = nullptr, *ChartPages = nullptr;
+    std::array<QCheckBox*, 6> GraphChoices{};
+    QComboBox* ExportFormat = nullptr;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,315 @@
+#include "wizard/SystemEditorPage.h"
+
+#include "widgets/WidgetHelpers.h"
+#include "wizard/DutyCycleBox.h"
+
+#include "editor/EditorControls.h"
+#include "project/InputNumbers.h"
+#include "project/ProgramSession.h"
+#include "report/SystemTexts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+namespace dravent::gui {
+
+namespace {
+
+std::string PowerUnitOf(const TProjectState& State) {
+    return TSystemTexts::GetPowerUnits(State.Analysis.GetPowerInKw());
+}
+
+} // namespace
+
+TSystemEditorPage::TSystemEditorPage(TWizardContext& WizardContext, QWidget* Parent)
+    : TWizardPage(WizardContext, Parent) {
+    setObjectName(QStringLiteral("pnlStp3_EditSyst"));
+    auto* Columns = new QHBoxLayout(this);
+    Columns->setContentsMargins(0, 0, 0, 0);
+    auto* Left = new QVBoxLayout;
+    Columns->addLayout(Left, 3);
+    Left->addWidget(BuildSystemBox());
+    Left->addWidget(BuildMotorBox());
+    Left->addWidget(BuildDriveBox());
+    Left->addWidget(BuildIncentiveBox());
+    Left->addWidget(BuildHoursBox());
+    Left->addStretch(1);
+    DutyCycle = new TDutyCycleBox(Context);
+    connect(DutyCycle, &TDutyCycleBox::GraphRequested, this,
+            &TSystemEditorPage::DutyCycleGraphRequested);
+    Columns->addWidget(DutyCycle, 2);
+    ConnectChoices();
+    Context.AddControlsView(this);
+}
+
+void TSystemEditorPage::ConnectChoices() {
+    // Each choice the editor answers: it takes the controls, changes what follows from the
+    // choice, and the page shows the result.
+    connect(AppType, &QComboBox::activated, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.AppTypeChange(); }); });
+    connect(VoltageClass, &QComboBox::activated, this, [this] {
+        // Picking the voltage already shown keeps a full-load current the user typed.
+        TSystemEditor& Editor = Context.Editor;
+        const int Before = Editor.Controls.VoltageClass;
+        Context.StoreControls();
+        if (Editor.Controls.VoltageClass == Before)
+            return;
+        Editor.VoltageClassChange();
+        Context.ShowControls();
+    });
+    connect(BypassOption, &QCheckBox::clicked, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.Bypass_OptionClick(); }); });
+    connect(IncentiveUnit, &QComboBox::activated, this, [this] {
+        Context.Edit([](TSystemEditor& E) { E.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange(); });
+    });
+    connect(HoursDaysAndWeeks, &QRadioButton::clicked, this,
+            [this] { ShowHoursEntry(THoursEntry::DaysAndWeeks); });
+    connect(HoursPerYear, &QRadioButton::clicked, this,
+            [this] { ShowHoursEntry(THoursEntry::PerYear); });
+}
+
+QWidget* TSystemEditorPage::BuildSystemBox() {
+    auto* SystemBox = new QGroupBox(QStringLiteral("System"));
+    auto* SystemGrid = new QGridLayout(SystemBox);
+    SystemName = Context.MakeTextEdit("SystemIndentification", 45);
+    AddCaptionRow(SystemGrid, 0, QStringLiteral("Name:"), SystemName);
+    AppType = MakeCombo("AppType", QStringLiteral("Application type"));
+    FillCombo(AppType, AppTypeItems());
+    AddCaptionRow(SystemGrid, 1, QStringLiteral("Type:"), AppType);
+    FlowTypePanel = new QWidget;
+    FlowTypePanel->setObjectName(QStringLiteral("pnlStp3_EditSyst_FlowType"));
+    {
+        auto* H = new QHBoxLayout(FlowTypePanel);
+        H->setContentsMargins(0, 0, 0, 0);
+        FanFlowControl = MakeCombo("FanFlowControl", QStringLiteral("Flow control"));
+        PumpFlowControl = MakeCombo("PumpFlowControl", QStringLiteral("Flow control"));
+        QLabel* Caption = PlainLabel(QStringLiteral("Flow Control:"));
+        Caption->setBuddy(FanFlowControl);
+        H->addWidget(Caption);
+        H->addWidget(FanFlowControl, 1);
+        H->addWidget(PumpFlowControl, 1);
+    }
+    SystemGrid->addWidget(FlowTypePanel, 2, 0, 1, 3);
+    MinHeadPanel = new QWidget;
+    MinHeadPanel->setObjectName(QStringLiteral("pnlStp3_EditSyst_MinHead"));
+    {
+        auto* H = new QHBoxLayout(MinHeadPanel);
+        H->setContentsMargins(0, 0, 0, 0);
+        QLineEdit* Head = Context.MakeNumberEdit(36, QStringLiteral("Min. Head"));
+        QLabel* Caption = PlainLabel(QStringLiteral("Min. Head:"));
+        Caption->setBuddy(Head);
+        PressureUnit = PlainLabel(QString());
+        PressureUnit->setObjectName(QStringLiteral("MinHeadExt"));
+        H->addWidget(Caption);
+        H->addWidget(Head, 1);
+        H->addWidget(PressureUnit);
+    }
+    SystemGrid->addWidget(MinHeadPanel, 3, 0, 1, 3);
+    SystemGrid->setColumnStretch(1, 1);
+    return SystemBox;
+}
+
+QWidget* TSystemEditorPage::BuildMotorBox() {
+    auto* MotorBox = new QGroupBox(QStringLiteral("Motor Data"));
+    auto* MotorGrid = new QGridLayout(MotorBox);
+    PowerUnit = PlainLabel(QString());
+    PowerUnit->setObjectName(QStringLiteral("Power_Label_01"));
+    AddCaptionRow(MotorGrid, 0, QStringLiteral("Power:"),
+                  Context.MakeNumberEdit(8, QStringLiteral("Motor power")), PowerUnit);
+    VoltageClass = MakeCombo("VoltageClass", QStringLiteral("Voltage"));
+    FillCombo(VoltageClass, VoltageClassItems());
+    AddCaptionRow(MotorGrid, 1, QStringLiteral("Voltage:"), VoltageClass,
+                  PlainLabel(QStringLiteral("V")));
+    AddCaptionRow(MotorGrid, 2, QStringLiteral("FLA:"),
+                  Context.MakeNumberEdit(9, QStringLiteral("Full-load current")),
+                  PlainLabel(QStringLiteral("A")));
+    QLabel* MotorEff = PlainLabel(QStringLiteral("Efficiency:"));
+    MotorEff->setObjectName(QStringLiteral("lblStp3_EditSyst_MotrEffc"));
+    QLineEdit* A110 = Context.MakeNumberEdit(10, QStringLiteral("Motor efficiency"));
+    MotorEff->setBuddy(A110);
+    MotorGrid->addWidget(MotorEff, 3, 0);
+    MotorGrid->addWidget(A110, 3, 1);
+    MotorGrid->addWidget(PlainLabel(QStringLiteral("%")), 3, 2);
+    MotorGrid->setColumnStretch(1, 1);
+    return MotorBox;
+}
+
+QWidget* TSystemEditorPage::BuildDriveBox() {
+    auto* DriveBox = new QGroupBox;
+    auto* DriveLayout = new QVBoxLayout(DriveBox);
+    QLabel* DriveTitle = PlainLabel(QStringLiteral("Variable Frequency Drive Data"));
+    DriveTitle->setObjectName(QStringLiteral("lblStp3_EditSyst_DrivData"));
+    DriveLayout->addWidget(DriveTitle);
+    auto* DriveGrid = new QGridLayout;
+    QLabel* DriveEff = PlainLabel(QStringLiteral(":"));
+    DriveEff->setObjectName(QStringLiteral("lblStp3_EditSyst_DrivMotrEffc"));
+    QLineEdit* A193 = Context.MakeNumberEdit(93, QStringLiteral("Drive efficiency"));
+    DriveEff->setBuddy(A193);
+    DriveGrid->addWidget(PlainLabel(QStringLiteral("VFD System")), 0, 0);
+    DriveGrid->addWidget(DriveEff, 0, 1);
+    DriveGrid->addWidget(A193, 0, 2);
+    DriveGrid->addWidget(PlainLabel(QStringLiteral("%")), 0, 3);
+    const std::array<std::pair<int, const char*>, 4> DriveInputs = {
+        {{12, "Drive Cost:"}, {13, "Utility Rebate:"}, {14, "Install Cost:"}, {15, "# Systems:"}}};
+    for (std::size_t i = 0; i < DriveInputs.size(); ++i) {
+        const QString Caption = QLatin1String(DriveInputs[i].second);
+        QLineEdit* Edit = Context.MakeNumberEdit(DriveInputs[i].first, SpokenName(Caption));
+        QLabel* Label = PlainLabel(Caption);
+        Label->setBuddy(Edit);
+        const int R = static_cast<int>(i) + 1;
+        DriveGrid->addWidget(Label, R, 0, 1, 2);
+        if (i < 3) {
+            QLabel* Currency = PlainLabel(QString());
+            Currency->setObjectName(QStringLiteral("Curr_%1").arg(i + 5, 2, 10, QLatin1Char('0')));
+            CurrencyLabels.push_back(Currency);
+            DriveGrid->addWidget(Currency, R, 3);
+        }
+        DriveGrid->addWidget(Edit, R, 2);
+    }
+    DriveGrid->setColumnStretch(2, 1);
+    DriveLayout->addLayout(DriveGrid);
+    BypassOption = MakeCheck("Bypass_Option", QStringLiteral("Bypass required"));
+    AutoSearch = MakeCheck("AutoSearch", QStringLiteral("Automatic catalog reference"));
+    DriveLayout->addWidget(BypassOption);
+    DriveLayout->addWidget(AutoSearch);
+    auto* CatGrid = new QGridLayout;
+    CatalogNumber = Context.MakeTextEdit("CatNumber", 45);
+    AddCaptionRow(CatGrid, 0, QStringLiteral("Catalog #:"), CatalogNumber);
+    DriveLayout->addLayout(CatGrid);
+    QLabel* NoDatabase = PlainLabel(QStringLiteral("Drive database file could not be found."));
+    NoDatabase->setObjectName(QStringLiteral("lblStp3_EditSyst_DrivDataBase"));
+    DriveLayout->addWidget(NoDatabase);
+    return DriveBox;
+}
+
+QWidget* TSystemEditorPage::BuildIncentiveBox() {
+    auto* IncentiveBox = new QGroupBox(QStringLiteral("Utility Incentive"));
+    auto* IncentiveGrid = new QGridLayout(IncentiveBox);
+    QLineEdit* A192 = Context.MakeNumberEdit(92, QStringLiteral("Utility Incentive"));
+    IncentiveUnit = MakeCombo("cboStp3_EditSyst_UtilMotrPowrRebt_Unit",
+                              QStringLiteral("Utility incentive unit"));
+    AddCaptionRow(IncentiveGrid, 0, QStringLiteral("Utility Incentive:"), A192, IncentiveUnit);
+    IncentiveOneTime =
+        MakeRadio("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime", QStringLiteral("One-time"));
+    IncentiveYearly =
+        MakeRadio("rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", QStringLiteral("Yearly"));
+    IncentiveGrid->addLayout(RadioRow(IncentiveBox, {IncentiveOneTime, IncentiveYearly}), 1, 1, 1,
+                             2);
+    IncentiveGrid->setColumnStretch(1, 1);
+    return IncentiveBox;
+}
+
+QWidget* TSystemEditorPage::BuildHoursBox() {
+    auto* HoursBox = new QGroupBox(QStringLiteral("Hours of Operation"));
+    auto* HoursLayout = new QVBoxLayout(HoursBox);
+    HoursDaysAndWeeks =
+        MakeRadio("YearSelect1", QStringLiteral("Hours per day, days per week, weeks per year"));
+    HoursPerYear = MakeRadio("YearSelect2", QStringLiteral("Hours per year"));
+    ExclusiveGroup(HoursBox, {HoursDaysAndWeeks, HoursPerYear});
+    HoursLayout->addWidget(HoursDaysAndWeeks);
+    HoursLayout->addWidget(HoursPerYear);
+    // A panel of hour inputs: number and caption of each.
+    const auto HoursPanel = [this](const char* Name,
+                                   std::initializer_list<std::pair<int, const char*>> Inputs) {
+        auto* Panel = new QWidget;
+        Panel->setObjectName(QLatin1String(Name));
+        auto* Grid = new QGridLayout(Panel);
+        Grid->setContentsMargins(0, 0, 0, 0);
+        int Row = 0;
+        for (const auto& [Number, Caption] : Inputs) {
+            const QString Text = QLatin1String(Caption);
+            AddCaptionRow(Grid, Row++, Text, Context.MakeNumberEdit(Number, SpokenName(Text)));
+        }
+        return Panel;
+    };
+    DaysAndWeeksPanel =
+        HoursPanel("Hrs1", {{1, "Hours per Day:"}, {2, "Days per Week:"}, {3, "Weeks per Year:"}});
+    PerYearPanel = HoursPanel("Hrs2", {{37, "Hours per Year:"}});
+    HoursLayout->addWidget(DaysAndWeeksPanel);
+    HoursLayout->addWidget(PerYearPanel);
+    return HoursBox;
+}
+
+void TSystemEditorPage::ShowProject() {
+    const TProjectState& State = Context.State;
+    const QString Currency = Q(State.CurrencySymbol);
+    for (QLabel* Label : CurrencyLabels)
+        Label->setText(Currency);
+    PressureUnit->setText(Q(TSystemTexts::GetPressureUnits(State.MetricUnits)));
+    PowerUnit->setText(Q(PowerUnitOf(State)));
+    FillSettingsLists();
+}
+
+void TSystemEditorPage::FillSettingsLists() {
+    const TProjectState& State = Context.State;
+    FillCombo(FanFlowControl, FanFlowControlItems(State.Custom1Title, State.Custom2Title));
+    FillCombo(PumpFlowControl, PumpFlowControlItems(State.Custom1Title, State.Custom2Title));
+    FillCombo(IncentiveUnit, IncentiveUnitItems(State.CurrencySymbol, PowerUnitOf(State)));
+}
+
+void TSystemEditorPage::ShowProjectRecord(const TProjectRecord& R) {
+    SetChecked(IncentiveOneTime, R.IncentiveOneTime != 0);
+    SetChecked(IncentiveYearly, R.IncentiveOneTime == 0);
+    SelectCode(IncentiveUnit, R.IncentiveUnit);
+}
+
+void TSystemEditorPage::SetDutyCycleGraphOffered(bool Offered) {
+    DutyCycle->SetGraphOffered(Offered);
+}
+
+void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
+    K.AppType = SelectedCode(AppType, -1);
+    K.FanFlowControl = SelectedCode(FanFlowControl, -1);
+    K.PumpFlowControl = SelectedCode(PumpFlowControl, -1);
+    K.VoltageClass = VoltageClass->currentIndex();
+    K.IncentiveUnit = SelectedCode(IncentiveUnit, -1);
+    K.YearSelect2 = HoursPerYear->isChecked();
+    K.IncentiveOneTime = IncentiveOneTime->isChecked();
+    K.BypassOption = BypassOption->isChecked();
+    K.AutoSearch = AutoSearch->isChecked();
+    K.SystemIndentification = SystemName->text().toStdString();
+    K.CatNumber = CatalogNumber->text().toStdString();
+}
+
+void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
+    SelectCode(AppType, K.AppType);
+    SelectCode(FanFlowControl, K.FanFlowControl);
+    SelectCode(PumpFlowControl, K.PumpFlowControl);
+    SelectIndex(VoltageClass, K.VoltageClass);
+    SelectCode(IncentiveUnit, K.IncentiveUnit);
+    SetChecked(IncentiveOneTime, K.IncentiveOneTime);
+    SetChecked(IncentiveYearly, !K.IncentiveOneTime);
+    SetChecked(BypassOption, K.BypassOption);
+    SetChecked(AutoSearch, K.AutoSearch);
+    SetEditText(SystemName, K.SystemIndentification);
+    SetEditText(CatalogNumber, K.CatNumber);
+    FanFlowControl->setVisible(K.FanFlowControlVisible);
+    PumpFlowControl->setVisible(K.PumpFlowControlVisible);
+    FlowTypePanel->setVisible(K.FlowTypePanelVisible);
+    MinHeadPanel->setVisible(K.MinHeadPanelVisible);
+    ShowHoursEntry(K.YearSelect2 ? THoursEntry::PerYear : THoursEntry::DaysAndWeeks);
+}
+
+void TSystemEditorPage::ShowHoursEntry(THoursEntry Entry) {
+    SetChecked(HoursDaysAndWeeks, Entry == THoursEntry::DaysAndWeeks);
+    SetChecked(HoursPerYear, Entry == THoursEntry::PerYear);
+    if (ShownHours == Entry)
+        return;
+    ShownHours = Entry;
+    DaysAndWeeksPanel->setVisible(Entry == THoursEntry::DaysAndWeeks);
+    PerYearPanel->setVisible(Entry == THoursEntry::PerYear);
+}
+
+} // namespace dravent::gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wizard/WizardContext.h"
+#include "wizard/WizardPage.h"
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace dravent {
+struct TProjectRecord;
+struct TWizardValues;
+} // namespace dravent
+
+namespace dravent::gui {
+
+/// Step 2: the utility, its rates and rebate, and the unit of demand charges and rebates.
+class TUtilityPage : public TWizardPage, public TEditorControlsView {
+    Q_OBJECT
+public:
+    explicit TUtilityPage(TWizardContext& Context, QWidget* Parent = nullptr);
+
+    void ShowProject() override;
+    void ShowProjectRecord(const TProjectRecord& Record);
+    void StoreValues(TWizardValues& Values) const;
+    /// "Restore": the utility's inputs go back to their defaults.
+    void RestoreDefaults();
+
+    void StoreControls(TSystemEditorControls& Controls) const override;
+    void ShowControls(const TSystemEditorControls& Controls) override;
+
+private:
+    QLineEdit* UtilityName = nullptr;
+    QRadioButton* RebateOneTime = nullptr;
+    QRadioButton* RebateYearly = nullptr;
+    QComboBox* DemandUnit = nullptr;
+    std::vector<QLabel*> CurrencyLabels;
+};
+
+} // namespace dravent::gui

@@ -1,0 +1,190 @@
+#include "wizard/WizardContext.h"
+
+#include "ShellServices.h"
+#include "widgets/WidgetHelpers.h"
+#include "wizard/InputValidator.h"
+#include "wizard/LineEditText.h"
+
+#include "project/ProgramSession.h"
+#include "project/UserMessages.h"
+#include "report/GraphInput.h"
+#include "report/ShowSystemResults.h"
+#include "util/SystemLocale.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace dravent::gui {
+
+namespace {
+
+void SetLabelColour(QLabel* Label, TTextColour Colour) {
+    const char* Sheet = Colour == TTextColour::Red    ? "color: rgb(255, 0, 0);"
+                        : Colour == TTextColour::Blue ? "color: rgb(0, 0, 255);"
+                                                      : "";
+    if (Label->styleSheet() != QLatin1String(Sheet))
+        Label->setStyleSheet(QLatin1String(Sheet));
+}
+
+} // namespace
+
+TWizardContext::TWizardContext(TProgramSession& ProgramSession, TUserMessages& UserMessages,
+                               TShellServices& ShellServices, TReportActions& ReportActions,
+                               QObject* Parent)
+    : QObject(Parent), Session(ProgramSession), State(ProgramSession.State), Messages(UserMessages),
+      Shell(ShellServices), Report(ReportActions), Editor(ProgramSession.State, UserMessages, this),
+      Separators(ReadSystemLocaleSeparators()) {}
+
+TWizardContext::~TWizardContext() {
+    // The catalogue must not keep pointers to the edits that go with the window.
+    for (int n = 1; n < static_cast<int>(NumberEdits.size()); ++n)
+        if (NumberEdits[static_cast<std::size_t>(n)] != nullptr)
+            State.Catalogue.BindEdit(n, nullptr);
+}
+
+bool TWizardContext::IsMulti() const {
+    return State.ProjectType == 1;
+}
+
+void TWizardContext::AddControlsView(TEditorControlsView* View) {
+    ControlsViews.push_back(View);
+}
+
+void TWizardContext::StoreControls() {
+    for (const TEditorControlsView* View : ControlsViews)
+        View->StoreControls(Editor.Controls);
+}
+
+void TWizardContext::ShowControls() {
+    for (TEditorControlsView* View : ControlsViews)
+        View->ShowControls(Editor.Controls);
+}
+
+QLineEdit* TWizardContext::MakeTextEdit(const char* Name, int MaxLength, bool Zip) {
+    auto* Edit = new QLineEdit;
+    Edit->setObjectName(QLatin1String(Name));
+    Edit->setMaxLength(MaxLength);
+    Edit->setValidator(new TInputValidator(
+        Zip ? TInputValidator::TKind::Zip : TInputValidator::TKind::Text, Separators.Decimal,
+        [this] { Messages.Beep(); }, Edit));
+    return Edit;
+}
+
+QLineEdit* TWizardContext::MakeNumberEdit(int Number, const QString& AccessibleName) {
+    char Name[8];
+    std::snprintf(Name, sizeof Name, "A1%02d", Number);
+    auto* Edit = new QLineEdit;
+    Edit->setObjectName(QLatin1String(Name));
+    Edit->setAccessibleName(AccessibleName);
+    Edit->setAlignment(Qt::AlignRight);
+    Edit->setMaxLength(16);
+    Edit->setValidator(new TInputValidator(
+        TInputValidator::TKind::Number, Separators.Decimal, [this] { Messages.Beep(); }, Edit));
+    Edit->installEventFilter(this);
+    Edit->setProperty("InputNumber", Number);
+    auto Text = std::make_unique<TLineEditText>(Edit, Separators.Decimal);
+    State.Catalogue.BindEdit(Number, Text.get());
+    EditTexts.push_back(std::move(Text));
+    NumberEdits[static_cast<std::size_t>(Number)] = Edit;
+    return Edit;
+}
+
+QLineEdit* TWizardContext::NumberEdit(int Number) const {
+    return Number > 0 && Number < static_cast<int>(NumberEdits.size())
+               ? NumberEdits[static_cast<std::size_t>(Number)]
+               : nullptr;
+}
+
+void TWizardContext::BindNumberEdits() {
+    for (std::size_t n = 1; n < NumberEdits.size(); ++n)
+        if (NumberEdits[n] != nullptr)
+            for (const auto& Text : EditTexts)
+                if (Text->Widget() == NumberEdits[n])
+                    State.Catalogue.BindEdit(static_cast<int>(n), Text.get());
+}
+
+QLabel* TWizardContext::MakeResultLabel(std::string_view Name, const QString& AccessibleName) {
+    QLabel* Label = PlainLabel(QString());
+    Label->setObjectName(Q(Name));
+    Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (!AccessibleName.isEmpty())
+        Label->setAccessibleName(AccessibleName);
+    ResultLabels.emplace(std::string(Name), Label);
+    return Label;
+}
+
+TWizardContext::TResultRow TWizardContext::AddResultRow(QGridLayout* Grid, int Row,
+                                                        const QString& Caption,
+                                                        std::string_view Name, bool Spoken) {
+    QLabel* Label = PlainLabel(Caption);
+    QLabel* Value = MakeResultLabel(Name, Spoken ? SpokenName(Caption) : QString());
+    Grid->addWidget(Label, Row, 0);
+    Grid->addWidget(Value, Row, 1);
+    return {Label, Value};
+}
+
+void TWizardContext::RefreshResultLabels() {
+    for (const auto& [Name, Label] : ResultLabels) {
+        const TLabelText* Text = Texts.FindLabel(Name);
+        if (Text == nullptr)
+            continue;
+        const QString Value = Q(Text->Text);
+        if (Label->text() != Value)
+            Label->setText(Value);
+        SetLabelColour(Label, Text->Colour);
+    }
+    emit ResultLabelsRefreshed();
+}
+
+void TWizardContext::ShowSystemResults(int SystemNumber, int PresentCase) {
+    TResultTextOptions Options;
+    Options.AutoPowerUnit = Session.Settings.AutoPowerUnit;
+    Options.Separators = Separators;
+    Options.FillGraphs = [this](int System) { FillGraphs(System); };
+    dravent::ShowSystemResults(Texts, State, Options, SystemNumber, PresentCase);
+    RefreshResultLabels();
+}
+
+void TWizardContext::FillGraphs(int System) {
+    const std::optional<TGraphInput> Input = CollectGraphInput(State.Analysis, System, 3);
+    if (!Input)
+        return;
+    TGraphTexts GraphTexts;
+    GraphTexts.SystemId = Texts.GetText(TResultText::SystemId);
+    GraphTexts.FlowControlName = Texts.GetText(TResultText::FlowType);
+    GraphTexts.ApplicationTypeName = Texts.GetText(TResultText::SystemType);
+    GraphTexts.ProjectName = ProjectName.toStdString();
+    TGraphOptions Options;
+    Options.AutoPowerUnit = Session.Settings.AutoPowerUnit;
+    Options.MetricUnits = State.MetricUnits;
+    Options.CurrencySymbol = State.CurrencySymbol;
+    Graphs = BuildGraphs(*Input, GraphTexts, Options);
+    emit GraphsChanged();
+}
+
+void TWizardContext::EnterNumberEdit(int Number) {
+    Editor.EditEnter(Number);
+}
+
+void TWizardContext::ExitNumberEdit(int Number) {
+    Edit([Number](TSystemEditor& E) { E.EditExit(Number); });
+}
+
+bool TWizardContext::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut) {
+        const QVariant Number = Watched->property("InputNumber");
+        if (Number.isValid()) {
+            if (Event->type() == QEvent::FocusIn)
+                EnterNumberEdit(Number.toInt());
+            else
+                ExitNumberEdit(Number.toInt());
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+} // namespace dravent::gui
