@@ -1,6 +1,6 @@
 // Life-cycle economics and the sensitivity view of every system of a 250-system project and
 // of the project, with the analysis results cached (as after the systems were calculated).
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 #include "engine/ProjectEconomics.h"
 
 #include <benchmark/benchmark.h>
@@ -9,13 +9,13 @@ using namespace dravent;
 
 namespace {
 
-std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject() {
-    auto Project = std::make_unique<TOrvEnergyProjectAnalysis>();
+std::unique_ptr<TProjectAnalysis> MakeProject() {
+    auto Project = std::make_unique<TProjectAnalysis>();
     Project->ApplyDefaultCurves();
     Project->SetCoalFactor(0.705);
-    Project->SetSystemCount(TOrvEnergyProjectAnalysis::MaxSystems);
-    for (int i = 1; i <= TOrvEnergyProjectAnalysis::MaxSystems; ++i) {
-        TOrvEnergySystemAnalysis& S = *Project->System(i);
+    Project->SetSystemCount(TProjectAnalysis::MaxSystems);
+    for (int i = 1; i <= TProjectAnalysis::MaxSystems; ++i) {
+        TSystemAnalysis& S = *Project->System(i);
         S.SetApplicationType(i % 3);
         S.SetFlowControl(i % 3 == 2 ? 4 : i % 2);
         S.SetAcrossTheLine(i % 3 == 2 ? 1 : 0);

@@ -1,7 +1,7 @@
 // Reading every result of a 250-system project, after one input of each system changed
 // and with everything cached; by the classic and by the detailed savings model.
-#include "engine/OrvEnergyProjectAnalysis.h"
 #include "engine/PartLoadEfficiency.h"
+#include "engine/ProjectAnalysis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +10,13 @@ using namespace dravent;
 namespace {
 
 /// The detailed model also gives every pump a design head: a third of it is static head.
-std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject(std::uint8_t Model = SavingsModel::Classic) {
-    auto Project = std::make_unique<TOrvEnergyProjectAnalysis>();
+std::unique_ptr<TProjectAnalysis> MakeProject(std::uint8_t Model = SavingsModel::Classic) {
+    auto Project = std::make_unique<TProjectAnalysis>();
     Project->ApplyDefaultCurves();
     Project->SetCoalFactor(0.705);
-    Project->SetSystemCount(TOrvEnergyProjectAnalysis::MaxSystems);
-    for (int i = 1; i <= TOrvEnergyProjectAnalysis::MaxSystems; ++i) {
-        TOrvEnergySystemAnalysis& S = *Project->System(i);
+    Project->SetSystemCount(TProjectAnalysis::MaxSystems);
+    for (int i = 1; i <= TProjectAnalysis::MaxSystems; ++i) {
+        TSystemAnalysis& S = *Project->System(i);
         S.SetApplicationType(i % 3);
         S.SetFlowControl(i % 3 == 2 ? 4 : i % 2);
         S.SetAcrossTheLine(i % 3 == 2 ? 1 : 0);
@@ -48,10 +48,10 @@ std::unique_ptr<TOrvEnergyProjectAnalysis> MakeProject(std::uint8_t Model = Savi
     return Project;
 }
 
-double ReadEverything(TOrvEnergyProjectAnalysis& P) {
+double ReadEverything(TProjectAnalysis& P) {
     double Sum = 0;
     for (int i = 1; i <= P.GetSystemCount(); ++i) {
-        TOrvEnergySystemAnalysis& S = *P.System(i);
+        TSystemAnalysis& S = *P.System(i);
         Sum += S.GetAnnualHours() + S.GetDriveCost() + S.GetInstallationCost() +
                S.GetIncentiveAmount() + S.GetEmissionFactor();
         for (int m = 1; m <= 7; ++m) {
@@ -95,7 +95,7 @@ void BM_ReadAllAfterChange(benchmark::State& State) {
     bool Flip = false;
     for (auto _ : State) {
         Flip = !Flip;
-        for (int i = 1; i <= TOrvEnergyProjectAnalysis::MaxSystems; ++i)
+        for (int i = 1; i <= TProjectAnalysis::MaxSystems; ++i)
             Project->System(i)->SetEnergyRate(Flip ? 0.11f : 0.1f);
         benchmark::DoNotOptimize(ReadEverything(*Project));
     }

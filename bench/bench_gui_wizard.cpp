@@ -123,7 +123,7 @@ void BM_ChangeOneInputAndRedraw(benchmark::State& St) {
         W.Form.EnterNumberEdit(InputNumber::InstallCost);
         W.Form.NumberEdit(InputNumber::InstallCost)->setText(QString::number(Cost));
         W.Form.ExitNumberEdit(InputNumber::InstallCost);
-        W.Form.Editor().Update_Record_System(1);
+        W.Form.Editor().StoreEditorIntoSystem(1);
         W.Form.ShowSystemResults(1, 3);
         for (gui::TChartWidget* Chart : Charts)
             Chart->render(&Canvas);

@@ -28,7 +28,7 @@ TWizardValues FillProject(TProjectState& State) {
     State.ProjectType = 1;
     State.SetSystemCount(TProjectState::MaxSystems);
     for (int i = 1; i <= TProjectState::MaxSystems; ++i) {
-        TOrvEnergySystem& S = *State.Analysis.System(i);
+        TEnergySystem& S = *State.Analysis.System(i);
         S.SetSystemName("System " + std::to_string(i));
         S.SetApplicationType(i % 3);
         S.SetFlowControl(i % 3 == 2 ? 4 : i % 2);

@@ -15,12 +15,12 @@ namespace {
 
 std::unique_ptr<TProjectState> MakeProject() {
     auto State = std::make_unique<TProjectState>();
-    TOrvEnergyProjectAnalysis& P = State->Analysis;
+    TProjectAnalysis& P = State->Analysis;
     P.ApplyDefaultCurves();
     P.SetCoalFactor(0.705);
     P.SetSystemCount(TProjectState::MaxSystems);
     for (int i = 1; i <= TProjectState::MaxSystems; ++i) {
-        TOrvEnergySystemAnalysis& S = *P.System(i);
+        TSystemAnalysis& S = *P.System(i);
         S.SetApplicationType(i % 3);
         S.SetFlowControl(i % 3 == 2 ? 4 : i % 2);
         S.SetMotorPowerHp(static_cast<float>(5 + i % 40 * 5));

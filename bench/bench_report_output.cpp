@@ -45,12 +45,12 @@ struct TLargeProject {
     TLargeProject() {
         if (!Session.Open(DRAVENT_EXAMPLES "/central-plant.ODVProj"))
             std::abort();
-        TOrvEnergyProjectAnalysis& P = Session.State.Analysis;
+        TProjectAnalysis& P = Session.State.Analysis;
         const int Base = P.GetSystemCount();
         P.SetSystemCount(TProjectState::MaxSystems);
         for (int i = Base + 1; i <= TProjectState::MaxSystems; ++i) {
             bool Ok = false;
-            TOrvEnergySystemAnalysis& S = *P.System(i);
+            TSystemAnalysis& S = *P.System(i);
             S.Assign(Ok, P.System((i - 1) % Base + 1));
             S.SetSystemName("Unit " + std::to_string(i) + " " + S.GetSystemName());
             S.SetMotorPower(static_cast<float>(5 + (i % 40) * 5));

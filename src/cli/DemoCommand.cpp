@@ -1,6 +1,6 @@
 #include "Commands.h"
 
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 
 #include <cstdio>
 
@@ -9,11 +9,11 @@ namespace dravent::cli {
 int DemoCommand(const TArguments& Args) {
     if (!Args.empty())
         return Usage();
-    TOrvEnergyProjectAnalysis Project;
+    TProjectAnalysis Project;
     Project.ApplyDefaultCurves();
     Project.SetCoalFactor(0.705);
     Project.SetSystemCount(1);
-    TOrvEnergySystemAnalysis& S = *Project.System(1);
+    TSystemAnalysis& S = *Project.System(1);
     S.SetSystemName("Supply fan");
     S.SetFlowControl(1);
     S.SetMotorPowerHp(20);

@@ -18,9 +18,9 @@ namespace dravent::cli {
 
 namespace {
 
-constexpr int Methods = TOrvEnergySystemAnalysis::MethodCount;
-constexpr int Points = TOrvEnergySystem::PointCount;
-constexpr int Rows = TOrvEnergySystemAnalysis::RowCount;
+constexpr int Methods = TSystemAnalysis::MethodCount;
+constexpr int Points = TEnergySystem::PointCount;
+constexpr int Rows = TSystemAnalysis::RowCount;
 
 /// Builds one JSON object; numbers keep full double precision, positive infinity (a payback
 /// that never comes) is the string "Infinity".
@@ -95,9 +95,9 @@ template <class T> struct TResultWriter {
     }
 };
 
-void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S,
+void WriteSystem(TJsonText& Json, int Number, TSystemAnalysis& S,
                  const TEconomicsResult& Economics) {
-    using T = TOrvEnergySystemAnalysis;
+    using T = TSystemAnalysis;
     TResultWriter<T> W{Json, S};
     Json.Text += '{';
     Json.Key("number");
@@ -146,9 +146,8 @@ void WriteSystem(TJsonText& Json, int Number, TOrvEnergySystemAnalysis& S,
     Json.Text += '}';
 }
 
-void WriteProject(TJsonText& Json, TOrvEnergyProjectAnalysis& P,
-                  const TEconomicsResult& Economics) {
-    using T = TOrvEnergyProjectAnalysis;
+void WriteProject(TJsonText& Json, TProjectAnalysis& P, const TEconomicsResult& Economics) {
+    using T = TProjectAnalysis;
     TResultWriter<T> W{Json, P};
     Json.Text += '{';
     Json.Key("SavingsModel");
@@ -230,7 +229,7 @@ int ResultsCommand(const TArguments& Args) {
         return ExitFailed;
     if (Region)
         ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
-    TOrvEnergyProjectAnalysis& Project = Session.State.Analysis;
+    TProjectAnalysis& Project = Session.State.Analysis;
     if (Model)
         Project.SetSavingsModel(*Model);
     if (!AsJson) {

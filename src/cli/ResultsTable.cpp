@@ -43,7 +43,7 @@ std::string Layout(const std::vector<TRow>& Rows) {
 } // namespace
 
 std::string ProjectResultsTable(TProjectState& State) {
-    TOrvEnergyProjectAnalysis& Project = State.Analysis;
+    TProjectAnalysis& Project = State.Analysis;
     const TLocaleSeparators Sep{};
     const std::string& Money = State.CurrencySymbol;
     const TWeightUnit Weight{State.MetricUnits ? " Kg" : " Lbs", 1};
@@ -59,7 +59,7 @@ std::string ProjectResultsTable(TProjectState& State) {
     for (int i = 1; i <= Project.GetSystemCount(); ++i) {
         bool Ok = false;
         Project.FillSystem(Ok, i);
-        TOrvEnergySystemAnalysis& S = *Project.System(i);
+        TSystemAnalysis& S = *Project.System(i);
         if (!Ok) {
             Rows.push_back({std::to_string(i), S.GetSystemName(), "cannot be calculated"});
             continue;

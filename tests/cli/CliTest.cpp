@@ -150,14 +150,14 @@ double Number(const TJson& J) {
 /// The example loaded in this process as the command-line program loads it.
 struct TLoaded {
     TMemorySettingsBackend Backend;
-    TReg Reg{Backend};
+    TSettingsStore Reg{Backend};
     std::unique_ptr<TProjectState> State = std::make_unique<TProjectState>();
     TEfficiencyCurves Curves{*State, Reg};
     TProgramSettings Settings;
     TSettingsLoader Loader{*State, Reg, Curves, Settings};
     TSilentMessages Messages;
     explicit TLoaded(const std::string& Path) {
-        Loader.Load_OPT2();
+        Loader.LoadAtStartUp();
         TProjectFileReader Reader(*State, Reg, Messages);
         EXPECT_TRUE(Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode));
     }
@@ -258,7 +258,7 @@ TEST(Cli, ResultsAreOneJsonObjectWithEveryResult) {
         }
     }
     // Full precision: the numbers are the analysis's doubles.
-    TOrvEnergySystemAnalysis& First = *Project.System(1);
+    TSystemAnalysis& First = *Project.System(1);
     EXPECT_EQ(Number(Systems[0]["AnnualEnergy"].Array()[2]), First.GetAnnualEnergy(3));
     EXPECT_EQ(Number(Systems[0]["InputPower"].Array()[0].Array()[4]), First.GetInputPower(1, 5));
     EXPECT_EQ(Number(Systems[0]["YearNetSavings"].Array()[2].Array()[6]),

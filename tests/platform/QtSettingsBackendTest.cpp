@@ -1,6 +1,6 @@
 #include "platform/QtSettingsBackend.h"
 
-#include "project/Reg.h"
+#include "project/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST_F(QtSettingsFixture, ValuesRoundTripAsStrings) {
         TQtSettingsBackend Backend;
         EXPECT_FALSE(Backend.HasSection("PROGRAM"));
         EXPECT_FALSE(Backend.Read("PROGRAM", "CC").has_value());
-        TReg Reg(Backend);
+        TSettingsStore Reg(Backend);
         EXPECT_EQ(Reg.ReadInteger("PROGRAM", "CS", 1), 1);
         Reg.WriteBool("PROGRAM", "L3", true);
         Reg.WriteInteger("PROXY", "PORT", 3128);

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     TAutoUpdateSelection Updates;
     Shoot(Updates, "automatic-updates");
     TProgramSetupDialog& Setup = Form.SetupDialog();
-    Setup.Load_OPT();
+    Setup.ReloadSettings();
     for (const char* Page : {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
                              "ctsCarbonFootprint", "ctsReportLayout"}) {
         Setup.ShowPage(Page);

@@ -72,17 +72,17 @@ double TSystemEditor::EditValue(int Number) const {
     return State.Catalogue.ReadEditReal(Number, 0);
 }
 
-bool TSystemEditor::Initialize_Edit(const TEditText* Edit, int Mode) {
+bool TSystemEditor::ExchangeInput(const TEditText* Edit, int Mode) {
     for (int n = 1; Edit != nullptr && n <= TParameterCatalogue::Count; ++n)
         if (State.Catalogue.Edit(n) == Edit) {
-            Initialize_Edit_ByIndex(n, Mode);
+            ExchangeInputByNumber(n, Mode);
             return true;
         }
     Messages.Warning("List Tag Number = 0");
     return false;
 }
 
-void TSystemEditor::Initialize_Edit_ByIndex(int Number, int Mode) {
+void TSystemEditor::ExchangeInputByNumber(int Number, int Mode) {
     TParameterCatalogue& C = Catalogue();
     if (C.Edit(Number) == nullptr)
         return;
@@ -94,24 +94,24 @@ void TSystemEditor::Initialize_Edit_ByIndex(int Number, int Mode) {
         C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
 }
 
-void TSystemEditor::Set_Fields(int Mode) {
+void TSystemEditor::ExchangeAllInputs(int Mode) {
     for (int n = 1; n <= TParameterCatalogue::Count; ++n)
         if (IsWizardInput(n))
-            Initialize_Edit_ByIndex(n, Mode);
+            ExchangeInputByNumber(n, Mode);
     if (Mode != 1)
         return;
     for (int i = 1; i <= State.GetSystemCount(); ++i)
         Analysis().System(i)->SetUtilityName(Controls.UtilityName);
 }
 
-bool TSystemEditor::Transfer_Record_To_System(int Number) {
-    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+bool TSystemEditor::LoadSystemIntoEditor(int Number) {
+    TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    Set_Fields(1);
+    ExchangeAllInputs(1);
 
     const int Type = S->GetApplicationType();
-    Set_Application_Type(Type);
+    SelectApplicationType(Type);
     Controls.AutoSearch = S->GetAutoCatalogSearch() != 0;
     Controls.BypassOption = S->GetBypassRequired() != 0;
     Controls.CatNumber = S->GetCatalogNumber();
@@ -126,7 +126,7 @@ bool TSystemEditor::Transfer_Record_To_System(int Number) {
     Controls.IncentiveOneTime = S->GetIncentiveOneTime() != 0;
     SelectByCode(Controls.IncentiveUnit, IncentiveUnitItems("", ""), S->GetIncentiveUnit());
 
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         Controls.Peak[p - 1] = S->GetAlternateRatePoint(p) != 0;
     SelectIndex(Controls.KvaKw, static_cast<int>(DemandUnitItems().size()), S->GetDemandUnit());
     Controls.SystemIndentification = S->GetSystemName();
@@ -140,7 +140,7 @@ bool TSystemEditor::Transfer_Record_To_System(int Number) {
     C.SetValue(InputNumber::DrivePrice, S->GetDrivePrice());
     C.SetValue(InputNumber::MinimumHead, S->GetMinimumHead());
     Controls.DesignHead = C.FormatValue(InputNumber::MinimumHead, S->GetDesignHead());
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         C.SetValue(InputNumber::FirstFlow + p - 1, S->GetFlowPercent(p));
         C.SetValue(InputNumber::FirstDuty + p - 1, S->GetDutyPercent(p));
     }
@@ -165,7 +165,7 @@ bool TSystemEditor::Transfer_Record_To_System(int Number) {
 }
 
 bool TSystemEditor::StoreProjectRebate() {
-    TOrvEnergyProjectAnalysis& A = Analysis();
+    TProjectAnalysis& A = Analysis();
     const std::uint16_t OneTime = A.GetProjectRebateOneTime();
     const float Rebate = A.GetProjectRebate();
     A.SetProjectRebateOneTime(Controls.Incentive01 ? 1 : 0);
@@ -180,7 +180,7 @@ int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
     return Code < 0 ? 3 : Code;
 }
 
-void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
+void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     // Starting from the stored system, the setters change only what differs, so an unchanged
     // motor power keeps its horsepower and kilowatt figures as they were.
     bool Copied = false;
@@ -191,7 +191,7 @@ void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
         ValidApplicationType(Controls.AppType) ? Controls.AppType : Stored.GetApplicationType();
     const int FlowControl = SelectedFlowControl(Type);
 
-    TOrvEnergySystem& W = Scratch;
+    TEnergySystem& W = Scratch;
     W.SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
     W.SetSystemName(Controls.SystemIndentification);
     W.SetApplicationType(Type);
@@ -207,7 +207,7 @@ void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
     W.SetMotorFla(C.GetValue(InputNumber::MotorFla));
     W.SetFlowControl(FlowControl);
     W.SetAcrossTheLine(FlowControl == FlowControlNone ? 1 : 0);
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         W.SetFlowPercent(p, Whole(InputNumber::FirstFlow + p - 1));
         W.SetDutyPercent(p, Whole(InputNumber::FirstDuty + p - 1));
     }
@@ -224,7 +224,7 @@ void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
     W.SetDemandUnit(Controls.KvaKw);
     W.SetMotorPower(C.GetValue(InputNumber::MotorPower));
     W.SetMotorEfficiency(C.GetValue(InputNumber::MotorEfficiency));
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         W.SetAlternateRatePoint(p, Controls.Peak[p - 1] ? 1 : 0);
     W.SetUnitCount(Whole(InputNumber::UnitCount));
     W.SetIncentive(C.GetValue(InputNumber::Incentive));
@@ -236,14 +236,14 @@ void TSystemEditor::FillWizardSystem(const TOrvEnergySystem& Stored) {
     W.SetWeeksPerYear(Whole(InputNumber::WeeksPerYear));
 }
 
-bool TSystemEditor::Update_Record_System(int Number) {
-    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+bool TSystemEditor::StoreEditorIntoSystem(int Number) {
+    TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    Set_Fields(1);
+    ExchangeAllInputs(1);
     const bool RebateChanged = StoreProjectRebate();
     FillWizardSystem(*S);
-    TOrvEnergySystem& W = Scratch;
+    TEnergySystem& W = Scratch;
     bool Ok = false;
     if (!W.Equals(Ok, S)) {
         S->Assign(Ok, &W);
@@ -256,11 +256,11 @@ bool TSystemEditor::Update_Record_System(int Number) {
 }
 
 bool TSystemEditor::DiffersFromSystem(int Number) {
-    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+    TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    Set_Fields(1);
-    const TOrvEnergyProjectAnalysis& A = Analysis();
+    ExchangeAllInputs(1);
+    const TProjectAnalysis& A = Analysis();
     if ((Controls.Incentive01 ? 1 : 0) != A.GetProjectRebateOneTime() ||
         Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
         return true;
@@ -269,14 +269,14 @@ bool TSystemEditor::DiffersFromSystem(int Number) {
     return !Scratch.Equals(Ok, S);
 }
 
-void TSystemEditor::Calculate_Single_System(int Number, int /*Flag*/) {
-    TOrvEnergySystemAnalysis* S = Analysis().System(Number);
+void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
+    TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return;
     if (State.ProjectType == 1) {
         // The utility values of the project apply to every system that is calculated.
         for (int n : {5, 6, 13, 7, 4})
-            Initialize_Edit_ByIndex(n, 1);
+            ExchangeInputByNumber(n, 1);
         bool Changed = StoreProjectRebate();
         const TParameterCatalogue& C = Catalogue();
         const float AlternateRate = S->GetAlternateRate();
@@ -301,13 +301,13 @@ void TSystemEditor::Calculate_Single_System(int Number, int /*Flag*/) {
 
 TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
     TMainSystemDataLines Lines;
-    if (TOrvEnergySystemAnalysis* S = Analysis().System(Number)) {
+    if (TSystemAnalysis* S = Analysis().System(Number)) {
         const int Type = S->GetApplicationType();
         Lines.MinimumHead = Type == AppPump;
         Lines.FlowControl = Type == AppFan || Type == AppPump;
         Lines.DaysAndWeeks = S->GetHoursMode() != 1;
     }
-    Calculate_Single_System(Number, 0);
+    CalculateSystem(Number, 0);
     return Lines;
 }
 
@@ -317,12 +317,12 @@ void TSystemEditor::StartNewSystem(int ApplicationType) {
     Controls.AutoSearch = false;
     Controls.Incentive01 = true;
     Controls.IncentiveOneTime = true;
-    Set_Application_Type(ApplicationType);
+    SelectApplicationType(ApplicationType);
     RestoreButtonClick();
     RefreshDriveData(false, false);
 }
 
-void TSystemEditor::Set_Application_Type(int Type) {
+void TSystemEditor::SelectApplicationType(int Type) {
     if (ValidApplicationType(Type))
         Controls.AppType = Type;
     AppTypeChange();
@@ -345,18 +345,18 @@ void TSystemEditor::EditEnter(int Number) {
 void TSystemEditor::EditExit(int Number) {
     switch (Number) {
     case InputNumber::MotorPower:
-        A108Exit();
+        MotorPowerExit();
         break;
     case InputNumber::MotorFla:
-        A109Exit();
+        MotorFlaExit();
         break;
     case InputNumber::MotorEfficiency:
     case 93:
-        A110Exit(Number);
+        EfficiencyExit(Number);
         break;
     case 12:
     case InputNumber::Incentive:
-        A112Exit(Number);
+        CostExit(Number);
         break;
     case InputNumber::MinimumHead: {
         // A design head the new minimum head leaves below itself is corrected at once.
@@ -369,8 +369,8 @@ void TSystemEditor::EditExit(int Number) {
     }
     default:
         if (Number >= InputNumber::FirstDuty &&
-            Number < InputNumber::FirstFlow + TOrvEnergySystem::PointCount)
-            A116Exit(Number);
+            Number < InputNumber::FirstFlow + TEnergySystem::PointCount)
+            FlowPointExit(Number);
         else
             CheckRange(Number);
     }
@@ -406,7 +406,7 @@ double TSystemEditor::CheckRange(int Number) {
     return Value;
 }
 
-void TSystemEditor::A108Exit() {
+void TSystemEditor::MotorPowerExit() {
     CheckRange(InputNumber::MotorPower);
     const double Power = EditValue(InputNumber::MotorPower);
     if (Power == Remembered[InputNumber::MotorPower])
@@ -417,7 +417,7 @@ void TSystemEditor::A108Exit() {
     Remembered[InputNumber::MotorFla] = EditValue(InputNumber::MotorFla);
 }
 
-void TSystemEditor::A109Exit() {
+void TSystemEditor::MotorFlaExit() {
     CheckRange(InputNumber::MotorFla);
     if (EditValue(InputNumber::MotorFla) == Remembered[InputNumber::MotorFla])
         return;
@@ -428,17 +428,17 @@ void TSystemEditor::A109Exit() {
     Remembered[InputNumber::MotorPower] = EditValue(InputNumber::MotorPower);
 }
 
-void TSystemEditor::A110Exit(int Number) {
+void TSystemEditor::EfficiencyExit(int Number) {
     CheckRange(Number);
     if (EditValue(Number) != Remembered[Number])
         ManualDriveData = true;
 }
 
-void TSystemEditor::A112Exit(int Number) {
-    A110Exit(Number);
+void TSystemEditor::CostExit(int Number) {
+    EfficiencyExit(Number);
 }
 
-void TSystemEditor::A116Exit(int Number) {
+void TSystemEditor::FlowPointExit(int Number) {
     CheckRange(Number);
     ValidateDutyCycle(true);
 }
@@ -459,7 +459,7 @@ bool TSystemEditor::DesignHeadExit() {
 
 void TSystemEditor::RestoreButtonClick() {
     const int Type = ValidApplicationType(Controls.AppType) ? Controls.AppType : AppFan;
-    for (int n = InputNumber::FirstDuty; n < InputNumber::FirstFlow + TOrvEnergySystem::PointCount;
+    for (int n = InputNumber::FirstDuty; n < InputNumber::FirstFlow + TEnergySystem::PointCount;
          ++n)
         Catalogue().ShowApplicationDefault(n, Type + 1);
     ValidateDutyCycle(true);
@@ -498,7 +498,7 @@ void TSystemEditor::SetDefaultFullLoadCurrent() {
 }
 
 bool TSystemEditor::ValidateDutyCycle(bool Quiet) {
-    constexpr int Points = TOrvEnergySystem::PointCount;
+    constexpr int Points = TEnergySystem::PointCount;
     const TParameterCatalogue& C = State.Catalogue;
     std::array<long long, Points> Flow{};
     std::array<long long, Points> Time{};

@@ -2,7 +2,7 @@
 
 #include "editor/DesignHeadInput.h"
 #include "editor/EditorControls.h"
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
 #include "project/UserMessages.h"
 
@@ -34,8 +34,8 @@ public:
     TSystemEditorControls Controls;
 
     void SetResultsView(TSystemResultsView* Results) { ResultsView = Results; }
-    /// The editor's own scratch record, filled by `Update_Record_System`.
-    const TOrvEnergySystem& WizardSystem() const { return Scratch; }
+    /// The editor's own scratch record, filled by `StoreEditorIntoSystem`.
+    const TEnergySystem& WizardSystem() const { return Scratch; }
     /// Motor or drive data typed by hand since the motor power or current last changed.
     bool GetManualDriveData() const { return ManualDriveData; }
 
@@ -43,29 +43,29 @@ public:
     // edit's number as the input's value (text that is no number leaves the value).
     /// False (after the warning "List Tag Number = 0") for an edit bound to no input; the
     /// program cannot go on then.
-    bool Initialize_Edit(const TEditText* Edit, int Mode);
-    void Initialize_Edit_ByIndex(int Number, int Mode);
+    bool ExchangeInput(const TEditText* Edit, int Mode);
+    void ExchangeInputByNumber(int Number, int Mode);
     /// Every numbered edit of the wizard; after mode 1 every system of the project takes the
     /// utility name.
-    void Set_Fields(int Mode);
+    void ExchangeAllInputs(int Mode);
 
     // Numbered inputs and controls <-> systems. False for a number outside 1..250.
-    /// System `Number` -> controls and inputs; `Set_Fields(0)` then shows the inputs.
-    bool Transfer_Record_To_System(int Number);
+    /// System `Number` -> controls and inputs; `ExchangeAllInputs(0)` then shows the inputs.
+    bool LoadSystemIntoEditor(int Number);
     /// Controls and inputs -> system `Number`; a real change marks the project modified.
-    bool Update_Record_System(int Number);
+    bool StoreEditorIntoSystem(int Number);
     /// Whether storing the controls and inputs would change system `Number` or the project
     /// rebate; changes nothing but the stored inputs.
     bool DiffersFromSystem(int Number);
     /// Brings the utility values into the system (multi-system projects) and shows its results.
-    void Calculate_Single_System(int Number, int Flag);
+    void CalculateSystem(int Number, int Flag);
     TMainSystemDataLines UpdateMainSystemData(int Number);
 
     /// Prepares the editor for a new system of the given application type.
     void StartNewSystem(int ApplicationType);
 
     // Application type.
-    void Set_Application_Type(int Type);
+    void SelectApplicationType(int Type);
     void AppTypeChange();
 
     // Focus handlers of the numbered edits. `EditEnter`/`EditExit` route input `Number` to its
@@ -77,18 +77,18 @@ public:
     double CheckRange(int Number);
     /// The largest value input `Number` accepts in this project and with these controls.
     float RangeMaximum(int Number) const;
-    void A108Enter() { EditEnter(8); }
-    void A108Exit();
-    void A109Enter() { EditEnter(9); }
-    void A109Exit();
+    void MotorPowerEnter() { EditEnter(8); }
+    void MotorPowerExit();
+    void MotorFlaEnter() { EditEnter(9); }
+    void MotorFlaExit();
     /// Motor (10) and drive (93) efficiency.
-    void A110Enter(int Number) { EditEnter(Number); }
-    void A110Exit(int Number);
+    void EfficiencyEnter(int Number) { EditEnter(Number); }
+    void EfficiencyExit(int Number);
     /// Drive cost (12) and utility incentive (92).
-    void A112Enter(int Number) { EditEnter(Number); }
-    void A112Exit(int Number);
+    void CostEnter(int Number) { EditEnter(Number); }
+    void CostExit(int Number);
     /// Time (16..25) and flow (26..35) of the flow points.
-    void A116Exit(int Number);
+    void FlowPointExit(int Number);
     /// Checks "Design Head:" against its range and the rule that it is 0 or not below the
     /// minimum head shown. A value it cannot take is replaced by the nearest one it can and
     /// the user is told why in words; the value is shown formatted. True when the typed value
@@ -98,8 +98,8 @@ public:
     // Other controls.
     void VoltageClassChange() { RefreshDriveData(false, false); }
     /// The bypass plays no part in the motor defaults while no drive catalogue is installed.
-    void Bypass_OptionClick() {}
-    void cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange() { A112Exit(92); }
+    void BypassOptionChanged() {}
+    void IncentiveUnitChange() { CostExit(92); }
     void RestoreButtonClick();
 
     /// Sets the default full-load current (and with `WithEfficiency` the default motor
@@ -114,7 +114,7 @@ public:
     bool ValidateDutyCycle(bool Quiet);
 
 private:
-    TOrvEnergyProjectAnalysis& Analysis() { return State.Analysis; }
+    TProjectAnalysis& Analysis() { return State.Analysis; }
     TParameterCatalogue& Catalogue() { return State.Catalogue; }
     double EditValue(int Number) const;
     /// Motor power of the power edit in horsepower.
@@ -126,12 +126,12 @@ private:
     TDesignHeadCheck CheckTypedDesignHead(double MinimumHead) const;
     /// Fills the scratch record from the controls and the stored inputs; `Stored` gives the
     /// application type when none is selected.
-    void FillWizardSystem(const TOrvEnergySystem& Stored);
+    void FillWizardSystem(const TEnergySystem& Stored);
 
     TProjectState& State;
     TUserMessages& Messages;
     TSystemResultsView* ResultsView;
-    TOrvEnergySystem Scratch;
+    TEnergySystem Scratch;
     bool ManualDriveData = false;
     /// Value of each numbered edit when it was entered (or last taken as the reference).
     std::array<double, TParameterCatalogue::Count + 1> Remembered{};

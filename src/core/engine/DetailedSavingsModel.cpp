@@ -3,12 +3,12 @@
 // at part load. The classic model never calls into this file.
 
 #include "engine/FlowControlMethods.h"
-#include "engine/OrvEnergySystemAnalysis.h"
 #include "engine/PartLoadEfficiency.h"
+#include "engine/SystemAnalysis.h"
 
 namespace dravent {
 
-void TOrvEnergySystemAnalysis::ApplyStaticHead() {
+void TSystemAnalysis::ApplyStaticHead() {
     const double DesignHead = GetDesignHead();
     if (GetApplicationType() + 1 != CurveApplication::Pump || !(DesignHead > 0.0))
         return;
@@ -22,7 +22,7 @@ void TOrvEnergySystemAnalysis::ApplyStaticHead() {
             StaticHeadShaftPower(RatedHp, static_cast<double>(GetFlowPercent(p)) / 100.0, Share);
 }
 
-void TOrvEnergySystemAnalysis::ComputeDetailedInputPower() {
+void TSystemAnalysis::ComputeDetailedInputPower() {
     const double MotorEff = static_cast<double>(GetMotorEfficiency()) / 100.0;
     const double DriveEff = GetDriveEfficiency();
     const double RatedHp = GetMotorPowerHp();
@@ -50,7 +50,7 @@ void TOrvEnergySystemAnalysis::ComputeDetailedInputPower() {
     }
 }
 
-double TOrvEnergySystemAnalysis::DetailedFactor(double PointRecord::*Field, int Method, int Point) {
+double TSystemAnalysis::DetailedFactor(double PointRecord::*Field, int Method, int Point) {
     if (!CanRead() || !ValidMethod(Method) || !ValidPoint(Point))
         return 0.0;
     if (Params.SavingsModel != SavingsModel::Detailed)
@@ -59,11 +59,11 @@ double TOrvEnergySystemAnalysis::DetailedFactor(double PointRecord::*Field, int 
     return Methods[Method - 1].Points[Point - 1].*Field;
 }
 
-double TOrvEnergySystemAnalysis::GetMotorLoadFactor(int Method, int Point) {
+double TSystemAnalysis::GetMotorLoadFactor(int Method, int Point) {
     return DetailedFactor(&PointRecord::MotorLoadFactor, Method, Point);
 }
 
-double TOrvEnergySystemAnalysis::GetDriveLoadFactor(int Method, int Point) {
+double TSystemAnalysis::GetDriveLoadFactor(int Method, int Point) {
     return DetailedFactor(&PointRecord::DriveLoadFactor, Method, Point);
 }
 

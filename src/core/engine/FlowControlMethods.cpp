@@ -54,8 +54,8 @@ double DefaultCurveValue(int Kind, int Point) {
     }
 }
 
-void GetEfficiencySettings(int Kind, bool& Ok, TMultEfficiencySettings& Record) {
-    Record = TMultEfficiencySettings{};
+void GetEfficiencySettings(int Kind, bool& Ok, TEfficiencySetupRecord& Record) {
+    Record = TEfficiencySetupRecord{};
     Ok = false;
     if (Kind < 0 || Kind > 6 || Kind == SettingKind::AcrossTheLine)
         return;

@@ -50,7 +50,7 @@ inline constexpr int CoolingTower = 3;
 } // namespace CurveApplication
 
 /// One record of the efficiency settings dialog.
-struct TMultEfficiencySettings {
+struct TEfficiencySetupRecord {
     int SourceType = 0;
     int CopyTarget1 = 0;
     int CopyTarget2 = 0;
@@ -68,7 +68,7 @@ inline constexpr std::array<int, 6> CurveSettingKinds = {0, 1, 2, 4, 5, 6};
 double DefaultCurveValue(int SettingKind, int Point);
 
 /// Fills the record of a setting kind; `Ok` false (record left empty) for kind 3 or out of range.
-void GetEfficiencySettings(int SettingKind, bool& Ok, TMultEfficiencySettings& Record);
+void GetEfficiencySettings(int SettingKind, bool& Ok, TEfficiencySetupRecord& Record);
 
 /// Display name of a setting kind; custom kinds use their title when it is not empty.
 std::string GetFlowControlName(int SettingKind, const std::string& Custom1Title,

@@ -1,6 +1,6 @@
 #include "engine/ProjectEconomics.h"
 
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 
 #include <algorithm>
 
@@ -9,16 +9,16 @@ namespace dravent {
 namespace {
 
 /// Whether method `Method` pays the energy rate (not the alternate rate) at `Point`.
-bool AtEnergyRate(TOrvEnergySystemAnalysis& S, int Method, int Point) {
+bool AtEnergyRate(TSystemAnalysis& S, int Method, int Point) {
     return S.GetAlternateRatePoint(Point) == 0 || S.IsConstantMethod(Method);
 }
 
 /// The yearly demand cost of the present control: its highest input power over the operating
 /// points the demand figures consider (at least 1 % of the time), billed like the demand
 /// savings.
-double PresentDemandCost(TOrvEnergySystemAnalysis& S) {
+double PresentDemandCost(TSystemAnalysis& S) {
     double Peak = 0.0;
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p)
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         if (S.GetPointDuty(EconomicsPresentMethod, p) >= 1.0)
             Peak = std::max(Peak, S.GetInputPower(EconomicsPresentMethod, p));
     if (S.GetDemandUnit() > 0)
@@ -28,7 +28,7 @@ double PresentDemandCost(TOrvEnergySystemAnalysis& S) {
 
 } // namespace
 
-TCashFlowParts SystemCashFlowParts(TOrvEnergySystemAnalysis& S) {
+TCashFlowParts SystemCashFlowParts(TSystemAnalysis& S) {
     constexpr int Present = EconomicsPresentMethod;
     constexpr int Drive = EconomicsDriveMethod;
     TCashFlowParts P;
@@ -44,7 +44,7 @@ TCashFlowParts SystemCashFlowParts(TOrvEnergySystemAnalysis& S) {
     P.EnergyCostSavings = S.GetTotalEnergyCostSavings(Present);
     P.DemandSavings = S.GetTotalDemandSavings(Present);
     double AtRate = 0.0;
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         if (AtEnergyRate(S, Present, p))
             AtRate += S.GetPointCost(Present, p);
         if (AtEnergyRate(S, Drive, p))
@@ -60,7 +60,7 @@ TCashFlowParts SystemCashFlowParts(TOrvEnergySystemAnalysis& S) {
 namespace {
 
 /// The project's parts from its systems' parts (in system order).
-TCashFlowParts SumProjectParts(TOrvEnergyProjectAnalysis& Project,
+TCashFlowParts SumProjectParts(TProjectAnalysis& Project,
                                const std::vector<TCashFlowParts>& Systems) {
     TCashFlowParts Total;
     Total.Units = 0;
@@ -79,7 +79,7 @@ TCashFlowParts SumProjectParts(TOrvEnergyProjectAnalysis& Project,
     return Total;
 }
 
-std::vector<TCashFlowParts> AllSystemParts(TOrvEnergyProjectAnalysis& Project) {
+std::vector<TCashFlowParts> AllSystemParts(TProjectAnalysis& Project) {
     std::vector<TCashFlowParts> Parts;
     Parts.reserve(static_cast<std::size_t>(Project.GetSystemCount()));
     for (int i = 1; i <= Project.GetSystemCount(); ++i)
@@ -89,11 +89,11 @@ std::vector<TCashFlowParts> AllSystemParts(TOrvEnergyProjectAnalysis& Project) {
 
 } // namespace
 
-TCashFlowParts ProjectCashFlowParts(TOrvEnergyProjectAnalysis& Project) {
+TCashFlowParts ProjectCashFlowParts(TProjectAnalysis& Project) {
     return SumProjectParts(Project, AllSystemParts(Project));
 }
 
-TProjectEconomicsResult EvaluateProjectEconomics(TOrvEnergyProjectAnalysis& Project,
+TProjectEconomicsResult EvaluateProjectEconomics(TProjectAnalysis& Project,
                                                  const TEconomicsInputs& Inputs,
                                                  bool WithSensitivity) {
     const std::vector<TCashFlowParts> Parts = AllSystemParts(Project);

@@ -6,8 +6,8 @@
 
 namespace dravent {
 
-class TOrvEnergySystemAnalysis;
-class TOrvEnergyProjectAnalysis;
+class TSystemAnalysis;
+class TProjectAnalysis;
 
 /// The economics compare the drive (method 1) with the system's present control (method 3),
 /// as the five-year table does.
@@ -18,11 +18,11 @@ inline constexpr int EconomicsPresentMethod = 3;
 /// amounts the five-year table uses. The demand rebate and a one-time incentive are received
 /// at t = 0, a yearly incentive every incentive year; the energy cost and demand savings
 /// recur every year.
-TCashFlowParts SystemCashFlowParts(TOrvEnergySystemAnalysis& System);
+TCashFlowParts SystemCashFlowParts(TSystemAnalysis& System);
 
 /// The money of the whole project: the sum of its systems' parts plus the project rebate
 /// (one-time at t = 0, or yearly like a yearly incentive).
-TCashFlowParts ProjectCashFlowParts(TOrvEnergyProjectAnalysis& Project);
+TCashFlowParts ProjectCashFlowParts(TProjectAnalysis& Project);
 
 /// The economics of every system in use and of the project; the sensitivity only when asked
 /// for (empty otherwise).
@@ -33,7 +33,7 @@ struct TProjectEconomicsResult {
     TSensitivity ProjectSensitivity;
 };
 
-TProjectEconomicsResult EvaluateProjectEconomics(TOrvEnergyProjectAnalysis& Project,
+TProjectEconomicsResult EvaluateProjectEconomics(TProjectAnalysis& Project,
                                                  const TEconomicsInputs& Inputs,
                                                  bool WithSensitivity = false);
 

@@ -1,8 +1,8 @@
 #include "project/EconomicsSection.h"
 
 #include "project/ProjectFileFormat.h"
-#include "project/Reg.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 
@@ -133,7 +133,7 @@ bool EconomicsInputsValid(const TEconomicsInputs& In) {
            std::fabs(In.MaintenanceChange) <= L::MaxMaintenanceMagnitude;
 }
 
-TEconomicsInputs LoadEconomicsDefaults(TReg& R) {
+TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& R) {
     const TEconomicsInputs Builtin;
     const char* S = SettingsSection::Economics;
     auto Real = [&](const char* Key, double Default, double Low, double High) {
@@ -157,7 +157,7 @@ TEconomicsInputs LoadEconomicsDefaults(TReg& R) {
     return In;
 }
 
-void StoreEconomicsDefaults(TReg& R, const TEconomicsInputs& D) {
+void StoreEconomicsDefaults(TSettingsStore& R, const TEconomicsInputs& D) {
     const char* S = SettingsSection::Economics;
     R.WriteInteger(S, EconomicsKey::StudyPeriod, D.StudyPeriod);
     R.WriteString(S, EconomicsKey::DiscountRate, PlainRoundTrip(D.DiscountRatePercent));

@@ -9,7 +9,7 @@
 
 namespace dravent {
 
-class TReg;
+class TSettingsStore;
 
 // The project file keeps the economics inputs in a section of their own after the last system
 // item, one "NAME=VALUE" line per input, in this order:
@@ -58,8 +58,8 @@ bool EconomicsInputsValid(const TEconomicsInputs& Inputs);
 
 /// The program's defaults from the settings (section ECONOMICS); a value missing, no number
 /// or out of range takes the built-in default.
-TEconomicsInputs LoadEconomicsDefaults(TReg& Settings);
+TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& Settings);
 /// Writes the defaults to the settings (reals as texts with "." as decimal mark).
-void StoreEconomicsDefaults(TReg& Settings, const TEconomicsInputs& Defaults);
+void StoreEconomicsDefaults(TSettingsStore& Settings, const TEconomicsInputs& Defaults);
 
 } // namespace dravent

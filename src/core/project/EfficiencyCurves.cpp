@@ -13,7 +13,7 @@ bool ValidKindAndPoint(int Kind, int Point) {
 
 } // namespace
 
-TEfficiencyCurves::TEfficiencyCurves(TProjectState& S, TReg& R) : State(S), Reg(R) {}
+TEfficiencyCurves::TEfficiencyCurves(TProjectState& S, TSettingsStore& R) : State(S), Reg(R) {}
 
 void TEfficiencyCurves::SetLocaleSeparators(char DecimalSeparator, char ThousandsSeparator) {
     if (DecimalSeparator == ThousandsSeparator) {
@@ -30,7 +30,7 @@ bool TEfficiencyCurves::BindEfficiencyEdits(TEditResolver* Resolver) {
         return false;
     for (int Kind : CurveSettingKinds) {
         bool Ok = false;
-        TMultEfficiencySettings S;
+        TEfficiencySetupRecord S;
         GetEfficiencySettings(Kind, Ok, S);
         if (!Ok)
             return false;
@@ -104,7 +104,7 @@ void TEfficiencyCurves::ApplyEfficiencyCurve(int Kind, int Source) {
     if (Source < CurveSource::Defaults || Source > CurveSource::Registry)
         return;
     bool Ok = false;
-    TMultEfficiencySettings S;
+    TEfficiencySetupRecord S;
     GetEfficiencySettings(Kind, Ok, S);
     if (!Ok)
         return;
@@ -157,7 +157,7 @@ void TEfficiencyCurves::StoreEfficiencyCurve(int Kind, int From) {
     if (From != CurveStoreFrom::Edits && From != CurveStoreFrom::Catalogue)
         return;
     bool Ok = false;
-    TMultEfficiencySettings S;
+    TEfficiencySetupRecord S;
     GetEfficiencySettings(Kind, Ok, S);
     if (!Ok)
         return;

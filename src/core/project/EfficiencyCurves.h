@@ -3,7 +3,7 @@
 #include "engine/FlowControlMethods.h"
 #include "project/EditText.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
+#include "project/SettingsStore.h"
 
 #include <array>
 #include <string>
@@ -29,7 +29,7 @@ inline constexpr int Catalogue = 1;
 /// dialog's edit boxes, the numbered inputs and the project's curve table.
 class TEfficiencyCurves {
 public:
-    TEfficiencyCurves(TProjectState& State, TReg& Reg);
+    TEfficiencyCurves(TProjectState& State, TSettingsStore& Reg);
 
     /// Separators of the user's locale, used for the dialog's edit boxes. When both are the
     /// same, "." and "," are used.
@@ -74,7 +74,7 @@ private:
     std::string ShowText(int Parameter, double Value) const;
 
     TProjectState& State;
-    TReg& Reg;
+    TSettingsStore& Reg;
     char Decimal = '.';
     char Thousands = ',';
     std::array<std::array<TEditText*, 10>, 7> Edits{};

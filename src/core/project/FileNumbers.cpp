@@ -1,6 +1,6 @@
 #include "project/FileNumbers.h"
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 

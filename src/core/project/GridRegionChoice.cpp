@@ -3,8 +3,8 @@
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileWriter.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "util/NumberFormat.h"
 
 #include <algorithm>
@@ -89,7 +89,7 @@ bool TGridRegionSectionReader::Finish(std::optional<TGridRegionChoice>& Choice,
     return true;
 }
 
-void ApplyGridRegionFromFile(TProjectState& State, TReg& Settings,
+void ApplyGridRegionFromFile(TProjectState& State, TSettingsStore& Settings,
                              const std::optional<TGridRegionChoice>& FromFile,
                              bool CarriesCarbonFootprint) {
     if (!FromFile && !CarriesCarbonFootprint)
@@ -98,7 +98,7 @@ void ApplyGridRegionFromFile(TProjectState& State, TReg& Settings,
     StoreGridRegionSetting(Settings, State.GridRegion);
 }
 
-TGridRegionChoice LoadGridRegionSetting(TReg& Settings) {
+TGridRegionChoice LoadGridRegionSetting(TSettingsStore& Settings) {
     TGridRegionChoice Choice;
     const std::string Code =
         Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridRegion, "");
@@ -111,7 +111,7 @@ TGridRegionChoice LoadGridRegionSetting(TReg& Settings) {
     return Choice;
 }
 
-void StoreGridRegionSetting(TReg& Settings, const TGridRegionChoice& Choice) {
+void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& Choice) {
     Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridRegion,
                          Choice.Code);
     Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridBasis,

@@ -10,7 +10,7 @@ namespace dravent {
 
 class TProjectFileWriter;
 class TProjectState;
-class TReg;
+class TSettingsStore;
 struct TLocaleSeparators;
 struct TSetupChoices;
 
@@ -72,16 +72,16 @@ private:
 /// What a read file sets: its region when it has the section; else, when it carries the
 /// CO2 choices (`CarriesCarbonFootprint`), no region, since its factor was not taken from
 /// one; else the region stays. The region goes to the settings with the other CO2 choices.
-void ApplyGridRegionFromFile(TProjectState& State, TReg& Settings,
+void ApplyGridRegionFromFile(TProjectState& State, TSettingsStore& Settings,
                              const std::optional<TGridRegionChoice>& FromFile,
                              bool CarriesCarbonFootprint);
 
 // ---- Settings (CARBONFP) ---------------------------------------------------------------------
 
 /// The region in the settings; none when the stored basis is not a known one.
-TGridRegionChoice LoadGridRegionSetting(TReg& Settings);
+TGridRegionChoice LoadGridRegionSetting(TSettingsStore& Settings);
 /// Stores the region (an empty code and "total" for none).
-void StoreGridRegionSetting(TReg& Settings, const TGridRegionChoice& Choice);
+void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& Choice);
 
 // ---- Choosing a region -----------------------------------------------------------------------
 

@@ -7,9 +7,9 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SavingsModelSection.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
@@ -112,7 +112,7 @@ bool TFileParser::OlderData(const std::string& Key) {
     if (Value.empty())
         return true;
 
-    TOrvEnergySystem& S = Scratch;
+    TEnergySystem& S = Scratch;
     TProjectRecord& R = Data.Record;
     // Whole-number values fill 16-bit fields; what does not fit one is not a usable value.
     auto Whole16 = [&](std::uint16_t& Out) {

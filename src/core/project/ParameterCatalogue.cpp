@@ -54,7 +54,7 @@ constexpr struct {
 int CurveKindOfInput(int Number) {
     for (int Kind : CurveSettingKinds) {
         bool Ok = false;
-        TMultEfficiencySettings S;
+        TEfficiencySetupRecord S;
         GetEfficiencySettings(Kind, Ok, S);
         if (Ok && Kind != SettingKind::Drive && Number >= S.ParameterNumbers[0] &&
             Number <= S.ParameterNumbers[9])
@@ -115,9 +115,9 @@ int TParameterCatalogue::DecimalsOfScale(float Scale) {
     return 4;
 }
 
-bool TParameterCatalogue::New_Prm(int Number, int Binding, const std::string& EditName,
-                                  int RowNumber, float Default, TEditResolver* Resolver,
-                                  std::string& ErrorMessage) {
+bool TParameterCatalogue::DefineInput(int Number, int Binding, const std::string& EditName,
+                                      int RowNumber, float Default, TEditResolver* Resolver,
+                                      std::string& ErrorMessage) {
     if (!ValidNumber(Number) || !ValidNumber(RowNumber)) {
         ErrorMessage = "Default.NewPrm(): Invalid Parameter";
         return false;
@@ -148,11 +148,11 @@ bool TParameterCatalogue::New_Prm(int Number, int Binding, const std::string& Ed
     TEditResolver::TFindResult Found = TEditResolver::TFindResult::NotFound;
     TEditText* Edit = Resolver->FindEdit(Binding, Name, Found);
     if (Found == TEditResolver::TFindResult::NotFound) {
-        ErrorMessage = WithNumber("Default.New_Prm(): FindComponent() Failed", Number);
+        ErrorMessage = WithNumber("Default.DefineInput(): FindComponent() Failed", Number);
         return false;
     }
     if (Found == TEditResolver::TFindResult::NotAnEdit || Edit == nullptr) {
-        ErrorMessage = WithNumber("Default.New_Prm(): cmpEdit Type Cast Failed", Number);
+        ErrorMessage = WithNumber("Default.DefineInput(): cmpEdit Type Cast Failed", Number);
         return false;
     }
     Edits[Number] = Edit;
@@ -170,35 +170,36 @@ float TParameterCatalogue::ApplicationDefault(int FirstIndex, int ApplicationTyp
     return 0;
 }
 
-bool TParameterCatalogue::New_Prm_Flow(int ApplicationType, int FirstIndex, TEditResolver* Resolver,
-                                       std::string& ErrorMessage) {
+bool TParameterCatalogue::DefineFlowInputs(int ApplicationType, int FirstIndex,
+                                           TEditResolver* Resolver, std::string& ErrorMessage) {
     if (ApplicationType < 1 || ApplicationType > 3) {
-        ErrorMessage = "Default.New_Prm_Flow(): Invalid Parameter";
+        ErrorMessage = "Default.DefineFlowInputs(): Invalid Parameter";
         return false;
     }
     if (FirstIndex != 16 && FirstIndex != 26) {
-        ErrorMessage = "Default.New_Prm_Flow(): Invalid FirstIndex";
+        ErrorMessage = "Default.DefineFlowInputs(): Invalid FirstIndex";
         return false;
     }
     for (int p = 1; p <= 10; ++p)
-        if (!New_Prm(FirstIndex + p - 1, 1, "", FirstIndex,
-                     ApplicationDefault(FirstIndex, ApplicationType, p), Resolver, ErrorMessage))
+        if (!DefineInput(FirstIndex + p - 1, 1, "", FirstIndex,
+                         ApplicationDefault(FirstIndex, ApplicationType, p), Resolver,
+                         ErrorMessage))
             return false;
     return true;
 }
 
-bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::string& Pattern,
-                                             int FirstPoint, int Step, TEditResolver* Resolver,
-                                             std::string& ErrorMessage) {
+bool TParameterCatalogue::DefineEfficiencyInputs(int EfficiencyType, const std::string& Pattern,
+                                                 int FirstPoint, int Step, TEditResolver* Resolver,
+                                                 std::string& ErrorMessage) {
     if (Pattern.empty() || FirstPoint < 0 || Step == 0) {
-        ErrorMessage = "Default.New_Prm_Efficiency(): Invalid Parameter";
+        ErrorMessage = "Default.DefineEfficiencyInputs(): Invalid Parameter";
         return false;
     }
     bool Known = false;
-    TMultEfficiencySettings Settings;
+    TEfficiencySetupRecord Settings;
     GetEfficiencySettings(EfficiencyType, Known, Settings);
     if (!Known || EfficiencyType == SettingKind::Drive) {
-        ErrorMessage = "Default.New_Prm_Efficiency(): Invalid EfficiencyType";
+        ErrorMessage = "Default.DefineEfficiencyInputs(): Invalid EfficiencyType";
         return false;
     }
     const int First = Settings.ParameterNumbers[0];
@@ -207,9 +208,9 @@ bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::stri
         const auto Pos = Name.find("%d");
         if (Pos != std::string::npos)
             Name.replace(Pos, 2, std::to_string(FirstPoint + (p - 1) * Step));
-        if (!New_Prm(First + p - 1, 2, Name, First,
-                     static_cast<float>(DefaultCurveValue(EfficiencyType, p)), Resolver,
-                     ErrorMessage))
+        if (!DefineInput(First + p - 1, 2, Name, First,
+                         static_cast<float>(DefaultCurveValue(EfficiencyType, p)), Resolver,
+                         ErrorMessage))
             return false;
     }
     return true;
@@ -218,21 +219,22 @@ bool TParameterCatalogue::New_Prm_Efficiency(int EfficiencyType, const std::stri
 bool TParameterCatalogue::RegisterAll(TEditResolver* Resolver, std::string& ErrorMessage) {
     ErrorMessage.clear();
     auto Simple = [&](int N, int Binding = 1, const std::string& Name = "") {
-        return New_Prm(N, Binding, Name, N, RowOf(N).Default, Resolver, ErrorMessage);
+        return DefineInput(N, Binding, Name, N, RowOf(N).Default, Resolver, ErrorMessage);
     };
     bool Ok =
         Simple(1) && Simple(2) && Simple(3) && Simple(4) && Simple(5) && Simple(6) && Simple(13) &&
         Simple(8) && Simple(9) && Simple(10) && Simple(11, 2, "VfdE100") && Simple(12) &&
-        Simple(7) && Simple(14) && Simple(15) && New_Prm_Flow(1, 16, Resolver, ErrorMessage) &&
-        New_Prm_Flow(1, 26, Resolver, ErrorMessage) && Simple(36) && Simple(37) &&
+        Simple(7) && Simple(14) && Simple(15) && DefineFlowInputs(1, 16, Resolver, ErrorMessage) &&
+        DefineFlowInputs(1, 26, Resolver, ErrorMessage) && Simple(36) && Simple(37) &&
         Simple(38, 2, "CfpLbs") && Simple(39, 2, "CfpLbs1") && Simple(40, 2, "CfpLbs2") &&
         Simple(41, 2, "CfpLbs3") &&
-        New_Prm_Efficiency(SettingKind::OutletDamper, "DE%d", 100, -10, Resolver, ErrorMessage) &&
-        New_Prm_Efficiency(SettingKind::InletVane, "IvE%d", 100, -10, Resolver, ErrorMessage) &&
-        New_Prm_Efficiency(SettingKind::ThrottlingValve, "VaE%d", 100, -10, Resolver,
-                           ErrorMessage) &&
-        New_Prm_Efficiency(SettingKind::Custom1, "C1E%d", 100, -10, Resolver, ErrorMessage) &&
-        New_Prm_Efficiency(SettingKind::Custom2, "C2E%d", 100, -10, Resolver, ErrorMessage) &&
+        DefineEfficiencyInputs(SettingKind::OutletDamper, "DE%d", 100, -10, Resolver,
+                               ErrorMessage) &&
+        DefineEfficiencyInputs(SettingKind::InletVane, "IvE%d", 100, -10, Resolver, ErrorMessage) &&
+        DefineEfficiencyInputs(SettingKind::ThrottlingValve, "VaE%d", 100, -10, Resolver,
+                               ErrorMessage) &&
+        DefineEfficiencyInputs(SettingKind::Custom1, "C1E%d", 100, -10, Resolver, ErrorMessage) &&
+        DefineEfficiencyInputs(SettingKind::Custom2, "C2E%d", 100, -10, Resolver, ErrorMessage) &&
         Simple(92) && Simple(93);
     if (!Ok && ErrorMessage.empty())
         ErrorMessage = "Unknown Error";

@@ -31,12 +31,12 @@ public:
     /// cannot run without its inputs.
     bool RegisterAll(TEditResolver* Resolver, std::string& ErrorMessage);
 
-    bool New_Prm(int Number, int Binding, const std::string& EditName, int Row, float Default,
-                 TEditResolver* Resolver, std::string& ErrorMessage);
-    bool New_Prm_Flow(int ApplicationType, int FirstIndex, TEditResolver* Resolver,
-                      std::string& ErrorMessage);
-    bool New_Prm_Efficiency(int EfficiencyType, const std::string& Pattern, int FirstPoint,
-                            int Step, TEditResolver* Resolver, std::string& ErrorMessage);
+    bool DefineInput(int Number, int Binding, const std::string& EditName, int Row, float Default,
+                     TEditResolver* Resolver, std::string& ErrorMessage);
+    bool DefineFlowInputs(int ApplicationType, int FirstIndex, TEditResolver* Resolver,
+                          std::string& ErrorMessage);
+    bool DefineEfficiencyInputs(int EfficiencyType, const std::string& Pattern, int FirstPoint,
+                                int Step, TEditResolver* Resolver, std::string& ErrorMessage);
 
     static bool ValidNumber(int N) { return N >= 1 && N <= Count; }
     /// Decimals of a scale: 1 or less 0, up to 10 one, up to 100 two, up to 1000 three, else 4.

@@ -4,7 +4,7 @@ namespace dravent {
 
 TProgramSession::TProgramSession(TSettingsBackend& Backend, TUserMessages& Messages)
     : Reg(Backend), Reader(State, Reg, Messages), Writer(State, Messages) {
-    Loader.Load_OPT2();
+    Loader.LoadAtStartUp();
 }
 
 bool TProgramSession::Open(const std::string& Path) {

@@ -5,9 +5,9 @@
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SettingsBackend.h"
 #include "project/SettingsLoader.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "project/WizardValues.h"
 
@@ -33,7 +33,7 @@ public:
 
     std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
     TProjectState& State = *StatePtr;
-    TReg Reg;
+    TSettingsStore Reg;
     TEfficiencyCurves Curves{State, Reg};
     TProgramSettings Settings;
     TSettingsLoader Loader{State, Reg, Curves, Settings};

@@ -15,13 +15,13 @@ namespace {
 constexpr int FactorDecimals = 3;
 
 /// The analysis factors in the order of `Co2FactorInputs`.
-std::array<double, 4> AnalysisFactors(const TOrvEnergyProjectAnalysis& A) {
+std::array<double, 4> AnalysisFactors(const TProjectAnalysis& A) {
     return {A.GetUserFactor(), A.GetCoalFactor(), A.GetGasFactor(), A.GetOilFactor()};
 }
 
-constexpr void (TOrvEnergyProjectAnalysis::*SetFactor[4])(double) = {
-    &TOrvEnergyProjectAnalysis::SetUserFactor, &TOrvEnergyProjectAnalysis::SetCoalFactor,
-    &TOrvEnergyProjectAnalysis::SetGasFactor, &TOrvEnergyProjectAnalysis::SetOilFactor};
+constexpr void (TProjectAnalysis::*SetFactor[4])(double) = {
+    &TProjectAnalysis::SetUserFactor, &TProjectAnalysis::SetCoalFactor,
+    &TProjectAnalysis::SetGasFactor, &TProjectAnalysis::SetOilFactor};
 
 /// `Value` within the input's range; `Clamped` tells whether it had to move.
 double Clamp(const TParameterCatalogue& Catalogue, int Input, double Value, bool& Clamped) {
@@ -89,8 +89,8 @@ std::string LinesForSettings(const std::string& Edited) {
     return Result;
 }
 
-TProgramSetup::TProgramSetup(TProjectState& S, TReg& R, TEfficiencyCurves& C, TProgramSettings& P,
-                             TSettingsLoader& L)
+TProgramSetup::TProgramSetup(TProjectState& S, TSettingsStore& R, TEfficiencyCurves& C,
+                             TProgramSettings& P, TSettingsLoader& L)
     : State(S), Reg(R), Curves(C), Settings(P), Loader(L) {}
 
 TSetupChoices TProgramSetup::Current(const TLocaleSeparators& Separators) const {
@@ -130,7 +130,7 @@ void TProgramSetup::LoadMethodSelections() {
     ValveSelected = Reg.ReadBool(SettingsSection::Efficiency, EfficiencyKey::ValveSelected, true);
 }
 
-void TProgramSetup::Save_Opt(const TSetupChoices& C, const TLocaleSeparators& Separators) {
+void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators& Separators) {
     // What the change test compares with.
     const std::string OldSymbol = State.CurrencySymbol;
     const bool OldPowerInKw = State.Analysis.GetPowerInKw();
@@ -244,7 +244,7 @@ void TProgramSetup::StoreFactors(const TSetupChoices& C, const TLocaleSeparators
 
 void TProgramSetup::ShowDefaultCurve(int SettingKind, const TLocaleSeparators& Separators) const {
     bool Ok = false;
-    TMultEfficiencySettings S;
+    TEfficiencySetupRecord S;
     GetEfficiencySettings(SettingKind, Ok, S);
     if (!Ok)
         return;

@@ -3,8 +3,8 @@
 #include "project/EfficiencyCurves.h"
 #include "project/ProgramSettings.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SettingsLoader.h"
+#include "project/SettingsStore.h"
 #include "util/LocaleSeparators.h"
 
 #include <array>
@@ -80,11 +80,11 @@ struct TSetupChoices {
     bool operator==(const TSetupChoices&) const = default;
 };
 
-/// The program setup: what its dialog shows from memory, and its OK (`Save_Opt`), which
+/// The program setup: what its dialog shows from memory, and its OK (`StoreChoices`), which
 /// commits the dialog to memory and to the settings in one step. Nothing changes before OK.
 class TProgramSetup {
 public:
-    TProgramSetup(TProjectState& State, TReg& Reg, TEfficiencyCurves& Curves,
+    TProgramSetup(TProjectState& State, TSettingsStore& Reg, TEfficiencyCurves& Curves,
                   TProgramSettings& Settings, TSettingsLoader& Loader);
 
     /// The choices as memory holds them; the factors with three decimals in the locale
@@ -101,7 +101,7 @@ public:
     /// A factor text that is no number keeps the factor; one out of range is clamped. With a
     /// project open, a change of currency symbol, power unit, measurement units, fuel, a
     /// factor, the stored custom currency or fuel description marks the project modified.
-    void Save_Opt(const TSetupChoices& Choices, const TLocaleSeparators& Separators);
+    void StoreChoices(const TSetupChoices& Choices, const TLocaleSeparators& Separators);
 
     /// Shows the default curve of a setting kind in its bound edits; the curve table and the
     /// inputs change only when the dialog is stored.
@@ -115,7 +115,7 @@ private:
     void StoreFactors(const TSetupChoices& Choices, const TLocaleSeparators& Separators);
 
     TProjectState& State;
-    TReg& Reg;
+    TSettingsStore& Reg;
     TEfficiencyCurves& Curves;
     TProgramSettings& Settings;
     TSettingsLoader& Loader;

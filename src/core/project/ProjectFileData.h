@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "project/EconomicsSection.h"
 #include "project/ProjectState.h"
 #include "project/SavingsModelSection.h"
@@ -52,7 +52,7 @@ struct TProjectFileData {
     TSavingsModelData SavingsModel;
 
     /// The systems in file order; they become systems 1, 2, 3 ...
-    std::vector<std::unique_ptr<TOrvEnergySystem>> Systems;
+    std::vector<std::unique_ptr<TEnergySystem>> Systems;
 };
 
 } // namespace dravent

@@ -7,9 +7,9 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SavingsModelSection.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
@@ -116,7 +116,7 @@ bool TFileParser::Line(const std::string& Raw) {
 }
 
 void TFileParser::SnapshotScratch() {
-    auto Copy = std::make_unique<TOrvEnergySystem>();
+    auto Copy = std::make_unique<TEnergySystem>();
     bool Ok = false;
     Copy->Assign(Ok, &Scratch);
     Data.Systems.push_back(std::move(Copy));

@@ -4,7 +4,7 @@
 // (ProjectFileParser.cpp), the keys of a system item (SystemItemKeys.cpp) and the older file
 // shapes (OlderProjectFormat.cpp). Only the project file reader includes it.
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "project/GridRegionChoice.h"
 #include "project/ProjectFileData.h"
 #include "project/ProjectFileFormat.h"
@@ -87,7 +87,7 @@ private:
 
     const TParameterCatalogue& Catalogue;
     TProjectFileData& Data;
-    TOrvEnergySystem Scratch;
+    TEnergySystem Scratch;
     TFileReadResult Result;
     TGridRegionSectionReader GridRegion;
 

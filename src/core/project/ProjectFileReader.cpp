@@ -9,9 +9,9 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SavingsModelSection.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
@@ -132,7 +132,7 @@ void TProjectFileReader::ApplyCurves(const TProjectFileData& D) {
 
 bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
     TProjectState& P = Project;
-    TOrvEnergyProjectAnalysis& A = P.Analysis;
+    TProjectAnalysis& A = P.Analysis;
     TParameterCatalogue& C = P.Catalogue;
     // The old systems leave first, so that the changes below recompute nothing.
     A.SetSystemCount(0);
@@ -160,7 +160,7 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
     if (D.Custom2Title)
         P.Custom2Title = *D.Custom2Title;
 
-    TReg& R = Settings;
+    TSettingsStore& R = Settings;
     R.WriteBool(SettingsSection::Program, ProgramKey::PowerInKw, A.GetPowerInKw());
     R.WriteBool(SettingsSection::Program, ProgramKey::MetricUnits, P.MetricUnits);
     R.WriteInteger(SettingsSection::Program, ProgramKey::CurrencyMode, P.CurrencyMode);
@@ -173,17 +173,15 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
                       *D.CarbonFootprintTitle);
     struct Factor {
         const std::optional<double>& Value;
-        void (TOrvEnergyProjectAnalysis::*Set)(double);
+        void (TProjectAnalysis::*Set)(double);
         int Input;
         const char* Key;
     };
     const Factor Factors[] = {
-        {D.CoalFactor, &TOrvEnergyProjectAnalysis::SetCoalFactor, 39,
-         CarbonFootprintKey::CoalFactor},
-        {D.GasFactor, &TOrvEnergyProjectAnalysis::SetGasFactor, 40, CarbonFootprintKey::GasFactor},
-        {D.OilFactor, &TOrvEnergyProjectAnalysis::SetOilFactor, 41, CarbonFootprintKey::OilFactor},
-        {D.UserFactor, &TOrvEnergyProjectAnalysis::SetUserFactor, 38,
-         CarbonFootprintKey::UserFactor},
+        {D.CoalFactor, &TProjectAnalysis::SetCoalFactor, 39, CarbonFootprintKey::CoalFactor},
+        {D.GasFactor, &TProjectAnalysis::SetGasFactor, 40, CarbonFootprintKey::GasFactor},
+        {D.OilFactor, &TProjectAnalysis::SetOilFactor, 41, CarbonFootprintKey::OilFactor},
+        {D.UserFactor, &TProjectAnalysis::SetUserFactor, 38, CarbonFootprintKey::UserFactor},
     };
     for (const Factor& F : Factors) {
         if (!F.Value)

@@ -11,7 +11,7 @@ namespace dravent {
 class TGridRegionTable;
 class TParameterCatalogue;
 class TProjectState;
-class TReg;
+class TSettingsStore;
 class TUserMessages;
 
 /// How reading a project file ended.
@@ -46,7 +46,7 @@ public:
     /// Larger files are refused before they are read (a 250-system file has about 100 KB).
     static constexpr std::uintmax_t MaxFileBytes = 16 * 1024 * 1024;
 
-    TProjectFileReader(TProjectState& State, TReg& Settings, TUserMessages& Messages)
+    TProjectFileReader(TProjectState& State, TSettingsStore& Settings, TUserMessages& Messages)
         : Project(State), Settings(Settings), Messages(Messages) {}
 
     /// Reads the file at `Path` (UTF-8). Check mode answers whether it is a valid project
@@ -79,7 +79,7 @@ private:
     void ApplyCurves(const TProjectFileData& Data);
 
     TProjectState& Project;
-    TReg& Settings;
+    TSettingsStore& Settings;
     TUserMessages& Messages;
     TFileReadResult Last;
 };

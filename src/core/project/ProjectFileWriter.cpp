@@ -126,9 +126,9 @@ void TProjectFileWriter::WriteChoice(const std::string& Key, bool Condition, con
     WriteEntry(2, Key, Condition ? IfTrue : IfFalse);
 }
 
-void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardValues& W) {
+void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues& W) {
     std::string Peak, Flow, Duty;
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         if (p > 1) {
             Peak += ',';
             Flow += ',';
@@ -188,7 +188,7 @@ void TProjectFileWriter::WriteSystem(const TOrvEnergySystem& S, const TWizardVal
 std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     Text.clear();
     TProjectState& P = Project;
-    TOrvEnergyProjectAnalysis& A = P.Analysis;
+    TProjectAnalysis& A = P.Analysis;
     WriteEntry(2, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
     WriteLine("DATE       : " + (DateText.empty() ? TodayShortDate() : DateText));
     WriteEntry(2, "PROJECT", W.ProjectName);

@@ -8,7 +8,7 @@
 namespace dravent {
 
 class TProjectState;
-class TOrvEnergySystem;
+class TEnergySystem;
 class TUserMessages;
 
 /// Writes the open project as a project file: the project information, the project-wide
@@ -44,7 +44,7 @@ private:
     void WriteInputList(const std::string& Key, int FirstInput);
     void WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
                      const char* IfFalse);
-    void WriteSystem(const TOrvEnergySystem& System, const TWizardValues& Wizard);
+    void WriteSystem(const TEnergySystem& System, const TWizardValues& Wizard);
     void WriteLine(const std::string& Text);
 
     TProjectState& Project;

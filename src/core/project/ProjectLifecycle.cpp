@@ -49,7 +49,7 @@ TProjectLifecycle::TProjectLifecycle(TProgramSession& Session, TUserMessages& Me
 
 TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
                                         const std::string& StartupFile) {
-    TReg& Reg = Session.Reg;
+    TSettingsStore& Reg = Session.Reg;
     TProgramSettings& Settings = Session.Settings;
     ResetCaption();
     Settings.FirstRun = Reg.ReadBool(SettingsSection::Program, ProgramKey::FirstRun, true);
@@ -75,7 +75,7 @@ TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
 }
 
 TStartupNext TProjectLifecycle::FirstRunAnswered(bool AutoUpdate) {
-    TReg& Reg = Session.Reg;
+    TSettingsStore& Reg = Session.Reg;
     Session.Settings.FirstRun = false;
     Session.Settings.AutoUpdateEnabled = AutoUpdate;
     Reg.WriteBool(SettingsSection::Program, ProgramKey::FirstRun, false);
@@ -194,7 +194,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     Wizard.ShowProjectRecord();
     State.ProjectType = State.ProjectRecord.FileProjectType;
     if (!FromDialog)
-        Session.Loader.Load_OPT();
+        Session.Loader.ReloadSettings();
     const std::string FileName = fs::path(Path).filename().string();
     if (State.ProjectType != 0 && State.ProjectType != 1) {
         Messages.Error("The file you are trying to open does not contain valid information");

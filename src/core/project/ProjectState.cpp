@@ -83,7 +83,7 @@ int TProjectState::CopySystem(int Number) {
 std::pair<int, double> TProjectState::ApplicationTypeTotals(int ApplicationType) {
     std::pair<int, double> Totals{0, 0.0};
     for (int n = 1; n <= GetSystemCount(); ++n) {
-        const TOrvEnergySystemAnalysis* S = Analysis.System(n);
+        const TSystemAnalysis* S = Analysis.System(n);
         if (S != nullptr && S->GetApplicationType() == ApplicationType) {
             ++Totals.first;
             Totals.second += S->GetMotorPower();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/EconomicsInputs.h"
-#include "engine/OrvEnergyProjectAnalysis.h"
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
+#include "engine/ProjectAnalysis.h"
 #include "project/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
 
@@ -52,16 +52,16 @@ struct TProjectRecord {
 /// system order and the reader's scratch system. One per program run; tests make their own.
 class TProjectState {
 public:
-    static constexpr int MaxSystems = TOrvEnergyProjectAnalysis::MaxSystems;
+    static constexpr int MaxSystems = TProjectAnalysis::MaxSystems;
 
     TProjectState();
     TProjectState(const TProjectState&) = delete;
     TProjectState& operator=(const TProjectState&) = delete;
 
-    TOrvEnergyProjectAnalysis Analysis;
+    TProjectAnalysis Analysis;
     TParameterCatalogue Catalogue;
     TProjectRecord ProjectRecord;
-    TOrvEnergySystem ScratchSystem;
+    TEnergySystem ScratchSystem;
 
     // Project-wide choices (PowerInKw and EmissionSource live in the analysis).
     int CurrencyMode = 1;

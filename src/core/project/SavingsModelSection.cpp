@@ -12,7 +12,7 @@ namespace dravent {
 
 namespace {
 
-bool IsPump(const TOrvEnergySystem& System) {
+bool IsPump(const TEnergySystem& System) {
     return System.GetApplicationType() + 1 == CurveApplication::Pump;
 }
 
@@ -53,14 +53,14 @@ const char* ReadSavingsModelLine(std::string_view Key, int Line, TSavingsModelDa
 }
 
 int ApplyDesignHeads(const TSavingsModelData& Data,
-                     const std::vector<std::unique_ptr<TOrvEnergySystem>>& Systems,
+                     const std::vector<std::unique_ptr<TEnergySystem>>& Systems,
                      double MaximumHead) {
     std::vector<bool> Named(Systems.size() + 1, false);
     for (const auto& D : Data.DesignHeads) {
         if (D.System > static_cast<int>(Systems.size()) || Named[D.System])
             return D.Line;
         Named[D.System] = true;
-        const TOrvEnergySystem& S = *Systems[D.System - 1];
+        const TEnergySystem& S = *Systems[D.System - 1];
         const auto Head = static_cast<float>(D.Head);
         if (Head > 0.0f && (!IsPump(S) || D.Head > MaximumHead || Head < S.GetMinimumHead()))
             return D.Line;
@@ -74,7 +74,7 @@ std::vector<std::string> SavingsModelSectionLines(TProjectState& State,
                                                   const std::vector<int>& WriteOrder) {
     std::vector<std::string> Heads;
     for (std::size_t Place = 1; Place <= WriteOrder.size(); ++Place) {
-        const TOrvEnergySystem* S = State.Analysis.System(WriteOrder[Place - 1]);
+        const TEnergySystem* S = State.Analysis.System(WriteOrder[Place - 1]);
         if (S != nullptr && IsPump(*S) && S->GetDesignHead() > 0.0f)
             Heads.push_back(
                 "DHD=" + std::to_string(Place) + "," +

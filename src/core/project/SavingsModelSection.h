@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +54,7 @@ const char* ReadSavingsModelLine(std::string_view Key, int Line, TSavingsModelDa
 /// `MaximumHead`, not below the minimum head, named once) and gives it to the system. Answers
 /// the line of the first that breaks a rule (nothing is given then), else 0.
 int ApplyDesignHeads(const TSavingsModelData& Data,
-                     const std::vector<std::unique_ptr<TOrvEnergySystem>>& Systems,
+                     const std::vector<std::unique_ptr<TEnergySystem>>& Systems,
                      double MaximumHead);
 
 /// The section's lines for the project's systems written in `WriteOrder` (system numbers),

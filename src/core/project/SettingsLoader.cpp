@@ -13,26 +13,26 @@ constexpr int CurrencyDollar = 1;
 struct Co2Factor {
     const char* Key;
     int Input;
-    void (TOrvEnergyProjectAnalysis::*Set)(double);
+    void (TProjectAnalysis::*Set)(double);
 };
 
 constexpr Co2Factor Co2Factors[] = {
-    {CarbonFootprintKey::UserFactor, 38, &TOrvEnergyProjectAnalysis::SetUserFactor},
-    {CarbonFootprintKey::CoalFactor, 39, &TOrvEnergyProjectAnalysis::SetCoalFactor},
-    {CarbonFootprintKey::GasFactor, 40, &TOrvEnergyProjectAnalysis::SetGasFactor},
-    {CarbonFootprintKey::OilFactor, 41, &TOrvEnergyProjectAnalysis::SetOilFactor},
+    {CarbonFootprintKey::UserFactor, 38, &TProjectAnalysis::SetUserFactor},
+    {CarbonFootprintKey::CoalFactor, 39, &TProjectAnalysis::SetCoalFactor},
+    {CarbonFootprintKey::GasFactor, 40, &TProjectAnalysis::SetGasFactor},
+    {CarbonFootprintKey::OilFactor, 41, &TProjectAnalysis::SetOilFactor},
 };
 
 } // namespace
 
-TSettingsLoader::TSettingsLoader(TProjectState& S, TReg& R, TEfficiencyCurves& C,
+TSettingsLoader::TSettingsLoader(TProjectState& S, TSettingsStore& R, TEfficiencyCurves& C,
                                  TProgramSettings& P)
     : State(S), Reg(R), Curves(C), Settings(P) {}
 
 // Both loads use the same defaults for missing values, so a reload never changes a choice
 // that the start-up load made from the same (empty) settings.
 
-void TSettingsLoader::Load_OPT2() {
+void TSettingsLoader::LoadAtStartUp() {
     Curves.ApplyAllFromSettings();
     LoadCustomSelections();
     State.Custom1Title = Utf8Cut(
@@ -53,7 +53,7 @@ void TSettingsLoader::Load_OPT2() {
     State.GridRegion = LoadGridRegionSetting(Reg);
 }
 
-void TSettingsLoader::Load_OPT() {
+void TSettingsLoader::ReloadSettings() {
     Curves.ApplyAll(CurveSource::Registry);
     LoadCo2Factors();
     Curves.ApplyAll(CurveSource::Catalogue);
@@ -129,7 +129,7 @@ void TSettingsLoader::StoreCo2Factors() {
                         State.Catalogue.GetValueText(F.Input));
 }
 
-void TSettingsLoader::Load_Proxy_settings(TSecretStore* Secrets) {
+void TSettingsLoader::LoadProxySettings(TSecretStore* Secrets) {
     Settings.ProxyUse = Reg.ReadBool(SettingsSection::Proxy, ProxyKey::Use, false);
     Settings.ProxyAddress = Reg.ReadString(SettingsSection::Proxy, ProxyKey::Address, "");
     // A stored port outside 1..65535 (edited by hand, or an older version's) is brought into
@@ -150,7 +150,7 @@ void TSettingsLoader::Load_Proxy_settings(TSecretStore* Secrets) {
         Settings.ProxyPassword = Secrets->ReadSecret(ProxyPasswordSecret).value_or("");
 }
 
-void TSettingsLoader::Save_Proxy_settings(TSecretStore* Secrets) {
+void TSettingsLoader::SaveProxySettings(TSecretStore* Secrets) {
     Reg.WriteBool(SettingsSection::Proxy, ProxyKey::Use, Settings.ProxyUse);
     Reg.WriteString(SettingsSection::Proxy, ProxyKey::Address, Settings.ProxyAddress);
     Reg.WriteInteger(SettingsSection::Proxy, ProxyKey::Port, Settings.ProxyPort);

@@ -3,8 +3,8 @@
 #include "project/EfficiencyCurves.h"
 #include "project/ProgramSettings.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SecretStore.h"
+#include "project/SettingsStore.h"
 
 namespace dravent {
 
@@ -15,15 +15,15 @@ namespace dravent {
 /// number, a currency choice out of range); with nothing stored it writes nothing.
 class TSettingsLoader {
 public:
-    TSettingsLoader(TProjectState& State, TReg& Reg, TEfficiencyCurves& Curves,
+    TSettingsLoader(TProjectState& State, TSettingsStore& Reg, TEfficiencyCurves& Curves,
                     TProgramSettings& Settings);
 
     /// Start-up load, run once when the main window is first shown.
-    void Load_OPT2();
+    void LoadAtStartUp();
     /// Reload before the setup dialog is shown and after a project was opened. Custom
     /// titles, fuel and its description are left as they are in memory (a project file
     /// may have set them).
-    void Load_OPT();
+    void ReloadSettings();
 
     /// The four CO2 factors from CARBONFP into the analysis and inputs 38..41.
     void LoadCo2Factors();
@@ -33,10 +33,10 @@ public:
     /// The proxy from PROXY and the password from the secret store (null: no store). A
     /// password an older version left in the settings moves into the store and is cleared
     /// from the settings.
-    void Load_Proxy_settings(TSecretStore* Secrets);
+    void LoadProxySettings(TSecretStore* Secrets);
     /// Writes the proxy to PROXY and the password to the secret store; without a store
     /// (or when it fails) the password stays in memory only.
-    void Save_Proxy_settings(TSecretStore* Secrets);
+    void SaveProxySettings(TSecretStore* Secrets);
 
 private:
     void LoadPreferences();
@@ -45,7 +45,7 @@ private:
     void LoadCustomSelections();
 
     TProjectState& State;
-    TReg& Reg;
+    TSettingsStore& Reg;
     TEfficiencyCurves& Curves;
     TProgramSettings& Settings;
 };

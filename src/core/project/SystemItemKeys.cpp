@@ -7,9 +7,9 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SavingsModelSection.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
@@ -30,7 +30,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
         return true;
     const std::string_view Name = std::string_view(Key).substr(0, 3);
     const std::string Value = Key.substr(4);
-    TOrvEnergySystem& S = Scratch;
+    TEnergySystem& S = Scratch;
     TProjectRecord& R = Data.Record;
 
     // Texts: an empty text is a value too.

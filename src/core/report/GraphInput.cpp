@@ -1,23 +1,23 @@
 #include "report/GraphInput.h"
 
 #include "engine/FlowControlMethods.h"
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 
 namespace dravent {
 
-std::optional<TGraphInput> CollectGraphInput(TOrvEnergyProjectAnalysis& Project, int SystemNumber,
+std::optional<TGraphInput> CollectGraphInput(TProjectAnalysis& Project, int SystemNumber,
                                              int CompareMethod) {
     if (!Project.IsReady() || !Project.IsValidSystemIndex(SystemNumber) || CompareMethod < 2 ||
         CompareMethod > 6)
         return std::nullopt;
-    TOrvEnergySystemAnalysis* S = Project.System(SystemNumber);
+    TSystemAnalysis* S = Project.System(SystemNumber);
     if (S == nullptr || !S->IsAnalysisReady())
         return std::nullopt;
 
     const int M = CompareMethod;
     const int Drive = CalculationMethod::Drive;
     TGraphInput In;
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         TGraphFlowPoint& P = In.Points[p - 1];
         P.FlowPercent = S->GetFlowPercent(p);
         P.TimePercent = S->GetDutyPercent(p);

@@ -5,7 +5,7 @@
 
 namespace dravent {
 
-class TOrvEnergyProjectAnalysis;
+class TProjectAnalysis;
 
 /// The analysis values the graphs of one system are drawn from, for all identical units of the
 /// system together ("Total" results). Energy values are per year.
@@ -32,7 +32,7 @@ struct TGraphInput {
 /// Reads the graph values of a system of the project against a compare method (2 to 6; the
 /// drive is method 1). Empty when the project or the system is not ready, the system number is
 /// not in use, or the method is out of range.
-std::optional<TGraphInput> CollectGraphInput(TOrvEnergyProjectAnalysis& Project, int SystemNumber,
+std::optional<TGraphInput> CollectGraphInput(TProjectAnalysis& Project, int SystemNumber,
                                              int CompareMethod);
 
 } // namespace dravent

@@ -263,7 +263,7 @@ std::string TReportFieldSource::EnergyReportGetValue(int RecNo, std::string_view
     if (Field == nullptr)
         return {};
 
-    TOrvEnergySystemAnalysis& S = *State.Analysis.System(System);
+    TSystemAnalysis& S = *State.Analysis.System(System);
     const bool PerYear = S.GetHoursMode() == 1;
     const int Arg = Field->Arg;
     switch (Field->Kind) {

@@ -1,15 +1,15 @@
 #include "report/ReportPlan.h"
 
 #include "project/ProjectState.h"
-#include "project/Reg.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "project/WizardValues.h"
 
 #include <filesystem>
 
 namespace dravent {
 
-TReportOptions TReportOptions::Load(TReg& Reg) {
+TReportOptions TReportOptions::Load(TSettingsStore& Reg) {
     const std::string S = SettingsSection::ReportChoices;
     TReportOptions O;
     for (std::size_t i = 0; i < O.Charts.size(); ++i)
@@ -23,7 +23,7 @@ TReportOptions TReportOptions::Load(TReg& Reg) {
     return O;
 }
 
-void TReportOptions::Save(TReg& Reg) const {
+void TReportOptions::Save(TSettingsStore& Reg) const {
     const std::string S = SettingsSection::ReportChoices;
     for (std::size_t i = 0; i < Charts.size(); ++i)
         Reg.WriteBool(S, ReportChoiceKey::Graphs[i], Charts[i]);

@@ -6,7 +6,7 @@
 
 namespace dravent {
 
-class TReg;
+class TSettingsStore;
 class TProjectState;
 struct TWizardValues;
 
@@ -19,8 +19,8 @@ struct TReportOptions {
     std::array<bool, 6> Charts{true, true, true, true, true, true};
 
     /// Reads the options from the settings, each missing one with its default.
-    static TReportOptions Load(TReg& Reg);
-    void Save(TReg& Reg) const;
+    static TReportOptions Load(TSettingsStore& Reg);
+    void Save(TSettingsStore& Reg) const;
 
     /// Picture numbers (1..6) of the chosen charts in choice order.
     std::vector<int> ChosenCharts() const;

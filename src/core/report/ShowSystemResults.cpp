@@ -22,14 +22,14 @@ constexpr int FiveYears = 7; // payback row of the five-year total
 
 bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultTextOptions& Options,
                        int System, int CompareMethod) {
-    TOrvEnergyProjectAnalysis& Project = State.Analysis;
+    TProjectAnalysis& Project = State.Analysis;
     if (!Project.IsValidSystemIndex(System) || CompareMethod < 2 || CompareMethod > 6)
         return false;
     bool Ok = false;
     Project.FillSystem(Ok, System);
     if (!Ok)
         return false;
-    TOrvEnergySystemAnalysis& S = *Project.System(System);
+    TSystemAnalysis& S = *Project.System(System);
     const int M = CompareMethod;
     const TLocaleSeparators& Sep = Options.Separators;
     auto Set = [&Texts](R Result, const std::string& Text) { Texts.SetResultText(Result, Text); };

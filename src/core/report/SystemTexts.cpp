@@ -13,7 +13,7 @@ namespace {
 
 constexpr int CoolingTowerType = 2;
 
-TOrvEnergySystemAnalysis* ProjectSystem(TProjectState& State, int System) {
+TSystemAnalysis* ProjectSystem(TProjectState& State, int System) {
     return State.Analysis.IsValidSystemIndex(System) ? State.Analysis.System(System) : nullptr;
 }
 
@@ -41,7 +41,7 @@ std::string TSystemTexts::ApplicationTypeName(int ApplicationType) {
 }
 
 std::string TSystemTexts::SystemDisplayName(TProjectState& State, int System) {
-    const TOrvEnergySystemAnalysis* S = State.Analysis.System(System);
+    const TSystemAnalysis* S = State.Analysis.System(System);
     if (S != nullptr && !S->GetSystemName().empty())
         return S->GetSystemName();
     char Number[16];
@@ -50,13 +50,13 @@ std::string TSystemTexts::SystemDisplayName(TProjectState& State, int System) {
 }
 
 std::string TSystemTexts::GetSystemType(TProjectState& State, int System) {
-    const TOrvEnergySystemAnalysis* S = ProjectSystem(State, System);
+    const TSystemAnalysis* S = ProjectSystem(State, System);
     const std::string Name = S ? ApplicationTypeName(S->GetApplicationType()) : std::string();
     return Name.empty() ? std::string("N/A") : Name + " System";
 }
 
 std::string TSystemTexts::GetSystemFlowControl(TProjectState& State, int System) {
-    const TOrvEnergySystemAnalysis* S = ProjectSystem(State, System);
+    const TSystemAnalysis* S = ProjectSystem(State, System);
     if (S == nullptr)
         return {};
     const int Type = S->GetApplicationType();
@@ -91,13 +91,13 @@ std::string TSystemTexts::GetSystemFlowControl(TProjectState& State, int System)
 }
 
 std::string TSystemTexts::GetSystemCatalogNumber(TProjectState& State, int System) {
-    const TOrvEnergySystemAnalysis* S = ProjectSystem(State, System);
+    const TSystemAnalysis* S = ProjectSystem(State, System);
     const std::string Number = S ? S->GetCatalogNumber() : std::string();
     return Number.empty() ? std::string("N/A") : Number;
 }
 
 int TSystemTexts::GetSystemVoltageValue(TProjectState& State, int System) {
-    const TOrvEnergySystemAnalysis* S = ProjectSystem(State, System);
+    const TSystemAnalysis* S = ProjectSystem(State, System);
     if (S == nullptr)
         return 0;
     switch (S->GetVoltageClass()) {

@@ -95,7 +95,7 @@ TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State,
     R.Systems = State.GetSystemCount();
     R.Currency = State.CurrencySymbol;
     R.MetricUnits = State.MetricUnits;
-    TOrvEnergyProjectAnalysis& A = State.Analysis;
+    TProjectAnalysis& A = State.Analysis;
     bool Ok = true;
     for (int i = 1; i <= R.Systems && Ok; ++i)
         A.FillSystem(Ok, i);

@@ -1,6 +1,6 @@
 #include "spreadsheet/SystemColumns.h"
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
 #include "report/SystemTexts.h"

@@ -71,7 +71,7 @@ private:
     bool ReadCell(int Row, const TColumnInfo& Info, const TTableCell& Cell, TRowValues& Values,
                   int ApplicationType);
     std::optional<double> Number(int Row, const TColumnInfo& Info, const TTableCell& Cell);
-    std::unique_ptr<TOrvEnergySystem> Build(const TRowValues& V);
+    std::unique_ptr<TEnergySystem> Build(const TRowValues& V);
     double Default(C Column, const TRowValues& V) const;
     const TColumnInfo& Info(C Column) const { return Columns[Index(Column)]; }
 
@@ -408,8 +408,8 @@ void TImporter::ReadRow(std::size_t RowIndex) {
         Preview.Systems.push_back(Build(V));
 }
 
-std::unique_ptr<TOrvEnergySystem> TImporter::Build(const TRowValues& V) {
-    auto S = std::make_unique<TOrvEnergySystem>();
+std::unique_ptr<TEnergySystem> TImporter::Build(const TRowValues& V) {
+    auto S = std::make_unique<TEnergySystem>();
     S->ResetSystem();
     auto N = [&](C Column) { return *V.Number[Index(Column)]; };
     auto F = [&](C Column) { return static_cast<float>(N(Column)); };
@@ -466,7 +466,7 @@ std::unique_ptr<TOrvEnergySystem> TImporter::Build(const TRowValues& V) {
     S->SetDemandCharge(U.DemandCharge);
     S->SetDemandUnit(U.DemandUnit);
     S->SetMinimumHead(F(C::MinimumHead));
-    for (int p = 1; p <= TOrvEnergySystem::PointCount; ++p) {
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         S->SetFlowPercent(p, W(static_cast<C>(Index(C::Flow1) + p - 1)));
         S->SetDutyPercent(p, W(static_cast<C>(Index(C::Time1) + p - 1)));
         S->SetAlternateRatePoint(
@@ -552,7 +552,7 @@ TImportPreview ReadSystemTable(const TTable& Table, bool DecimalComma, TImportTa
 }
 
 bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, bool NewProject) {
-    TOrvEnergyProjectAnalysis& A = State.Analysis;
+    TProjectAnalysis& A = State.Analysis;
     const int Before = NewProject ? 0 : State.GetSystemCount();
     const int Count = static_cast<int>(Preview.Systems.size());
     if (!Preview.Ok() || Before + Count > TProjectState::MaxSystems)

@@ -51,7 +51,7 @@ std::string ChoiceText(C Column, const TTableUnits& Units, int Code, int Applica
 }
 
 /// The cell of input column `Column` of system `S`.
-TTableCell InputCell(C Column, TOrvEnergySystem& S, const TWizardValues& W, const TTableUnits& U,
+TTableCell InputCell(C Column, TEnergySystem& S, const TWizardValues& W, const TTableUnits& U,
                      const TProjectState& State) {
     const TParameterCatalogue& Cat = State.Catalogue;
     auto Real = [&](float Value, int Input) { return FloatCell(Value, Cat.Decimals(Input)); };
@@ -141,7 +141,7 @@ TTableCell InputCell(C Column, TOrvEnergySystem& S, const TWizardValues& W, cons
     }
 }
 
-void AddResultCells(std::vector<TTableCell>& Row, TOrvEnergySystemAnalysis& S) {
+void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S) {
     Row.push_back(ResultCell(S.GetAnnualEnergy(Present), 0));
     Row.push_back(ResultCell(S.GetAnnualEnergy(Drive), 0));
     Row.push_back(ResultCell(S.GetEnergySavings(Present), 0));
@@ -221,7 +221,7 @@ TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool Wit
         for (const std::string& H : ResultHeaders(State))
             T.Header.push_back(H);
     for (int Number : TableOrder(State)) {
-        TOrvEnergySystemAnalysis& S = *State.Analysis.System(Number);
+        TSystemAnalysis& S = *State.Analysis.System(Number);
         std::vector<TTableCell> Row;
         for (const TColumnInfo& I : Columns)
             Row.push_back(InputCell(I.Column, S, Wizard, Units, State));
@@ -243,7 +243,7 @@ TTable ResultsTableOf(TProjectState& State) {
     for (const std::string& H : ResultHeaders(State))
         T.Header.push_back(H);
     for (int Number : TableOrder(State)) {
-        TOrvEnergySystemAnalysis& S = *State.Analysis.System(Number);
+        TSystemAnalysis& S = *State.Analysis.System(Number);
         bool Ok = false;
         State.Analysis.FillSystem(Ok, Number);
         std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName())};
@@ -282,7 +282,7 @@ TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
     AddItem(T, "Utility Rebate" + Money, FloatCell(static_cast<float>(W.UtilityRebate), 1));
     Text("Utility Rebate Payment", W.UtilityRebateOneTime != 0 ? "One-time" : "Yearly");
     AddItem(T, "Systems", WholeCell(State.GetSystemCount()));
-    TOrvEnergyProjectAnalysis& A = State.Analysis;
+    TProjectAnalysis& A = State.Analysis;
     for (int i = 1; i <= State.GetSystemCount(); ++i) {
         bool Ok = false;
         A.FillSystem(Ok, i);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "spreadsheet/SystemColumns.h"
 #include "spreadsheet/Table.h"
 
@@ -63,7 +63,7 @@ struct TImportPreview {
     /// The motor power unit the table uses (a new project takes it).
     bool PowerInKw = false;
     TSharedUtility Utility;
-    std::vector<std::unique_ptr<TOrvEnergySystem>> Systems;
+    std::vector<std::unique_ptr<TEnergySystem>> Systems;
     /// Rows read (also when there are errors).
     int RowCount = 0;
 

@@ -287,7 +287,7 @@ QWidget* TProgramSetupDialog::BuildEfficiencySetup() {
     for (int c = 0; c < 4; ++c) {
         const Column& Col = Columns[c];
         bool Ok = false;
-        TMultEfficiencySettings Record;
+        TEfficiencySetupRecord Record;
         GetEfficiencySettings(Col.Kind, Ok, Record);
         const QString Title = QString::fromLatin1(Col.Title);
         Grid->addWidget(NewLabel(Title, Page), 0, c + 1);
@@ -345,7 +345,7 @@ QWidget* TProgramSetupDialog::BuildCustomGroup(QWidget* Parent, int Number) {
     Grid->addWidget(NewLabel(QStringLiteral("Title &%1:").arg(Number), Group, Title), 0, 0);
     Grid->addWidget(Title, 0, 1);
     bool Ok = false;
-    TMultEfficiencySettings Record;
+    TEfficiencySetupRecord Record;
     GetEfficiencySettings(Number == 1 ? SettingKind::Custom1 : SettingKind::Custom2, Ok, Record);
     for (int p = 1; p <= 10; ++p) {
         Grid->addWidget(NewLabel(FlowText(p), Group), p, 0);
@@ -514,13 +514,13 @@ void TProgramSetupDialog::FormShow() {
     Session.Curves.ApplyAll(CurveSource::Show);
 }
 
-void TProgramSetupDialog::Load_OPT2() {
+void TProgramSetupDialog::LoadAtStartUp() {
     Setup.LoadMethodSelections();
     FormShow();
 }
 
-void TProgramSetupDialog::Load_OPT() {
-    Session.Loader.Load_OPT();
+void TProgramSetupDialog::ReloadSettings() {
+    Session.Loader.ReloadSettings();
     Setup.LoadMethodSelections();
     FormShow();
 }
@@ -596,8 +596,8 @@ TSetupChoices TProgramSetupDialog::Choices() const {
     return C;
 }
 
-bool TProgramSetupDialog::Save_Opt() {
-    Setup.Save_Opt(Choices(), Separators);
+bool TProgramSetupDialog::StoreChoices() {
+    Setup.StoreChoices(Choices(), Separators);
     UnitsMetric = Session.State.MetricUnits;
     ShowWeightLabel(UnitsMetric);
     emit SettingsSaved();
@@ -605,7 +605,7 @@ bool TProgramSetupDialog::Save_Opt() {
 }
 
 void TProgramSetupDialog::SaveAndClose() {
-    Save_Opt();
+    StoreChoices();
     accept();
 }
 

@@ -34,7 +34,7 @@ class TSetupEditText;
 
 /// The program setup dialog ("Program Setup"): preferences, efficiency curves, custom flow
 /// controls, carbon footprint and report layout. It shows what memory holds each time it is
-/// shown and changes memory and the settings only on "&Ok" (`Save_Opt`); "&Cancel" changes
+/// shown and changes memory and the settings only on "&Ok" (`StoreChoices`); "&Cancel" changes
 /// nothing. Numbers are shown and typed with the locale's separators.
 class TProgramSetupDialog : public QDialog, public TEditResolver {
     Q_OBJECT
@@ -47,12 +47,12 @@ public:
 
     /// Start-up: shows what the session loaded from the settings (the session's own start-up
     /// load); writes nothing.
-    void Load_OPT2();
+    void LoadAtStartUp();
     /// Reload before the dialog is shown and after a project was opened: the settings into
-    /// memory (`TSettingsLoader::Load_OPT`) and the controls.
-    void Load_OPT();
+    /// memory (`TSettingsLoader::ReloadSettings`) and the controls.
+    void ReloadSettings();
     /// Stores the dialog into memory and the settings; emits `SettingsSaved`. Always true.
-    bool Save_Opt();
+    bool StoreChoices();
     /// Shows the page of that object name ("ctsReportLayout", ...); unknown names are ignored.
     void ShowPage(const QString& ObjectName);
 
@@ -82,7 +82,7 @@ public:
     TEditText* FindEdit(int Binding, const std::string& Name, TFindResult& Result) override;
 
 signals:
-    /// After `Save_Opt`: the flow-control names, the currency and the units may have changed
+    /// After `StoreChoices`: the flow-control names, the currency and the units may have changed
     /// (the wizard refreshes its lists).
     void SettingsSaved();
 

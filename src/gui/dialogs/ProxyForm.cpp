@@ -96,20 +96,20 @@ void TProxyForm::ShowSettings() {
     ProxyPassword->setText(QString::fromStdString(P.ProxyPassword));
 }
 
-void TProxyForm::Load_Proxy_settings() {
-    Session.Loader.Load_Proxy_settings(Secrets);
+void TProxyForm::LoadProxySettings() {
+    Session.Loader.LoadProxySettings(Secrets);
     ShowSettings();
     emit ProxySettingsChanged();
 }
 
-void TProxyForm::Save_Proxy_settings() {
+void TProxyForm::SaveProxySettings() {
     TProgramSettings& P = Session.Settings;
     P.ProxyUse = UseProxy->isChecked();
     P.ProxyAddress = ProxyAddress->text().toStdString();
     P.ProxyPort = TProgramSettings::ProxyPortFromText(ProxyPortNumber->text().toStdString());
     P.ProxyUser = ProxyUsername->text().toStdString();
     P.ProxyPassword = ProxyPassword->text().toStdString();
-    Session.Loader.Save_Proxy_settings(Secrets);
+    Session.Loader.SaveProxySettings(Secrets);
     ProxyPortNumber->setText(QString::number(P.ProxyPort));
     emit ProxySettingsChanged();
 }
@@ -125,7 +125,7 @@ void TProxyForm::ProxyPortNumberExit() {
 
 void TProxyForm::CtrlOKClick() {
     ProxyPortNumberExit();
-    Save_Proxy_settings();
+    SaveProxySettings();
     accept();
 }
 

@@ -24,9 +24,9 @@ public:
 
     /// Reads the proxy from the settings and the secret store into memory and the controls;
     /// the main window calls it at start-up.
-    void Load_Proxy_settings();
+    void LoadProxySettings();
     /// Stores the controls into memory, the settings and the secret store.
-    void Save_Proxy_settings();
+    void SaveProxySettings();
 
     /// "&Accept": stores and closes.
     void CtrlOKClick();

@@ -245,8 +245,8 @@ void TMainWindow::StartUp() {
     Shown = true;
     SplashTimer.start();
     const QString Folder = QCoreApplication::applicationDirPath();
-    Setup->Load_OPT2();
-    Setup->ProxyForm().Load_Proxy_settings();
+    Setup->LoadAtStartUp();
+    Setup->ProxyForm().LoadProxySettings();
     ConfigureUpdateChecker();
     const TStartupNext Next =
         Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
@@ -447,7 +447,7 @@ void TMainWindow::ShowProgramSetup(const std::string& PageName) {
         Setup->ProxyForm().exec();
         return;
     }
-    Setup->Load_OPT();
+    Setup->ReloadSettings();
     Setup->ShowPage(QString::fromStdString(PageName));
     Setup->exec();
     UpdateStatusPanels();

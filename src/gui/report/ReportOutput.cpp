@@ -9,7 +9,7 @@
 #include "project/FileDialogs.h"
 #include "project/ProgramSettings.h"
 #include "project/ProjectState.h"
-#include "project/Reg.h"
+#include "project/SettingsStore.h"
 #include "project/UserMessages.h"
 #include "report/ReportFields.h"
 #include "report/ReportPlan.h"
@@ -39,8 +39,9 @@ std::string ErrorText(int Kind) {
 
 } // namespace
 
-TReportOutput::TReportOutput(TProjectState& State, TReg& Reg, const TProgramSettings& Settings,
-                             TUserMessages& Messages, TFileDialogs& Dialogs, QWidget* Parent)
+TReportOutput::TReportOutput(TProjectState& State, TSettingsStore& Reg,
+                             const TProgramSettings& Settings, TUserMessages& Messages,
+                             TFileDialogs& Dialogs, QWidget* Parent)
     : QObject(Parent), State(State), Reg(Reg), Settings(Settings), Messages(Messages),
       Dialogs(Dialogs), ParentWidget(Parent) {
     LoadReportFonts();

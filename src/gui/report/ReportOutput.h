@@ -20,7 +20,7 @@ class QWidget;
 namespace dravent {
 class TFileDialogs;
 class TProjectState;
-class TReg;
+class TSettingsStore;
 class TUserMessages;
 struct TProgramSettings;
 } // namespace dravent
@@ -37,7 +37,7 @@ class TReportBuilder;
 class TReportOutput : public QObject, public TReportActions {
     Q_OBJECT
 public:
-    TReportOutput(TProjectState& State, TReg& Reg, const TProgramSettings& Settings,
+    TReportOutput(TProjectState& State, TSettingsStore& Reg, const TProgramSettings& Settings,
                   TUserMessages& Messages, TFileDialogs& Dialogs, QWidget* Parent = nullptr);
     ~TReportOutput() override;
 
@@ -85,7 +85,7 @@ private:
     std::function<bool(int, int)> Progress(std::unique_ptr<QProgressDialog>& Dialog);
 
     TProjectState& State;
-    TReg& Reg;
+    TSettingsStore& Reg;
     const TProgramSettings& Settings;
     TUserMessages& Messages;
     TFileDialogs& Dialogs;

@@ -44,7 +44,7 @@ TProjectWizard::TProjectWizard(TProgramSession& ProgramSession, TUserMessages& U
     ConnectPages();
     Context.Texts.ClearResultTexts();
     Context.Editor.StartNewSystem(0);
-    Context.Editor.Set_Fields(0);
+    Context.Editor.ExchangeAllInputs(0);
     Context.Editor.ValidateDutyCycle(true);
     Context.ShowControls();
     Context.RefreshResultLabels();
@@ -255,7 +255,7 @@ void TProjectWizard::PrepareToShow() {
     }
 
     TSystemEditor& Editor = Context.Editor;
-    Editor.Set_Fields(0);
+    Editor.ExchangeAllInputs(0);
     Context.StoreControls();
     Editor.ValidateDutyCycle(true);
     if (State.NewProjectAccepted) {
@@ -336,9 +336,9 @@ void TProjectWizard::StoreOnClose() {
         if (State.GetSystemCount() != 1)
             State.SetSystemCount(1);
         State.SelectedSystem = 1;
-        Context.Editor.Update_Record_System(1);
+        Context.Editor.StoreEditorIntoSystem(1);
     }
-    Context.Editor.Set_Fields(1);
+    Context.Editor.ExchangeAllInputs(1);
 }
 
 void TProjectWizard::reject() {
@@ -372,7 +372,7 @@ void TProjectWizard::SelectStep(int Index) {
 }
 
 void TProjectWizard::CalculateSelectedSystem() {
-    Context.Edit([this](TSystemEditor& E) { E.Calculate_Single_System(State.SelectedSystem, 0); });
+    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem, 0); });
 }
 
 void TProjectWizard::PrepareStepChange() {
@@ -382,7 +382,7 @@ void TProjectWizard::PrepareStepChange() {
             State.SetSystemCount(1);
         State.SelectedSystem = 1;
         Context.StoreControls();
-        Context.Editor.Update_Record_System(1);
+        Context.Editor.StoreEditorIntoSystem(1);
     }
     CalculateSelectedSystem();
 }
@@ -548,9 +548,9 @@ void TProjectWizard::ShowSystemCount() {
 
 void TProjectWizard::ShowSystemInEditor(int System) {
     Context.StoreControls();
-    if (!Context.Editor.Transfer_Record_To_System(System))
+    if (!Context.Editor.LoadSystemIntoEditor(System))
         return;
-    Context.Editor.Set_Fields(0);
+    Context.Editor.ExchangeAllInputs(0);
     Context.ShowControls();
 }
 

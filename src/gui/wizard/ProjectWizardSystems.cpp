@@ -64,8 +64,8 @@ void TProjectWizard::EditSelectedSystem(bool WithMessages) {
         !RequireSelectedSystem(WithMessages))
         return;
     Context.Edit([this](TSystemEditor& E) {
-        E.Transfer_Record_To_System(State.SelectedSystem);
-        E.Set_Fields(0);
+        E.LoadSystemIntoEditor(State.SelectedSystem);
+        E.ExchangeAllInputs(0);
     });
     EditingSystem = true;
     ShowSystemEditor();
@@ -112,8 +112,8 @@ void TProjectWizard::ShowSystemCalculation() {
     if (!RequireSelectedSystem(true))
         return;
     Context.Edit([this](TSystemEditor& E) {
-        E.Transfer_Record_To_System(State.SelectedSystem);
-        E.Set_Fields(0);
+        E.LoadSystemIntoEditor(State.SelectedSystem);
+        E.ExchangeAllInputs(0);
     });
     CalculateSelectedSystem();
     SelectStep(ResultsStep);

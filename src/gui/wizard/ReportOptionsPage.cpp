@@ -131,7 +131,7 @@ void TReportOptionsPage::RunOutput(int Row, const std::function<void()>& Output)
 }
 
 void TReportOptionsPage::LoadChoices() {
-    TReg& Reg = Context.Session.Reg;
+    TSettingsStore& Reg = Context.Session.Reg;
     const char* Section = SettingsSection::ReportChoices;
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
         GraphChoices[i]->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Graphs[i], true));
@@ -143,7 +143,7 @@ void TReportOptionsPage::LoadChoices() {
 }
 
 void TReportOptionsPage::SaveChoices() {
-    TReg& Reg = Context.Session.Reg;
+    TSettingsStore& Reg = Context.Session.Reg;
     const char* Section = SettingsSection::ReportChoices;
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
         Reg.WriteBool(Section, ReportChoiceKey::Graphs[i], GraphChoices[i]->isChecked());

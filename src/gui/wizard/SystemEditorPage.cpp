@@ -70,10 +70,9 @@ void TSystemEditorPage::ConnectChoices() {
         Context.ShowControls();
     });
     connect(BypassOption, &QCheckBox::clicked, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.Bypass_OptionClick(); }); });
-    connect(IncentiveUnit, &QComboBox::activated, this, [this] {
-        Context.Edit([](TSystemEditor& E) { E.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange(); });
-    });
+            [this] { Context.Edit([](TSystemEditor& E) { E.BypassOptionChanged(); }); });
+    connect(IncentiveUnit, &QComboBox::activated, this,
+            [this] { Context.Edit([](TSystemEditor& E) { E.IncentiveUnitChange(); }); });
     connect(HoursDaysAndWeeks, &QRadioButton::clicked, this,
             [this] { ShowHoursEntry(THoursEntry::DaysAndWeeks); });
     connect(HoursPerYear, &QRadioButton::clicked, this,

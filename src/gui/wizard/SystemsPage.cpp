@@ -267,7 +267,7 @@ void TSystemsPage::RebuildTree() {
 
 void TSystemsPage::AddSystemNode(int Number, bool Selected) {
     TProjectState& State = Context.State;
-    const TOrvEnergySystemAnalysis* S = State.Analysis.System(Number);
+    const TSystemAnalysis* S = State.Analysis.System(Number);
     QTreeWidgetItem* Root = SystemsTree->topLevelItem(0);
     if (S == nullptr || Root == nullptr)
         return;
@@ -328,7 +328,7 @@ void TSystemsPage::SelectionChanged() {
                 W->setVisible(Lines.DaysAndWeeks);
             State.SelectedSystem = Number;
         }
-        Context.Editor.Set_Application_Type(Root->indexOfChild(Item->parent()));
+        Context.Editor.SelectApplicationType(Root->indexOfChild(Item->parent()));
         Context.ShowControls();
     } else if (Item->parent() != nullptr && State.GetSystemCount() > 0) {
         const int Category = Root->indexOfChild(Item);
@@ -336,7 +336,7 @@ void TSystemsPage::SelectionChanged() {
         InformationTabs->setTabText(InformationTabs->indexOf(TypeTotalsTab),
                                     Q(TSystemTexts::ApplicationTypeName(Category) + " Systems:"));
         ShowTypeTotals(Category);
-        Context.Edit([Category](TSystemEditor& E) { E.Set_Application_Type(Category); });
+        Context.Edit([Category](TSystemEditor& E) { E.SelectApplicationType(Category); });
     }
     for (int i = 0; i < InformationTabs->count(); ++i) {
         QWidget* Tab = InformationTabs->widget(i);
@@ -398,7 +398,7 @@ bool TSystemsPage::AddEditedSystem() {
     State.SetSystemCount(Number);
     State.SelectedSystem = Number;
     Context.StoreControls();
-    Context.Editor.Update_Record_System(Number);
+    Context.Editor.StoreEditorIntoSystem(Number);
     if (Number == 1)
         RebuildTree();
     AddSystemNode(Number, true);
@@ -410,10 +410,10 @@ bool TSystemsPage::AddEditedSystem() {
 void TSystemsPage::UpdateSystem(int Number) {
     TProjectState& State = Context.State;
     Context.StoreControls();
-    Context.Editor.Update_Record_System(Number);
+    Context.Editor.StoreEditorIntoSystem(Number);
     QTreeWidgetItem* Node = SystemsTree->FindSystemNode(Number);
     QTreeWidgetItem* Root = SystemsTree->topLevelItem(0);
-    const TOrvEnergySystemAnalysis* S = State.Analysis.System(Number);
+    const TSystemAnalysis* S = State.Analysis.System(Number);
     if (Node != nullptr && Root != nullptr && S != nullptr) {
         Filling = true;
         Node->setText(0, Q(TSystemTexts::SystemDisplayName(State, Number)));

@@ -48,7 +48,7 @@ protected:
         std::string Error;
         EXPECT_TRUE(State.Catalogue.RegisterAll(&Forms, Error)) << Error;
         State.SetSystemCount(2);
-        Editor.Set_Fields(0);
+        Editor.ExchangeAllInputs(0);
     }
 
     FakeEdit& Edit(int Number) {
@@ -62,7 +62,7 @@ protected:
         Edit(Number).Text = Text;
         Editor.EditExit(Number);
     }
-    TOrvEnergySystemAnalysis& Slot(int Number) { return *State.Analysis.System(Number); }
+    TSystemAnalysis& Slot(int Number) { return *State.Analysis.System(Number); }
 
     FakeForms Forms;
     TProjectState State;
@@ -106,7 +106,7 @@ TEST_F(SystemEditorTest, IncentiveUnitChangeAppliesItsMaximumAtOnce) {
     Type(92, "300");
     ASSERT_EQ(Messages.Beeps, 0);
     Editor.Controls.IncentiveUnit = 0;
-    Editor.cboStp3_EditSyst_UtilMotrPowrRebt_UnitChange();
+    Editor.IncentiveUnitChange();
     EXPECT_EQ(Edit(92).Text, "250.0");
     EXPECT_EQ(Messages.Beeps, 1);
 }
@@ -165,7 +165,7 @@ TEST_F(SystemEditorTest, ManualDriveDataTracksWhatWasTypedByHand) {
     Type(92, "20");
     EXPECT_TRUE(Editor.GetManualDriveData());
 
-    ASSERT_TRUE(Editor.Update_Record_System(1));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     EXPECT_EQ(Slot(1).GetManualDriveData(), 1);
 }
 
@@ -181,7 +181,7 @@ TEST_F(SystemEditorTest, ATypedFullLoadCurrentStaysUntilMotorPowerOrVoltageChang
     EXPECT_EQ(Edit(10).Text, "91.5"); // the efficiency is left alone
 
     Editor.Controls.BypassOption = true;
-    Editor.Bypass_OptionClick();
+    Editor.BypassOptionChanged();
     EXPECT_EQ(Edit(9).Text, "50.0");
     Type(10, "90");
     Type(9, "50"); // unchanged: nothing happens
@@ -196,7 +196,7 @@ TEST_F(SystemEditorTest, ATypedFullLoadCurrentStaysUntilMotorPowerOrVoltageChang
 }
 
 TEST_F(SystemEditorTest, DiffersFromSystemComparesWithoutStoring) {
-    ASSERT_TRUE(Editor.Update_Record_System(1));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     State.ProjectModified = false;
     EXPECT_FALSE(Editor.DiffersFromSystem(1));
     Type(14, "1234");
@@ -259,19 +259,19 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
         Type(37, "6000");
         Editor.Controls.SystemIndentification = "Supply fan";
         State.ProjectModified = false;
-        ASSERT_TRUE(Editor.Update_Record_System(1));
+        ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
         EXPECT_TRUE(State.ProjectModified);
         EXPECT_FLOAT_EQ(Slot(1).GetMotorPower(), 7.5f);
         EXPECT_EQ(Slot(1).GetHoursPerYear(), 6000);
 
         State.ProjectModified = false;
-        Editor.Update_Record_System(1);
+        Editor.StoreEditorIntoSystem(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
 
         // Loading the system into the editor and storing it back changes nothing either.
-        Editor.Transfer_Record_To_System(1);
-        Editor.Set_Fields(0);
-        Editor.Update_Record_System(1);
+        Editor.LoadSystemIntoEditor(1);
+        Editor.ExchangeAllInputs(0);
+        Editor.StoreEditorIntoSystem(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
     }
 }
@@ -280,19 +280,19 @@ TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUp
     // 29.5 hp is 22.007 kW, which the power edit shows as 22.0 in a kilowatt project.
     State.Analysis.SetPowerInKw(false);
     Type(8, "29.5");
-    ASSERT_TRUE(Editor.Update_Record_System(1));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     State.Analysis.SetPowerInKw(true);
-    Editor.Transfer_Record_To_System(1);
-    Editor.Set_Fields(0);
+    Editor.LoadSystemIntoEditor(1);
+    Editor.ExchangeAllInputs(0);
     ASSERT_EQ(Edit(8).Text, "22.0");
     State.ProjectModified = false;
     EXPECT_FALSE(Editor.DiffersFromSystem(1));
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     EXPECT_FALSE(State.ProjectModified);
     EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerHp(), 29.5f);
 
     Type(8, "22.5"); // a real change is taken as typed
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     EXPECT_TRUE(State.ProjectModified);
     EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerKw(), 22.5f);
 }
@@ -309,9 +309,9 @@ TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
     Editor.Controls.KvaKw = Kva;
     Editor.Controls.VoltageClass = Volts240;
     Editor.Controls.CatNumber = "VX-10";
-    ASSERT_TRUE(Editor.Update_Record_System(1));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
 
-    const TOrvEnergySystemAnalysis& S = Slot(1);
+    const TSystemAnalysis& S = Slot(1);
     EXPECT_FLOAT_EQ(S.GetDrivePrice(), 3);
     EXPECT_EQ(S.GetFlowPercent(1), 95);
     EXPECT_EQ(S.GetDutyPercent(1), 5);
@@ -332,29 +332,29 @@ TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
     for (const auto& T : Types) {
         Editor.Controls.AppType = T.AppType;
         Editor.Controls.FanFlowControl = T.FanFlowControl;
-        Editor.Update_Record_System(1);
+        Editor.StoreEditorIntoSystem(1);
         EXPECT_EQ(S.GetFlowControl(), T.FlowControl) << T.AppType << " " << T.FanFlowControl;
         EXPECT_EQ(S.GetAcrossTheLine(), T.AcrossTheLine) << T.AppType << " " << T.FanFlowControl;
     }
 }
 
 TEST_F(SystemEditorTest, ProjectRebateChangeMarksTheProjectModified) {
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     State.ProjectModified = false;
     Type(7, "500");
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     EXPECT_TRUE(State.ProjectModified);
     EXPECT_FLOAT_EQ(State.Analysis.GetProjectRebate(), 500);
 
     State.ProjectModified = false;
     Editor.Controls.Incentive01 = false;
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     EXPECT_TRUE(State.ProjectModified);
     EXPECT_EQ(State.Analysis.GetProjectRebateOneTime(), 0);
 }
 
 TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
-    TOrvEnergySystemAnalysis& S = Slot(2);
+    TSystemAnalysis& S = Slot(2);
     S.SetApplicationType(1);
     S.SetFlowControl(0);
     S.SetMotorPowerHp(15);
@@ -370,8 +370,8 @@ TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
     S.SetMinimumHead(12.5f);
     State.Analysis.SetProjectRebateOneTime(0);
 
-    ASSERT_TRUE(Editor.Transfer_Record_To_System(2));
-    Editor.Set_Fields(0);
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
+    Editor.ExchangeAllInputs(0);
     const TSystemEditorControls& K = Editor.Controls;
     EXPECT_EQ(K.AppType, 1);
     EXPECT_TRUE(K.PumpFlowControlVisible && K.MinHeadPanelVisible && !K.FanFlowControlVisible);
@@ -392,25 +392,25 @@ TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
     // A cooling tower has no flow control of its own.
     Slot(1).SetApplicationType(2);
     Slot(1).SetFlowControl(1);
-    Editor.Transfer_Record_To_System(1);
+    Editor.LoadSystemIntoEditor(1);
     EXPECT_EQ(Slot(1).GetFlowControl(), 4);
     EXPECT_TRUE(Editor.Controls.WetBulbPanelVisible);
-    EXPECT_FALSE(Editor.Transfer_Record_To_System(251));
+    EXPECT_FALSE(Editor.LoadSystemIntoEditor(251));
 }
 
 TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSystemProject) {
-    Editor.Update_Record_System(1);
+    Editor.StoreEditorIntoSystem(1);
     Edit(4).Text = "0.15";
     Editor.Controls.KvaKw = Kva;
 
     State.ProjectType = 0;
     State.ProjectModified = false;
-    Editor.Calculate_Single_System(1, 0);
+    Editor.CalculateSystem(1, 0);
     EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.1f);
     EXPECT_FALSE(State.ProjectModified);
 
     State.ProjectType = 1;
-    Editor.Calculate_Single_System(1, 0);
+    Editor.CalculateSystem(1, 0);
     EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.15f);
     EXPECT_EQ(Slot(1).GetDemandUnit(), Kva);
     EXPECT_TRUE(State.ProjectModified);
@@ -419,12 +419,12 @@ TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSys
 
 TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
     FakeEdit Stray;
-    EXPECT_FALSE(Editor.Initialize_Edit(&Stray, 0));
+    EXPECT_FALSE(Editor.ExchangeInput(&Stray, 0));
     EXPECT_EQ(Messages.Warnings, std::vector<std::string>{"List Tag Number = 0"});
 
     // Text that is no number leaves the stored value alone.
     Edit(10).Text = "";
-    EXPECT_TRUE(Editor.Initialize_Edit(&Edit(10), 1));
+    EXPECT_TRUE(Editor.ExchangeInput(&Edit(10), 1));
     EXPECT_FLOAT_EQ(State.Catalogue.GetValue(10), 95);
 }
 
@@ -462,7 +462,7 @@ TEST(DesignHeadInput, RangeAndMinimumHeadRuleInWords) {
 }
 
 TEST_F(SystemEditorTest, DesignHeadIsCheckedAgainstTheMinimumHeadAndStored) {
-    Editor.Set_Application_Type(1);
+    Editor.SelectApplicationType(1);
     Type(InputNumber::MinimumHead, "30");
     Editor.Controls.DesignHead = "20";
     EXPECT_FALSE(Editor.DesignHeadExit());
@@ -479,11 +479,11 @@ TEST_F(SystemEditorTest, DesignHeadIsCheckedAgainstTheMinimumHeadAndStored) {
     EXPECT_EQ(Messages.Warnings.size(), 2u);
     EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
 
-    ASSERT_TRUE(Editor.Update_Record_System(1));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     EXPECT_EQ(Slot(1).GetDesignHead(), 80.0f);
     EXPECT_TRUE(State.ProjectModified);
-    ASSERT_TRUE(Editor.Transfer_Record_To_System(2));
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
     EXPECT_EQ(Editor.Controls.DesignHead, "0.0");
-    ASSERT_TRUE(Editor.Transfer_Record_To_System(1));
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(1));
     EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
 }

@@ -38,7 +38,7 @@ TEST(EngineAllocation, RecomputingAfterAnInputChangeAllocatesNothing) {
     auto Project = test::MakeExampleProject(3);
     Counting = true;
     for (int i = 1; i <= 3; ++i) {
-        TOrvEnergySystemAnalysis& S = *Project->System(i);
+        TSystemAnalysis& S = *Project->System(i);
         S.SetEnergyRate(0.12f);
         S.GetSimplePayback(3);
         S.GetAnnualSavings(3);

@@ -85,9 +85,9 @@ TEST(PartLoadEfficiency, LoadRatingStaticShareAndModelNames) {
 
 /// The example fan project, system 1 turned into `Type` (0 fan, 1 pump, 2 cooling tower),
 /// computed by the detailed model.
-std::unique_ptr<TOrvEnergyProjectAnalysis> DetailedProject(int Type) {
+std::unique_ptr<TProjectAnalysis> DetailedProject(int Type) {
     auto Project = test::MakeExampleProject();
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetApplicationType(Type);
     if (Type == 1) {
         S.SetFlowControl(0); // throttling valve
@@ -112,7 +112,7 @@ TEST(DetailedSavingsModel, WorkedFan) {
     // Outlet damper (method 3), same point: S = 20 / 0.2789 x 0.216 = 15.489 hp, load 0.774:
     //   Fm = 1, Fd does not apply: input = 15.489423 x 0.7457 / 0.95 = 12.158382 kW, as classic.
     auto Project = DetailedProject(0);
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     EXPECT_NEAR(S.GetMotorLoadFactor(Drive, 5), 0.859913179, 1e-9);
     EXPECT_NEAR(S.GetDriveLoadFactor(Drive, 5), 0.939134021, 1e-9);
     EXPECT_NEAR(S.GetInputPower(Drive, 5), 4.328828418, 1e-8);
@@ -134,7 +134,7 @@ TEST(DetailedSavingsModel, WorkedPumpAgainstStaticHead) {
     //   Fd: 10 hp, 23.75 % is 0.9 of the way from 12.5 % (83) to 25 % (90): 89.3 / 96 = 0.930208.
     //   Input = 2.375 x 0.7457 / (0.9312 x 0.810195 x 0.930208) = 2.523568 kW.
     auto Project = DetailedProject(1);
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetMotorPowerHp(10);
     S.SetMotorEfficiency(91);
     S.SetDriveEfficiency(96);
@@ -156,7 +156,7 @@ TEST(DetailedSavingsModel, WorkedCoolingTower) {
     //   Input = 0.32 x 0.7457 / (0.8536 x 0.374465 x 0.733462) = 1.017818 kW.
     // Without flow control the other methods run at full load: Fm = 1, input 5 x 0.7457 / 0.88.
     auto Project = DetailedProject(2);
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetMotorPowerHp(5);
     S.SetMotorEfficiency(88);
     EXPECT_NEAR(S.GetMotorLoadFactor(Drive, 7), 0.374465455, 1e-9);
@@ -170,7 +170,7 @@ TEST(DetailedSavingsModel, WorkedCoolingTower) {
 
 TEST(DetailedSavingsModel, PumpShaftPowerFollowsTheStaticHeadClosedForm) {
     auto Project = DetailedProject(1);
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     const double Hp = S.GetMotorPowerHp();
     S.SetMinimumHead(0);
     S.SetDesignHead(50);
@@ -197,10 +197,10 @@ TEST(DetailedSavingsModel, PumpShaftPowerFollowsTheStaticHeadClosedForm) {
 }
 
 /// Every result of every method and point, as bits.
-std::vector<double> AllResults(TOrvEnergyProjectAnalysis& Project) {
+std::vector<double> AllResults(TProjectAnalysis& Project) {
     std::vector<double> Out;
     for (int i = 1; i <= Project.GetSystemCount(); ++i) {
-        TOrvEnergySystemAnalysis& S = *Project.System(i);
+        TSystemAnalysis& S = *Project.System(i);
         for (int m = 1; m <= 7; ++m) {
             for (int p = 1; p <= 10; ++p)
                 for (double V :

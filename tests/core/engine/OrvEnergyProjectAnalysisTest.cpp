@@ -14,7 +14,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 TEST(ProjectAnalysis, OneSystemProjectEqualsItsSystem) {
     auto Project = test::MakeExampleProject();
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetDrivePrice(3000);
     for (int m = 1; m <= 7; ++m) {
         EXPECT_DOUBLE_EQ(Project->GetProjectAnnualEnergy(m), S.GetAnnualEnergy(m));
@@ -37,7 +37,7 @@ TEST(ProjectAnalysis, UnitCountMultipliesTotals) {
 
 TEST(ProjectAnalysis, ProjectRebateShares) {
     auto Project = test::MakeExampleProject();
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     Project->SetProjectRebate(1000);
     // One-time: rows 1, 2 and 7.
     const double OneTime[7] = {1000, 1000, 0, 0, 0, 0, 1000};
@@ -78,8 +78,8 @@ TEST(ProjectAnalysis, NoSystemsGiveZeroTotalsAndNeverPaysBack) {
 
 TEST(ProjectAnalysis, FlowControlChangeRefillsOnlyThatSystem) {
     auto Project = test::MakeExampleProject(2);
-    TOrvEnergySystemAnalysis& A = *Project->System(1);
-    TOrvEnergySystemAnalysis& B = *Project->System(2);
+    TSystemAnalysis& A = *Project->System(1);
+    TSystemAnalysis& B = *Project->System(2);
     Project->GetProjectAnnualEnergy(3);
     B.GetAnnualEnergy(3);
     const auto BSet = B.GetComputedSet();
@@ -94,7 +94,7 @@ TEST(ProjectAnalysis, FlowControlChangeRefillsOnlyThatSystem) {
 }
 
 TEST(ProjectAnalysis, ParameterSettersAndCurveTable) {
-    TOrvEnergyProjectAnalysis Project;
+    TProjectAnalysis Project;
     EXPECT_DOUBLE_EQ(Project.GetPowerFactor(), 0.98);
     Project.SetPowerFactor(0);
     Project.SetPowerFactor(-1);
@@ -115,7 +115,7 @@ TEST(ProjectAnalysis, ParameterSettersAndCurveTable) {
 
 TEST(ProjectAnalysis, PumpWithOutletDamperGetsEmptyCurve) {
     auto Project = test::MakeExampleProject();
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetApplicationType(1); // pump, code 1 (only through a file): the pump's kind-4 curve is 0
     for (int p = 1; p <= 10; ++p) {
         EXPECT_EQ(S.GetShaftPower(3, p), 0.0);
@@ -144,7 +144,7 @@ TEST(FlowControlMethods, NamesAndSettingRecords) {
     EXPECT_EQ(GetFlowControlName(6, "", ""), "Variable Frequency Drive");
     EXPECT_EQ(GetFlowControlName(7, "", ""), "");
     bool Ok = true;
-    TMultEfficiencySettings R;
+    TEfficiencySetupRecord R;
     GetEfficiencySettings(3, Ok, R);
     EXPECT_FALSE(Ok);
     GetEfficiencySettings(6, Ok, R);
@@ -161,7 +161,7 @@ TEST(FlowControlMethods, NamesAndSettingRecords) {
 TEST(ProjectAnalysis, CumulativeFlagChangeClearsTotalsOfAnEmptyProject) {
     // No systems yet, but a yearly project rebate: the net rows are the rebate shares, and
     // whether they accumulate follows the flag.
-    TOrvEnergyProjectAnalysis Project;
+    TProjectAnalysis Project;
     Project.SetProjectRebate(1000);
     Project.SetProjectRebateOneTime(0);
     EXPECT_DOUBLE_EQ(Project.GetProjectYearNetSavings(3, 4), 3000.0);

@@ -16,8 +16,8 @@ constexpr double Duty[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
 
 class AnalysisTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TOrvEnergyProjectAnalysis> Project = test::MakeExampleProject();
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    std::unique_ptr<TProjectAnalysis> Project = test::MakeExampleProject();
+    TSystemAnalysis& S = *Project->System(1);
 };
 
 } // namespace
@@ -245,10 +245,10 @@ TEST(AnalysisRounding, AnnualSavingsRoundsTiesToEven) {
         double Savings, Rounded;
     };
     for (const Case C : {Case{250, 12.5, 12.0}, Case{270, 13.5, 14.0}}) {
-        TOrvEnergyProjectAnalysis Project;
+        TProjectAnalysis Project;
         Project.ApplyDefaultCurves();
         Project.SetSystemCount(1);
-        TOrvEnergySystemAnalysis& S = *Project.System(1);
+        TSystemAnalysis& S = *Project.System(1);
         S.SetFlowControl(0);
         S.SetMotorPowerHp(1.9157f);
         S.SetMotorEfficiency(100);

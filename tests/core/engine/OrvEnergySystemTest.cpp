@@ -1,4 +1,4 @@
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@ namespace {
 
 struct Recorder {
     std::vector<std::uint8_t> Ids;
-    void Changed(TOrvEnergySystem&, std::uint8_t Id) { Ids.push_back(Id); }
-    TOrvObserver Entry() { return TOrvObserver::Make<Recorder, &Recorder::Changed>(this); }
+    void Changed(TEnergySystem&, std::uint8_t Id) { Ids.push_back(Id); }
+    TSystemObserver Entry() { return TSystemObserver::Make<Recorder, &Recorder::Changed>(this); }
 };
 
-struct KwSource : TOrvPowerUnitSource {
+struct KwSource : TPowerUnitSource {
     bool Kw = false;
     bool GetPowerInKw() const override { return Kw; }
 };
@@ -27,7 +27,7 @@ protected:
         S.AddObserver(Rec.Entry(), Ok);
         ASSERT_TRUE(Ok);
     }
-    TOrvEnergySystem S;
+    TEnergySystem S;
     Recorder Rec;
 };
 
@@ -86,7 +86,7 @@ TEST_F(SystemTest, ResetGivesNewSystemValues) {
 }
 
 TEST_F(SystemTest, AssignAndEquals) {
-    TOrvEnergySystem Copy;
+    TEnergySystem Copy;
     bool Ok = false;
     S.SetSystemName("AHU 1");
     S.SetMotorPowerKw(15);
@@ -115,7 +115,7 @@ TEST_F(SystemTest, SameObserverIsAddedOnce) {
     EXPECT_TRUE(Ok);
     S.SetDrivePrice(3000);
     EXPECT_EQ(Rec.Ids.size(), 1u);
-    S.AddObserver(TOrvObserver{}, Ok);
+    S.AddObserver(TSystemObserver{}, Ok);
     EXPECT_FALSE(Ok);
 }
 

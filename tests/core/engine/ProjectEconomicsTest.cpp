@@ -1,7 +1,7 @@
 #include "engine/ProjectEconomics.h"
 
 #include "../project/ProjectFileFixture.h"
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 #include "project/MemorySettingsBackend.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(ProjectEconomics, ProjectFlowsAreTheSystemsFlowsAndTheRebate) {
     TMemorySettingsBackend Backend;
     TProgram Program(Backend);
     BuildPlantExample(Program.State);
-    TOrvEnergyProjectAnalysis& A = Program.State.Analysis;
+    TProjectAnalysis& A = Program.State.Analysis;
     A.SetProjectRebate(2500);
     const TEconomicsInputs In = SomeInputs();
     for (const std::uint16_t OneTime : {0, 1}) {
@@ -57,7 +57,7 @@ TEST(ProjectEconomics, SensitivityOfEverySystemAndTheProject) {
     TMemorySettingsBackend Backend;
     TProgram Program(Backend);
     BuildPlantExample(Program.State);
-    TOrvEnergyProjectAnalysis& A = Program.State.Analysis;
+    TProjectAnalysis& A = Program.State.Analysis;
     const TProjectEconomicsResult R = EvaluateProjectEconomics(A, SomeInputs(), true);
     ASSERT_EQ(R.SystemSensitivity.size(), R.Systems.size());
     for (std::size_t i = 0; i < R.Systems.size(); ++i) {
@@ -79,11 +79,11 @@ TEST(ProjectEconomics, SystemFlowsUseTheFiveYearTableMoney) {
     TMemorySettingsBackend Backend;
     TProgram Program(Backend);
     BuildPlantExample(Program.State);
-    TOrvEnergyProjectAnalysis& A = Program.State.Analysis;
+    TProjectAnalysis& A = Program.State.Analysis;
     const TEconomicsInputs In = SomeInputs();
     for (int i = 1; i <= A.GetSystemCount(); ++i) {
         SCOPED_TRACE(i);
-        TOrvEnergySystemAnalysis& S = *A.System(i);
+        TSystemAnalysis& S = *A.System(i);
         const double Units = S.GetUnitCount();
         const TEconomicsResult R = EvaluateEconomics(SystemCashFlowParts(S), In);
         const bool OneTime = S.GetIncentiveOneTime() == 1;

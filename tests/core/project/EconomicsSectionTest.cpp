@@ -2,8 +2,8 @@
 
 #include "project/EconomicsSection.h"
 #include "project/ProjectFileReader.h"
-#include "project/Reg.h"
 #include "project/SettingsKeys.h"
+#include "project/SettingsStore.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"
 
@@ -93,7 +93,7 @@ TEST(EconomicsSection, FileWithTheSectionReadsAndWritesTheSameValues) {
 TEST(EconomicsSection, DefaultsComeFromTheSettings) {
     TMemorySettingsBackend Backend;
     {
-        TReg Settings(Backend);
+        TSettingsStore Settings(Backend);
         StoreEconomicsDefaults(Settings, Changed());
     }
     TProgram P(Backend);
@@ -113,7 +113,7 @@ TEST(EconomicsSection, DefaultsComeFromTheSettings) {
 
     // Broken settings fall back to the built-in defaults one by one.
     TMemorySettingsBackend Broken;
-    TReg Settings(Broken);
+    TSettingsStore Settings(Broken);
     Settings.WriteInteger(SettingsSection::Economics, EconomicsKey::StudyPeriod, 41);
     Settings.WriteString(SettingsSection::Economics, EconomicsKey::DiscountRate, "three");
     Settings.WriteString(SettingsSection::Economics, EconomicsKey::Escalation, "2.5");

@@ -21,7 +21,7 @@ struct FakeDialog : test::FakeForms {
 struct CurvesFixture : ::testing::Test {
     std::unique_ptr<TProjectState> State = std::make_unique<TProjectState>();
     TMemorySettingsBackend Backend;
-    TReg Reg{Backend};
+    TSettingsStore Reg{Backend};
     TEfficiencyCurves Curves{*State, Reg};
     FakeDialog Dialog;
 

@@ -1,7 +1,7 @@
 #include "project/FileNumbers.h"
 
 #include "ProjectFileFixture.h"
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 #include "project/MemorySettingsBackend.h"
 #include "util/ParseNumber.h"
 
@@ -87,8 +87,8 @@ TEST(FileNumbers, KilowattProjectSavesWithoutChangingAResult) {
     ASSERT_EQ(User.State.GetSystemCount(), Count);
     for (int n = 1; n <= Count; ++n) { // the file holds the systems in tree order
         const int Number = Maker.State.SystemOrder[static_cast<std::size_t>(n - 1)];
-        TOrvEnergySystemAnalysis* Before = Maker.State.Analysis.System(Number);
-        TOrvEnergySystemAnalysis* After = User.State.Analysis.System(n);
+        TSystemAnalysis* Before = Maker.State.Analysis.System(Number);
+        TSystemAnalysis* After = User.State.Analysis.System(n);
         EXPECT_EQ(After->GetMotorPowerKw(), Typed[(Number - 1) % 5]) << n;
         EXPECT_EQ(After->GetMotorPowerHp(), Before->GetMotorPowerHp()) << n;
         EXPECT_EQ(After->GetAnnualSavings(1), Before->GetAnnualSavings(1)) << n;

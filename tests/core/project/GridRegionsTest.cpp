@@ -199,7 +199,7 @@ TEST(GridRegions, AProjectSavedWithARegionReadsBackWithIt) {
 
 TEST(GridRegions, AProjectWithoutARegionDropsTheSettingsRegionAndSavesAsBefore) {
     TMemorySettingsBackend Backend;
-    TReg Reg(Backend);
+    TSettingsStore Reg(Backend);
     StoreGridRegionSetting(Reg, {"DE", TGridBasis::LifeCycle});
     TProgram User(Backend);
     EXPECT_EQ(User.State.GridRegion.Code, "DE"); // the start-up load
@@ -267,7 +267,7 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
     EXPECT_EQ(GridRegionFactorText(Shipped(), *C.GridRegion, true, Comma), "0,342");
 
     P.State.ProjectActive = true;
-    Setup.Save_Opt(C, Comma);
+    Setup.StoreChoices(C, Comma);
     EXPECT_TRUE(P.State.ProjectModified);
     EXPECT_EQ(P.State.Analysis.GetUserFactor(), 0.754);
     EXPECT_EQ(P.State.GridRegion, (TGridRegionChoice{"DE", TGridBasis::LifeCycle}));
@@ -288,19 +288,19 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
     C = Setup.Current(Comma);
     C.GridRegion.reset();
     C.Custom1Title = "Mine";
-    Setup.Save_Opt(C, Comma);
+    Setup.StoreChoices(C, Comma);
     EXPECT_EQ(P.State.GridRegion.Code, "DE");
     C.Factors[0] = "0,800";
-    Setup.Save_Opt(C, Comma);
+    Setup.StoreChoices(C, Comma);
     EXPECT_FALSE(P.State.GridRegion.Chosen());
 
     ASSERT_TRUE(ChooseGridRegion(C, *Shipped().Find("DE"), TGridBasis::LifeCycle, Comma));
-    Setup.Save_Opt(C, Comma);
+    Setup.StoreChoices(C, Comma);
     EXPECT_EQ(P.State.GridRegion.Code, "DE");
     C = Setup.Current(Comma);
     C.Factors[0] = "0,754"; // retyped: the same number, but the user's own now
     ClearGridRegion(C);
-    Setup.Save_Opt(C, Comma);
+    Setup.StoreChoices(C, Comma);
     EXPECT_FALSE(P.State.GridRegion.Chosen());
     EXPECT_FALSE(LoadGridRegionSetting(P.Reg).Chosen());
 }

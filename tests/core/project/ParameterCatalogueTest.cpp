@@ -51,22 +51,22 @@ TEST(ParameterCatalogue, RegistrationBindsEditsByName) {
     Forms.Missing = "CfpLbs1";
     TParameterCatalogue D;
     EXPECT_FALSE(D.RegisterAll(&Forms, Error));
-    EXPECT_EQ(Error, "Default.New_Prm(): FindComponent() Failed; Num = 39");
+    EXPECT_EQ(Error, "Default.DefineInput(): FindComponent() Failed; Num = 39");
 }
 
 TEST(ParameterCatalogue, RegistrationErrors) {
     TParameterCatalogue C;
     std::string Error;
-    EXPECT_FALSE(C.New_Prm(8, 0, "", 8, 6000, nullptr, Error));
+    EXPECT_FALSE(C.DefineInput(8, 0, "", 8, 6000, nullptr, Error));
     EXPECT_EQ(Error, "Default.NewPrm(): Invalid Parameter; Num = 8");
-    EXPECT_FALSE(C.New_Prm_Flow(4, 16, nullptr, Error));
-    EXPECT_EQ(Error, "Default.New_Prm_Flow(): Invalid Parameter");
-    EXPECT_FALSE(C.New_Prm_Flow(1, 17, nullptr, Error));
-    EXPECT_EQ(Error, "Default.New_Prm_Flow(): Invalid FirstIndex");
-    EXPECT_FALSE(C.New_Prm_Efficiency(3, "X%d", 100, -10, nullptr, Error));
-    EXPECT_EQ(Error, "Default.New_Prm_Efficiency(): Invalid EfficiencyType");
-    EXPECT_FALSE(C.New_Prm_Efficiency(4, "", 100, -10, nullptr, Error));
-    EXPECT_EQ(Error, "Default.New_Prm_Efficiency(): Invalid Parameter");
+    EXPECT_FALSE(C.DefineFlowInputs(4, 16, nullptr, Error));
+    EXPECT_EQ(Error, "Default.DefineFlowInputs(): Invalid Parameter");
+    EXPECT_FALSE(C.DefineFlowInputs(1, 17, nullptr, Error));
+    EXPECT_EQ(Error, "Default.DefineFlowInputs(): Invalid FirstIndex");
+    EXPECT_FALSE(C.DefineEfficiencyInputs(3, "X%d", 100, -10, nullptr, Error));
+    EXPECT_EQ(Error, "Default.DefineEfficiencyInputs(): Invalid EfficiencyType");
+    EXPECT_FALSE(C.DefineEfficiencyInputs(4, "", 100, -10, nullptr, Error));
+    EXPECT_EQ(Error, "Default.DefineEfficiencyInputs(): Invalid Parameter");
 }
 
 TEST(ParameterCatalogue, RoundedValueUsesTiesToEven) {

@@ -84,7 +84,7 @@ TEST(ProgramSetup, FactorsTypedWithCommaReadBackAfterRestart) {
         TSetupChoices C = Run.Setup.Current(Comma);
         EXPECT_EQ(C.Factors[1], "0,705");
         C.Factors = {"1,250", "0,9", "x", "7"};
-        Run.Setup.Save_Opt(C, Comma);
+        Run.Setup.StoreChoices(C, Comma);
         EXPECT_EQ(Backend.Values().at({"CARBONFP", "CBFPCONV"}), "1.250");
         EXPECT_EQ(Backend.Values().at({"CARBONFP", "CBFPCONV1"}), "0.900");
         EXPECT_EQ(Backend.Values().at({"CARBONFP", "CBFPCONV2"}), "0.419"); // no number: kept
@@ -96,7 +96,7 @@ TEST(ProgramSetup, FactorsTypedWithCommaReadBackAfterRestart) {
         EXPECT_DOUBLE_EQ(A.GetUserFactor(), 1.25);
         EXPECT_DOUBLE_EQ(A.GetCoalFactor(), 0.9);
         EXPECT_DOUBLE_EQ(A.GetOilFactor(), 2.0);
-        Run.Setup.Save_Opt(Run.Setup.Current(Comma), Comma);
+        Run.Setup.StoreChoices(Run.Setup.Current(Comma), Comma);
     }
 }
 
@@ -115,7 +115,7 @@ TEST(ProgramSetup, SaveCommitsChoicesToMemory) {
     C.Custom2Selected = true;
     C.CompanyInfo = "Acme\nMain St. 1";
     Run.Forms.Edits["DE90"].Text = "0.5";
-    Run.Setup.Save_Opt(C, Point);
+    Run.Setup.StoreChoices(C, Point);
     EXPECT_TRUE(S.Analysis.GetPowerInKw());
     EXPECT_TRUE(S.MetricUnits);
     EXPECT_EQ(S.CurrencySymbol, "CHF");
@@ -152,12 +152,12 @@ TEST(ProgramSetup, ChangesMarkAnOpenProjectModified) {
     for (const Case& K : Cases) {
         TMemorySettingsBackend Backend;
         SetupRun Run(Backend);
-        Run.Setup.Save_Opt(Run.Setup.Current(Point), Point); // settings as memory holds them
+        Run.Setup.StoreChoices(Run.Setup.Current(Point), Point); // settings as memory holds them
         Run.Session.State.ProjectActive = true;
         Run.Session.State.ProjectModified = false;
         TSetupChoices C = Run.Setup.Current(Point);
         K.Change(C);
-        Run.Setup.Save_Opt(C, Point);
+        Run.Setup.StoreChoices(C, Point);
         EXPECT_EQ(Run.Session.State.ProjectModified, K.Modified) << K.What;
     }
 }

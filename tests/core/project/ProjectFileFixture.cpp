@@ -2,7 +2,7 @@
 
 namespace dravent::test {
 
-void FillFan(TOrvEnergySystem& S, const std::string& Name) {
+void FillFan(TEnergySystem& S, const std::string& Name) {
     S.ResetSystem();
     S.SetSystemName(Name);
     S.SetApplicationType(0);
@@ -67,7 +67,7 @@ TWizardValues BuildFanExample(TProjectState& State) {
     State.ProjectType = 0;
     State.Analysis.SetPowerInKw(false);
     State.SetSystemCount(1);
-    TOrvEnergySystem& S = *State.Analysis.System(1);
+    TEnergySystem& S = *State.Analysis.System(1);
     FillFan(S, "Supply fan SF-1");
     S.SetIncentiveOneTime(1);
     State.SetNaturalSystemOrder();
@@ -94,7 +94,7 @@ TWizardValues BuildPlantExample(TProjectState& State) {
     A.System(2)->SetCatalogNumber("");
 
     for (int i : {3, 4}) {
-        TOrvEnergySystem& P = *A.System(i);
+        TEnergySystem& P = *A.System(i);
         FillFan(P, i == 3 ? "Chilled water pump P-2" : "Condenser water pump P-3");
         P.SetApplicationType(1);
         P.SetFlowControl(0);                       // throttling valve
@@ -107,7 +107,7 @@ TWizardValues BuildPlantExample(TProjectState& State) {
             P.SetFlowPercent(p, static_cast<std::uint16_t>(100 - 7 * (p - 1)));
     }
 
-    TOrvEnergySystem& T = *A.System(5);
+    TEnergySystem& T = *A.System(5);
     FillFan(T, "Cooling tower CT-1 fan");
     T.SetApplicationType(2);
     T.SetFlowControl(4);

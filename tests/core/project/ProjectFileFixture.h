@@ -54,7 +54,7 @@ inline std::string DataFile(const std::string& Name) {
 
 /// A fan system with everything set: name, catalogue number, motor, rates, hours in days and
 /// weeks, alternate-rate points, a yearly incentive.
-void FillFan(TOrvEnergySystem& S, const std::string& Name);
+void FillFan(TEnergySystem& S, const std::string& Name);
 
 /// The two example projects of `examples/`, built as a user would enter them.
 /// Single-system: one fan with an outlet damper, power in HP.

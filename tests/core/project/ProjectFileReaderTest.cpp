@@ -28,7 +28,7 @@ struct TSnapshot {
     std::map<std::pair<std::string, std::string>, std::string> Settings;
     std::vector<double> Numbers;
     std::vector<std::string> Texts;
-    std::vector<std::unique_ptr<TOrvEnergySystem>> Slots;
+    std::vector<std::unique_ptr<TEnergySystem>> Slots;
 };
 
 TSnapshot Take(TProgram& P, const TMemorySettingsBackend& Backend) {
@@ -53,7 +53,7 @@ TSnapshot Take(TProgram& P, const TMemorySettingsBackend& Backend) {
     S.Texts = {P.State.CurrencySymbol, P.State.CustomCurrency, P.State.CarbonFootprintTitle,
                P.State.Custom1Title, P.State.Custom2Title};
     for (int i = 1; i <= TProjectState::MaxSystems; ++i) {
-        auto Copy = std::make_unique<TOrvEnergySystem>();
+        auto Copy = std::make_unique<TEnergySystem>();
         bool Ok = false;
         Copy->Assign(Ok, A.System(i));
         S.Slots.push_back(std::move(Copy));
@@ -393,7 +393,7 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
         EXPECT_TRUE(P.State.Custom1Selected);
         EXPECT_EQ(P.State.CurrencySymbol, "\xC2\xA3");
         ASSERT_EQ(P.State.GetSystemCount(), 1);
-        const TOrvEnergySystem& S = *P.State.Analysis.System(1);
+        const TEnergySystem& S = *P.State.Analysis.System(1);
         EXPECT_EQ(S.GetApplicationType(), 2);
         EXPECT_EQ(S.GetHoursPerDay(), 16);
         EXPECT_EQ(S.GetDaysPerWeek(), 5);

@@ -1,5 +1,5 @@
-#include "project/Reg.h"
 #include "project/MemorySettingsBackend.h"
+#include "project/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ using namespace dravent;
 
 TEST(Reg, ValueEncoding) {
     TMemorySettingsBackend Backend;
-    TReg Reg(Backend);
+    TSettingsStore Reg(Backend);
     EXPECT_TRUE(Reg.ReadBool("PROGRAM", "L3", true)); // nothing stored: default
     EXPECT_EQ(Backend.WriteCount(), 0);
     struct Case {

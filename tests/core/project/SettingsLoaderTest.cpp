@@ -16,14 +16,14 @@ namespace {
 struct ProgramRun {
     explicit ProgramRun(TSettingsBackend& Backend) : Reg(Backend) {}
     std::unique_ptr<TProjectState> State = std::make_unique<TProjectState>();
-    TReg Reg;
+    TSettingsStore Reg;
     TEfficiencyCurves Curves{*State, Reg};
     TProgramSettings Settings;
     TSettingsLoader Loader{*State, Reg, Curves, Settings};
 };
 
 using LoadFn = void (TSettingsLoader::*)();
-constexpr LoadFn Loads[] = {&TSettingsLoader::Load_OPT2, &TSettingsLoader::Load_OPT};
+constexpr LoadFn Loads[] = {&TSettingsLoader::LoadAtStartUp, &TSettingsLoader::ReloadSettings};
 
 } // namespace
 
@@ -60,7 +60,7 @@ TEST(SettingsLoader, NothingStoredGivesDefaultsAndWritesNothing) {
     }
     TMemorySettingsBackend Backend;
     ProgramRun R(Backend);
-    R.Loader.Load_OPT2();
+    R.Loader.LoadAtStartUp();
     EXPECT_EQ(R.State->CarbonFootprintTitle, "");
     EXPECT_EQ(R.State->Analysis.GetEmissionSource(), 0);
 }
@@ -80,7 +80,7 @@ TEST(SettingsLoader, StoredChoicesAreLoaded) {
     Backend.Write("CARBONFP", "CBFPCONV3", "0.6");
     Backend.Write("USER", "PREP", "A. Tester");
     ProgramRun R(Backend);
-    R.Loader.Load_OPT2();
+    R.Loader.LoadAtStartUp();
     EXPECT_TRUE(R.State->Analysis.GetPowerInKw());
     EXPECT_TRUE(R.Settings.AutoPowerUnit);
     EXPECT_FALSE(R.Settings.ShowCustomerInfo);
@@ -100,7 +100,7 @@ TEST(SettingsLoader, StoredChoicesAreLoaded) {
     R.State->Analysis.SetEmissionSource(1);
     R.State->CarbonFootprintTitle = "Wind";
     Backend.Write("PROGRAM", "CS", "2");
-    R.Loader.Load_OPT();
+    R.Loader.ReloadSettings();
     EXPECT_EQ(R.State->Custom1Title, "From file");
     EXPECT_EQ(R.State->Analysis.GetEmissionSource(), 1);
     EXPECT_EQ(R.State->CarbonFootprintTitle, "Wind");
@@ -142,11 +142,11 @@ TEST(SettingsLoader, MetricChoiceSurvivesRestart) {
     TMemorySettingsBackend Backend;
     {
         ProgramRun First(Backend);
-        First.Loader.Load_OPT2();
+        First.Loader.LoadAtStartUp();
         First.Reg.WriteBool("PROGRAM", "DS", true); // the setup dialog's OK
     }
     ProgramRun Second(Backend);
-    Second.Loader.Load_OPT2();
+    Second.Loader.LoadAtStartUp();
     EXPECT_TRUE(Second.State->MetricUnits);
 }
 
@@ -156,7 +156,7 @@ TEST(SettingsLoader, Co2FactorsReadWithPointAndMendBadTexts) {
     Backend.Write("CARBONFP", "CBFPCONV1", "0,900"); // regional comma: not a number here
     Backend.Write("CARBONFP", "CBFPCONV2", "");
     ProgramRun R(Backend);
-    R.Loader.Load_OPT2();
+    R.Loader.LoadAtStartUp();
     const auto& A = R.State->Analysis;
     EXPECT_DOUBLE_EQ(A.GetUserFactor(), 1.25);
     EXPECT_FLOAT_EQ(R.State->Catalogue.GetValue(38), 1.25f);
@@ -185,13 +185,13 @@ TEST(SettingsLoader, ProxyPasswordNeverWrittenInClear) {
     R.Settings.ProxyPort = 3128;
     R.Settings.ProxyPassword = "s3cret";
     for (TSecretStore* Store : {static_cast<TSecretStore*>(&Secrets), (TSecretStore*)nullptr})
-        R.Loader.Save_Proxy_settings(Store);
+        R.Loader.SaveProxySettings(Store);
     for (const auto& [Key, Value] : Backend.Values())
         EXPECT_EQ(Value.find("s3cret"), std::string::npos) << Key.first << "/" << Key.second;
     EXPECT_EQ(Secrets.ReadSecret(ProxyPasswordSecret), "s3cret");
 
     ProgramRun Next(Backend);
-    Next.Loader.Load_Proxy_settings(&Secrets);
+    Next.Loader.LoadProxySettings(&Secrets);
     EXPECT_TRUE(Next.Settings.ProxyUse);
     EXPECT_EQ(Next.Settings.ProxyAddress, "proxy.local");
     EXPECT_EQ(Next.Settings.ProxyPort, 3128);
@@ -205,7 +205,7 @@ TEST(SettingsLoader, ClearTextPasswordMovesToSecretStore) {
         TMemorySecretStore Secrets;
         Secrets.Failing = StoreFails;
         ProgramRun R(Backend);
-        R.Loader.Load_Proxy_settings(&Secrets);
+        R.Loader.LoadProxySettings(&Secrets);
         EXPECT_EQ(R.Settings.ProxyPassword, "old");
         EXPECT_EQ(R.Settings.ProxyPort, 8080);
         // Cleared only once the secret store holds it, so the password is never lost.
@@ -213,7 +213,7 @@ TEST(SettingsLoader, ClearTextPasswordMovesToSecretStore) {
         EXPECT_EQ(Secrets.ReadSecret(ProxyPasswordSecret).has_value(), !StoreFails);
         // Whatever the user saves next replaces it, also where no store takes it.
         R.Settings.ProxyPassword.clear();
-        R.Loader.Save_Proxy_settings(&Secrets);
+        R.Loader.SaveProxySettings(&Secrets);
         EXPECT_EQ(R.Reg.ReadString("PROXY", "PW", "missing"), "") << StoreFails;
     }
 }
@@ -225,7 +225,7 @@ TEST(SettingsLoader, AStoredProxyPortOutsideItsRangeIsBroughtIntoIt) {
         TMemorySettingsBackend Backend;
         Backend.Write("PROXY", "PORT", Stored);
         ProgramRun R(Backend);
-        R.Loader.Load_Proxy_settings(nullptr);
+        R.Loader.LoadProxySettings(nullptr);
         EXPECT_EQ(R.Settings.ProxyPort, Port) << Stored;
     }
 }

@@ -362,7 +362,7 @@ TEST(Graphs, PictureNumbersFindTheirGraphs) {
 
 TEST(GraphInput, ReadsTheTotalsOfTheSystemAndProject) {
     auto Project = test::MakeExampleProject(2);
-    TOrvEnergySystemAnalysis& S = *Project->System(1);
+    TSystemAnalysis& S = *Project->System(1);
     S.SetUnitCount(2);
     S.SetFlowPercent(4, 0);
     const std::optional<TGraphInput> In = CollectGraphInput(*Project, 1, 3);

@@ -24,7 +24,7 @@ protected:
         Source.BeforeShowSystem = [this](int System) { Loaded.push_back(System); };
         Source.ArrayDsFirst();
     }
-    TOrvEnergySystemAnalysis& System(int i) { return *State->Analysis.System(i); }
+    TSystemAnalysis& System(int i) { return *State->Analysis.System(i); }
     std::string Value(int RecNo, const char* Name) {
         return Source.EnergyReportGetValue(RecNo, Name);
     }
@@ -91,7 +91,7 @@ TEST_F(ReportFieldsTest, FieldNamesIgnoreCaseAndUnknownNamesAreEmpty) {
 }
 
 TEST_F(ReportFieldsTest, FieldsReadTheLabelsAndInputs) {
-    TOrvEnergySystemAnalysis& S = System(1);
+    TSystemAnalysis& S = System(1);
     S.SetAlternateRate(0.07f);
     S.SetAlternateRatePoint(1, 1);
     S.SetUnitCount(2);
@@ -146,7 +146,7 @@ TEST_F(ReportFieldsTest, FieldsReadTheLabelsAndInputs) {
 }
 
 TEST_F(ReportFieldsTest, HoursPerFlowPoint) {
-    TOrvEnergySystemAnalysis& S = System(1);
+    TSystemAnalysis& S = System(1);
     S.SetHoursMode(0);
     S.SetHoursPerDay(24);
     S.SetDaysPerWeek(7);

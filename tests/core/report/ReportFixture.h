@@ -11,14 +11,14 @@ namespace dravent::test {
 /// demand charge 10, drive 3000).
 inline std::unique_ptr<TProjectState> MakeReportProject(int Systems = 1) {
     auto State = std::make_unique<TProjectState>();
-    TOrvEnergyProjectAnalysis& Project = State->Analysis;
+    TProjectAnalysis& Project = State->Analysis;
     Project.ApplyDefaultCurves();
     Project.SetCoalFactor(0.705);
     Project.SetGasFactor(0.419);
     Project.SetOilFactor(0.55);
     Project.SetSystemCount(Systems);
     for (int i = 1; i <= Systems; ++i) {
-        TOrvEnergySystemAnalysis& S = *Project.System(i);
+        TSystemAnalysis& S = *Project.System(i);
         S.SetApplicationType(0);
         S.SetFlowControl(1);
         S.SetMotorPowerHp(20);
@@ -38,7 +38,7 @@ inline std::unique_ptr<TProjectState> MakeReportProject(int Systems = 1) {
 /// Makes system `i` a small one: 0.5 hp running 500 hours a year, well under 1000 kWh and
 /// 2000 lbs of CO2 per unit.
 inline void MakeSmallSystem(TProjectState& State, int i) {
-    TOrvEnergySystemAnalysis& S = *State.Analysis.System(i);
+    TSystemAnalysis& S = *State.Analysis.System(i);
     S.SetMotorPowerHp(0.5f);
     S.SetHoursPerYear(500);
 }

@@ -1,6 +1,6 @@
 #include "report/ReportPlan.h"
 #include "project/MemorySettingsBackend.h"
-#include "project/Reg.h"
+#include "project/SettingsStore.h"
 #include "project/WizardValues.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(ReportPlanTest, PagesComeSystemBySystemWithPicturesInChoiceOrder) {
 
 TEST(ReportPlanTest, OptionsReadTheirDefaultsAndRoundTrip) {
     TMemorySettingsBackend Backend;
-    TReg Reg(Backend);
+    TSettingsStore Reg(Backend);
     const TReportOptions Defaults = TReportOptions::Load(Reg);
     EXPECT_FALSE(Defaults.SummaryOnly);
     EXPECT_TRUE(Defaults.SystemData);

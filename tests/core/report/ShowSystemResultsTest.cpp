@@ -20,7 +20,7 @@ protected:
     TResultTexts Texts;
     TResultTextOptions Options;
 
-    TOrvEnergySystemAnalysis& System(int i) { return *State->Analysis.System(i); }
+    TSystemAnalysis& System(int i) { return *State->Analysis.System(i); }
     bool Show(int i) { return ShowSystemResults(Texts, *State, Options, i, 3); }
     std::string Label(const char* Name) { return Texts.LabelText(Name); }
 };
@@ -43,7 +43,7 @@ TEST_F(ShowSystemResultsTest, RefusedRequestsWriteNothing) {
 }
 
 TEST_F(ShowSystemResultsTest, CaptionsAndInputEchoes) {
-    TOrvEnergySystemAnalysis& S = System(2);
+    TSystemAnalysis& S = System(2);
     S.SetSystemName("Supply fan");
     S.SetMotorPowerHp(7.5f);
     S.SetVoltageClass(2);
@@ -159,8 +159,8 @@ TEST_F(ShowSystemResultsTest, FlowControlAndFuelNames) {
 }
 
 TEST_F(ShowSystemResultsTest, MoneyTextsComeFromThePresentControlRows) {
-    TOrvEnergySystemAnalysis& S = System(1);
-    TOrvEnergyProjectAnalysis& P = State->Analysis;
+    TSystemAnalysis& S = System(1);
+    TProjectAnalysis& P = State->Analysis;
     S.SetUnitCount(2);
     S.SetInstallCost(1500);
     S.SetIncentive(40);
@@ -272,7 +272,7 @@ TEST_F(ShowSystemResultsTest, Co2GroupSwitchesToTonsAboveOneTon) {
 }
 
 TEST_F(ShowSystemResultsTest, PaybackTextsAndColours) {
-    TOrvEnergySystemAnalysis& S = System(1);
+    TSystemAnalysis& S = System(1);
     S.SetEnergyRate(0); // nothing saved
     S.SetDemandCharge(0);
     ASSERT_TRUE(Show(1));

@@ -104,7 +104,7 @@ TEST(SystemImport, TakesHeadersInAnyFormAndTheEditorsDefaults) {
     EXPECT_EQ(P.IgnoredColumns, std::vector<std::string>{"Colour"});
     EXPECT_TRUE(P.PowerInKw);
     ASSERT_EQ(P.Systems.size(), 2u);
-    const TOrvEnergySystem& Pump = *P.Systems[0];
+    const TEnergySystem& Pump = *P.Systems[0];
     EXPECT_EQ(Pump.GetApplicationType(), 1);
     EXPECT_EQ(Pump.GetFlowControl(), 0);
     EXPECT_FLOAT_EQ(Pump.GetMotorPowerKw(), 7.5f);
@@ -117,7 +117,7 @@ TEST(SystemImport, TakesHeadersInAnyFormAndTheEditorsDefaults) {
     EXPECT_FLOAT_EQ(Pump.GetMotorEfficiency(),
                     static_cast<float>(DefaultMotorEfficiency(7.5 / KwPerHp)));
     EXPECT_EQ(Pump.GetManualDriveData(), 1); // a drive cost other than the default was typed
-    const TOrvEnergySystem& Tower = *P.Systems[1];
+    const TEnergySystem& Tower = *P.Systems[1];
     EXPECT_EQ(Tower.GetApplicationType(), 2);
     EXPECT_EQ(Tower.GetFlowControl(), 4);
     EXPECT_EQ(Tower.GetVoltageClass(), 0);

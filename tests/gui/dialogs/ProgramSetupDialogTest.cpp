@@ -49,7 +49,7 @@ struct SetupRun {
     SetupRun(TSettingsBackend& Backend, test::ScriptedMessages& Messages, TSecretStore* Secrets,
              test::ScriptedFileDialogs& Files)
         : Session(Backend, Messages), Dialog(Session, Messages, Secrets, Files) {
-        Dialog.Load_OPT2();
+        Dialog.LoadAtStartUp();
     }
     TProgramSession Session;
     TProgramSetupDialog Dialog;
@@ -84,7 +84,7 @@ TValues DefaultCurveKeys() {
     TValues Keys;
     for (int Kind : CurveSettingKinds) {
         bool Ok = false;
-        TMultEfficiencySettings S;
+        TEfficiencySetupRecord S;
         GetEfficiencySettings(Kind, Ok, S);
         for (int p = 1; p <= 10; ++p)
             Keys[{"EFF", PointKey(S.KeyPrefix, p)}] = S.DefaultTexts[p - 1];
@@ -378,7 +378,7 @@ TEST_F(ProgramSetupDialogTest, OkKeepsStoredTextsLongerThanTheirEditsTake) {
     R->Session.State.ProjectActive = true;
     R->Session.State.ProjectModified = false;
     Backend.Write("CARBONFP", "CFPDES", Fuel);
-    R->Dialog.Load_OPT();
+    R->Dialog.ReloadSettings();
     R->Dialog.show();
     R->Click("SelectBtn");
     EXPECT_EQ(Backend.Values().at({"EFF", "CUSTOM1TITLE"}), Title);

@@ -78,7 +78,7 @@ TEST_F(ProxyFormTest, PasswordNeverReachesTheSettings) {
     // The next run reads it back from the store.
     TProgramSession Next(Backend, Messages);
     TProxyForm Form(Next, Messages, &Secrets);
-    Form.Load_Proxy_settings();
+    Form.LoadProxySettings();
     EXPECT_EQ(Edit(Form, "ProxyPassword")->text(), "s3cret");
     EXPECT_EQ(Edit(Form, "ProxyUsername")->text(), "me");
 }

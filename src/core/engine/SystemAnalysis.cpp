@@ -1,4 +1,4 @@
-#include "engine/OrvEnergySystemAnalysis.h"
+#include "engine/SystemAnalysis.h"
 
 #include "engine/PartLoadEfficiency.h"
 #include "engine/Payback.h"
@@ -28,18 +28,16 @@ double RoundToCents(double Value) {
 
 } // namespace
 
-TOrvEnergySystemAnalysis::TOrvEnergySystemAnalysis() {
+TSystemAnalysis::TSystemAnalysis() {
     AnalysisState = 1;
     bool Ok = false;
     if (IsReady())
-        AddObserver(
-            TOrvObserver::Make<TOrvEnergySystemAnalysis, &TOrvEnergySystemAnalysis::InputChanged>(
-                this),
-            Ok);
+        AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this),
+                    Ok);
     AnalysisState = Ok ? 2 : 0;
 }
 
-void TOrvEnergySystemAnalysis::InputChanged(TOrvEnergySystem&, std::uint8_t Id) {
+void TSystemAnalysis::InputChanged(TEnergySystem&, std::uint8_t Id) {
     if (AnalysisState != 2)
         return;
     // Application type and flow control reach the results through new curves.
@@ -48,13 +46,13 @@ void TOrvEnergySystemAnalysis::InputChanged(TOrvEnergySystem&, std::uint8_t Id) 
     Invalidate();
 }
 
-void TOrvEnergySystemAnalysis::Invalidate() {
+void TSystemAnalysis::Invalidate() {
     ComputedSet = 0;
     if (OnChange)
         OnChange(*this);
 }
 
-bool TOrvEnergySystemAnalysis::IsConstantMethod(int Method) const {
+bool TSystemAnalysis::IsConstantMethod(int Method) const {
     if (Method == 2)
         return true;
     if (Method >= 3 && Method <= MethodCount)
@@ -62,7 +60,7 @@ bool TOrvEnergySystemAnalysis::IsConstantMethod(int Method) const {
     return false;
 }
 
-double TOrvEnergySystemAnalysis::GetCurve(int Method, int Point) const {
+double TSystemAnalysis::GetCurve(int Method, int Point) const {
     if (!ValidMethod(Method) || !ValidPoint(Point))
         return 0.0;
     // A constant method runs with curve 1, also when AcrossTheLine changed after the
@@ -70,7 +68,7 @@ double TOrvEnergySystemAnalysis::GetCurve(int Method, int Point) const {
     return IsConstantMethod(Method) ? 1.0 : Params.Curve[Method - 1][Point - 1];
 }
 
-void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParameters& P) {
+void TSystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParameters& P) {
     Ok = false;
     if (!IsReady() || AnalysisState == 0)
         return;
@@ -109,7 +107,7 @@ void TOrvEnergySystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjec
     Ok = true;
 }
 
-void TOrvEnergySystemAnalysis::Ensure(int Id) {
+void TSystemAnalysis::Ensure(int Id) {
     const std::uint64_t Bit = 1ULL << Id;
     if ((ComputedSet & Bit) != 0)
         return;
@@ -119,7 +117,7 @@ void TOrvEnergySystemAnalysis::Ensure(int Id) {
                        : Bit;
 }
 
-void TOrvEnergySystemAnalysis::Compute(int Id) {
+void TSystemAnalysis::Compute(int Id) {
     switch (Id) {
     case ResultId::AnnualHours:
         return ComputeAnnualHours();
@@ -184,7 +182,7 @@ void TOrvEnergySystemAnalysis::Compute(int Id) {
 
 // ---- physical results ------------------------------------------------------------------
 
-void TOrvEnergySystemAnalysis::ComputeAnnualHours() {
+void TSystemAnalysis::ComputeAnnualHours() {
     if (GetHoursMode() == 1) {
         AnnualHours = GetHoursPerYear();
         return;
@@ -198,14 +196,14 @@ void TOrvEnergySystemAnalysis::ComputeAnnualHours() {
                                       Hours, std::numeric_limits<std::int32_t>::max()));
 }
 
-void TOrvEnergySystemAnalysis::ComputePointDuty() {
+void TSystemAnalysis::ComputePointDuty() {
     for (int m = 1; m <= MethodCount; ++m)
         for (int p = 1; p <= PointCount; ++p)
             Methods[m - 1].Points[p - 1].PointDuty =
                 m == 2 ? (p == 1 ? 100.0 : 0.0) : static_cast<double>(GetDutyPercent(p));
 }
 
-void TOrvEnergySystemAnalysis::ComputePointFlow() {
+void TSystemAnalysis::ComputePointFlow() {
     for (int m = 1; m <= MethodCount; ++m) {
         const bool Constant = IsConstantMethod(m);
         for (int p = 1; p <= PointCount; ++p)
@@ -214,7 +212,7 @@ void TOrvEnergySystemAnalysis::ComputePointFlow() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputePointHours() {
+void TSystemAnalysis::ComputePointHours() {
     Ensure(ResultId::PointDuty);
     Ensure(ResultId::AnnualHours);
     for (auto& M : Methods)
@@ -222,7 +220,7 @@ void TOrvEnergySystemAnalysis::ComputePointHours() {
             P.PointHours = P.PointDuty / 100.0 * AnnualHours;
 }
 
-void TOrvEnergySystemAnalysis::ComputeShaftPower() {
+void TSystemAnalysis::ComputeShaftPower() {
     Ensure(ResultId::PointFlow);
     const double Hp = GetMotorPowerHp();
     // The flow fraction cubed, once per point: every non-constant method shares the flows,
@@ -242,7 +240,7 @@ void TOrvEnergySystemAnalysis::ComputeShaftPower() {
         ApplyStaticHead();
 }
 
-void TOrvEnergySystemAnalysis::ComputeInputPower() {
+void TSystemAnalysis::ComputeInputPower() {
     Ensure(ResultId::ShaftPower);
     if (Params.SavingsModel == SavingsModel::Detailed)
         return ComputeDetailedInputPower();
@@ -263,7 +261,7 @@ void TOrvEnergySystemAnalysis::ComputeInputPower() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputePointEnergy() {
+void TSystemAnalysis::ComputePointEnergy() {
     Ensure(ResultId::PointHours);
     Ensure(ResultId::InputPower);
     for (auto& M : Methods)
@@ -271,7 +269,7 @@ void TOrvEnergySystemAnalysis::ComputePointEnergy() {
             P.PointEnergy = P.PointHours * P.InputPower;
 }
 
-void TOrvEnergySystemAnalysis::ComputeAnnualEnergy() {
+void TSystemAnalysis::ComputeAnnualEnergy() {
     Ensure(ResultId::PointEnergy);
     for (auto& M : Methods) {
         double Sum = 0.0;
@@ -281,13 +279,13 @@ void TOrvEnergySystemAnalysis::ComputeAnnualEnergy() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeEnergySavings() {
+void TSystemAnalysis::ComputeEnergySavings() {
     Ensure(ResultId::AnnualEnergy);
     for (int m = 2; m <= MethodCount; ++m)
         Methods[m - 1].EnergySavings = Methods[m - 1].AnnualEnergy - Methods[0].AnnualEnergy;
 }
 
-void TOrvEnergySystemAnalysis::ComputePointEnergySavings() {
+void TSystemAnalysis::ComputePointEnergySavings() {
     Ensure(ResultId::PointEnergy);
     for (int m = 2; m <= MethodCount; ++m)
         for (int p = 0; p < PointCount; ++p)
@@ -295,7 +293,7 @@ void TOrvEnergySystemAnalysis::ComputePointEnergySavings() {
                 Methods[m - 1].Points[p].PointEnergy - Methods[0].Points[p].PointEnergy;
 }
 
-void TOrvEnergySystemAnalysis::ComputeEmissionFactor() {
+void TSystemAnalysis::ComputeEmissionFactor() {
     switch (Params.EmissionSource) {
     case 1:
         EmissionFactor = Params.GasFactor;
@@ -312,7 +310,7 @@ void TOrvEnergySystemAnalysis::ComputeEmissionFactor() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputePointCo2() {
+void TSystemAnalysis::ComputePointCo2() {
     Ensure(ResultId::PointEnergy);
     Ensure(ResultId::EmissionFactor);
     for (auto& M : Methods)
@@ -320,14 +318,14 @@ void TOrvEnergySystemAnalysis::ComputePointCo2() {
             P.PointCo2 = P.PointEnergy * EmissionFactor;
 }
 
-void TOrvEnergySystemAnalysis::ComputeAnnualCo2() {
+void TSystemAnalysis::ComputeAnnualCo2() {
     Ensure(ResultId::AnnualEnergy);
     Ensure(ResultId::EmissionFactor);
     for (auto& M : Methods)
         M.AnnualCo2 = M.AnnualEnergy * EmissionFactor;
 }
 
-void TOrvEnergySystemAnalysis::ComputeCo2Savings() {
+void TSystemAnalysis::ComputeCo2Savings() {
     Ensure(ResultId::AnnualCo2);
     for (int m = 2; m <= MethodCount; ++m)
         Methods[m - 1].Co2Savings = Methods[m - 1].AnnualCo2 - Methods[0].AnnualCo2;
@@ -335,7 +333,7 @@ void TOrvEnergySystemAnalysis::ComputeCo2Savings() {
 
 // ---- money results ---------------------------------------------------------------------
 
-void TOrvEnergySystemAnalysis::ComputeHourlyCost() {
+void TSystemAnalysis::ComputeHourlyCost() {
     Ensure(ResultId::InputPower);
     const double Rate = GetEnergyRate();
     const double Alternate = GetAlternateRate();
@@ -350,7 +348,7 @@ void TOrvEnergySystemAnalysis::ComputeHourlyCost() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputePointCost() {
+void TSystemAnalysis::ComputePointCost() {
     Ensure(ResultId::PointHours);
     Ensure(ResultId::HourlyCost);
     for (auto& M : Methods)
@@ -358,7 +356,7 @@ void TOrvEnergySystemAnalysis::ComputePointCost() {
             P.PointCost = P.PointHours * P.HourlyCost;
 }
 
-void TOrvEnergySystemAnalysis::ComputeAnnualCost() {
+void TSystemAnalysis::ComputeAnnualCost() {
     Ensure(ResultId::PointCost);
     for (auto& M : Methods) {
         double Sum = 0.0;
@@ -368,13 +366,13 @@ void TOrvEnergySystemAnalysis::ComputeAnnualCost() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeEnergyCostSavings() {
+void TSystemAnalysis::ComputeEnergyCostSavings() {
     Ensure(ResultId::AnnualCost);
     for (int m = 2; m <= MethodCount; ++m)
         Methods[m - 1].EnergyCostSavings = Methods[m - 1].AnnualCost - Methods[0].AnnualCost;
 }
 
-void TOrvEnergySystemAnalysis::ComputeDemandReduction() {
+void TSystemAnalysis::ComputeDemandReduction() {
     Ensure(ResultId::PointDuty);
     Ensure(ResultId::InputPower);
     for (int m = 2; m <= MethodCount; ++m) {
@@ -392,7 +390,7 @@ void TOrvEnergySystemAnalysis::ComputeDemandReduction() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeDemandSavings() {
+void TSystemAnalysis::ComputeDemandSavings() {
     Ensure(ResultId::DemandReduction);
     const double Charge = GetDemandCharge();
     for (int m = 2; m <= MethodCount; ++m) {
@@ -403,7 +401,7 @@ void TOrvEnergySystemAnalysis::ComputeDemandSavings() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeDemandRebateAmount() {
+void TSystemAnalysis::ComputeDemandRebateAmount() {
     Ensure(ResultId::DemandReduction);
     const double Rebate = GetDemandRebate();
     for (int m = 2; m <= MethodCount; ++m) {
@@ -414,7 +412,7 @@ void TOrvEnergySystemAnalysis::ComputeDemandRebateAmount() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeAnnualSavings() {
+void TSystemAnalysis::ComputeAnnualSavings() {
     Ensure(ResultId::EnergyCostSavings);
     Ensure(ResultId::DemandSavings);
     for (int m = 2; m <= MethodCount; ++m) {
@@ -424,7 +422,7 @@ void TOrvEnergySystemAnalysis::ComputeAnnualSavings() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeIncentiveAmount() {
+void TSystemAnalysis::ComputeIncentiveAmount() {
     const double Value = GetIncentive();
     if (GetIncentiveUnit() == 0) {
         const double Power = Params.PowerInKw != 0 ? GetMotorPowerKw() : GetMotorPowerHp();
@@ -434,7 +432,7 @@ void TOrvEnergySystemAnalysis::ComputeIncentiveAmount() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputePaybackTable() {
+void TSystemAnalysis::ComputePaybackTable() {
     Ensure(ResultId::DriveCost);
     Ensure(ResultId::InstallationCost);
     Ensure(ResultId::IncentiveAmount);
@@ -487,7 +485,7 @@ void TOrvEnergySystemAnalysis::ComputePaybackTable() {
     }
 }
 
-void TOrvEnergySystemAnalysis::ComputeSimplePayback() {
+void TSystemAnalysis::ComputeSimplePayback() {
     Ensure(ResultId::EnergyCostSavings);
     Ensure(ResultId::YearInvestment);
     Methods[0].SimplePayback = Infinity;
@@ -502,35 +500,35 @@ void TOrvEnergySystemAnalysis::ComputeSimplePayback() {
 
 // ---- getters ---------------------------------------------------------------------------
 
-std::int32_t TOrvEnergySystemAnalysis::GetAnnualHours() {
+std::int32_t TSystemAnalysis::GetAnnualHours() {
     if (!CanRead())
         return 0;
     Ensure(ResultId::AnnualHours);
     return AnnualHours;
 }
 
-double TOrvEnergySystemAnalysis::GetEmissionFactor() {
+double TSystemAnalysis::GetEmissionFactor() {
     if (!CanRead())
         return 0.0;
     Ensure(ResultId::EmissionFactor);
     return EmissionFactor;
 }
 
-double TOrvEnergySystemAnalysis::GetDriveCost() {
+double TSystemAnalysis::GetDriveCost() {
     if (!CanRead())
         return 0.0;
     Ensure(ResultId::DriveCost);
     return DriveCost;
 }
 
-double TOrvEnergySystemAnalysis::GetInstallationCost() {
+double TSystemAnalysis::GetInstallationCost() {
     if (!CanRead())
         return 0.0;
     Ensure(ResultId::InstallationCost);
     return InstallationCost;
 }
 
-double TOrvEnergySystemAnalysis::GetIncentiveAmount() {
+double TSystemAnalysis::GetIncentiveAmount() {
     if (!CanRead())
         return 0.0;
     Ensure(ResultId::IncentiveAmount);

@@ -11,9 +11,9 @@ namespace dravent {
 /// text, read by the whole-number rule of util/ParseNumber.h). Reads fall back to their default;
 /// write failures are silent. Secrets (the proxy password) are never written: only an empty text
 /// may replace one left by an older version.
-class TReg {
+class TSettingsStore {
 public:
-    explicit TReg(TSettingsBackend& Backend) : Store(Backend) {}
+    explicit TSettingsStore(TSettingsBackend& Backend) : Store(Backend) {}
 
     std::string Section;
 

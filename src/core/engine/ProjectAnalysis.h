@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OrvEnergySystemAnalysis.h"
+#include "engine/SystemAnalysis.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace dravent {
 
 /// The project: owns the 250 system analyses, the curve table and the project-wide
 /// parameters, and totals the systems in use per calculation method.
-class TOrvEnergyProjectAnalysis : public TOrvPowerUnitSource {
+class TProjectAnalysis : public TPowerUnitSource {
 public:
     static constexpr int MaxSystems = 250;
     static constexpr int ApplicationCount = 3;
@@ -19,15 +19,15 @@ public:
     static constexpr int RowCount = 7;
     static constexpr int PointCount = 10;
 
-    TOrvEnergyProjectAnalysis();
-    ~TOrvEnergyProjectAnalysis() override;
-    TOrvEnergyProjectAnalysis(const TOrvEnergyProjectAnalysis&) = delete;
-    TOrvEnergyProjectAnalysis& operator=(const TOrvEnergyProjectAnalysis&) = delete;
+    TProjectAnalysis();
+    ~TProjectAnalysis() override;
+    TProjectAnalysis(const TProjectAnalysis&) = delete;
+    TProjectAnalysis& operator=(const TProjectAnalysis&) = delete;
 
     bool IsReady() const { return State == 2; }
 
     /// System analysis of slot 1..250; null otherwise. Idle slots are returned too.
-    TOrvEnergySystemAnalysis* System(int Index);
+    TSystemAnalysis* System(int Index);
     int GetSystemCount() const { return SystemCount; }
     /// Number of systems in use, clamped to 0..250; every change clears the totals.
     void SetSystemCount(int Count);
@@ -127,8 +127,8 @@ private:
         double EnergySavings = 0;
     };
 
-    void SystemChanged(TOrvEnergySystem& Sender, std::uint8_t Id);
-    void AnalysisChanged(TOrvEnergySystemAnalysis& Sender);
+    void SystemChanged(TEnergySystem& Sender, std::uint8_t Id);
+    void AnalysisChanged(TSystemAnalysis& Sender);
     void ClearTotals() { ComputedSet = 0; }
     /// Hands the changed parameters to every system and clears the totals.
     void Refill();
@@ -136,9 +136,8 @@ private:
     template <class T> void SetAndRefill(T& Field, T Value);
     void Ensure(int BitIndex);
     void Compute(int BitIndex);
-    void SumMethod(double MethodTotals::*Field,
-                   double (TOrvEnergySystemAnalysis::*Getter)(int Method));
-    void SumColumn(int Col, double TOrvEnergySystemAnalysis::PaybackRow::*Field);
+    void SumMethod(double MethodTotals::*Field, double (TSystemAnalysis::*Getter)(int Method));
+    void SumColumn(int Col, double TSystemAnalysis::PaybackRow::*Field);
     double MethodResult(int BitIndex, double MethodTotals::*Field, int Method);
     double RowResult(int BitIndex, int Col, int Method, int Row);
     static bool ValidMethod(int M) { return M >= 1 && M <= MethodCount; }
@@ -150,7 +149,7 @@ private:
     std::uint8_t CumulativePayback = 1;
     std::uint8_t PowerInKw = 0;
     std::uint8_t ModelChoice = 0; // SavingsModel::Classic or ::Detailed
-    std::array<std::unique_ptr<TOrvEnergySystemAnalysis>, MaxSystems> Systems;
+    std::array<std::unique_ptr<TSystemAnalysis>, MaxSystems> Systems;
     std::int32_t EmissionSource = 0;
     std::uint16_t ComputedSet = 0;
     double CoalFactor = 0;

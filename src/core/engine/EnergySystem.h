@@ -10,7 +10,7 @@ namespace dravent {
 /// Kilowatts per horsepower of motor power.
 inline constexpr double KwPerHp = 0.746;
 
-class TOrvEnergySystem;
+class TEnergySystem;
 
 /// Identifies the input a setter changed; passed to every observer.
 namespace InputId {
@@ -46,54 +46,53 @@ inline constexpr std::uint8_t DesignHead = 41;
 
 /// Tells a system whether motor power is entered and shown in kW. The project analysis
 /// implements it; a system without a source works in horsepower.
-class TOrvPowerUnitSource {
+class TPowerUnitSource {
 public:
-    virtual ~TOrvPowerUnitSource() = default;
+    virtual ~TPowerUnitSource() = default;
     virtual bool GetPowerInKw() const = 0;
 };
 
 /// Observer entry: a procedure and the object it is called on. Two entries are the same
 /// observer when both the procedure and the object match.
-struct TOrvObserver {
-    using Procedure = void (*)(void* Object, TOrvEnergySystem& Sender, std::uint8_t Id);
+struct TSystemObserver {
+    using Procedure = void (*)(void* Object, TEnergySystem& Sender, std::uint8_t Id);
     Procedure Proc = nullptr;
     void* Object = nullptr;
 
     /// Builds an entry that calls `(Obj->*Method)(Sender, Id)`.
-    template <class T, void (T::*Method)(TOrvEnergySystem&, std::uint8_t)>
-    static TOrvObserver Make(T* Obj) {
-        return TOrvObserver{[](void* O, TOrvEnergySystem& S, std::uint8_t I) {
-                                (static_cast<T*>(O)->*Method)(S, I);
-                            },
-                            Obj};
+    template <class T, void (T::*Method)(TEnergySystem&, std::uint8_t)>
+    static TSystemObserver Make(T* Obj) {
+        return TSystemObserver{
+            [](void* O, TEnergySystem& S, std::uint8_t I) { (static_cast<T*>(O)->*Method)(S, I); },
+            Obj};
     }
 };
 
 /// The inputs of one system: equipment, motor, present flow control, duty cycle, hours,
 /// utility rates, incentives and drive cost. Setters notify observers of real changes only.
-class TOrvEnergySystem {
+class TEnergySystem {
 public:
     static constexpr int PointCount = 10;
 
-    TOrvEnergySystem();
-    virtual ~TOrvEnergySystem();
-    TOrvEnergySystem(const TOrvEnergySystem&) = delete;
-    TOrvEnergySystem& operator=(const TOrvEnergySystem&) = delete;
+    TEnergySystem();
+    virtual ~TEnergySystem();
+    TEnergySystem(const TEnergySystem&) = delete;
+    TEnergySystem& operator=(const TEnergySystem&) = delete;
 
     std::uint8_t GetState() const { return State; }
     bool IsReady() const { return State == 2; }
 
-    void AddObserver(TOrvObserver Method, bool& Ok);
+    void AddObserver(TSystemObserver Method, bool& Ok);
     void NotifyObservers(std::uint8_t Id);
 
     /// Where `SetMotorPower`/`GetMotorPower` read the power unit; null means horsepower.
-    void SetPowerUnitSource(const TOrvPowerUnitSource* Source) { PowerUnit = Source; }
-    const TOrvPowerUnitSource* GetPowerUnitSource() const { return PowerUnit; }
+    void SetPowerUnitSource(const TPowerUnitSource* Source) { PowerUnit = Source; }
+    const TPowerUnitSource* GetPowerUnitSource() const { return PowerUnit; }
 
     void Clear(bool& Ok);
     void ResetSystem();
-    void Assign(bool& Ok, const TOrvEnergySystem* Source);
-    bool Equals(bool& Ok, const TOrvEnergySystem* Other) const;
+    void Assign(bool& Ok, const TEnergySystem* Source);
+    bool Equals(bool& Ok, const TEnergySystem* Other) const;
 
     // Integer and flag inputs with an id.
     void SetAcrossTheLine(std::uint8_t Value);
@@ -196,7 +195,7 @@ private:
     std::int32_t DemandUnit = 0;
     std::int32_t VoltageClass = 0;
     std::int32_t IncentiveUnit = 0;
-    std::vector<TOrvObserver> Observers;
+    std::vector<TSystemObserver> Observers;
     float InstallCost = 0;
     float DriveEfficiency = 0;
     float DrivePrice = 0;
@@ -224,7 +223,7 @@ private:
     std::uint16_t HoursPerYear = 0;
     std::uint16_t HoursMode = 0;
     std::uint16_t WeeksPerYear = 0;
-    const TOrvPowerUnitSource* PowerUnit = nullptr;
+    const TPowerUnitSource* PowerUnit = nullptr;
 };
 
 } // namespace dravent

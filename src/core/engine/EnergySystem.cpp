@@ -1,26 +1,26 @@
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 
 namespace dravent {
 
 namespace {
-constexpr std::uint16_t DefaultDuty[TOrvEnergySystem::PointCount] = {1,  2,  9,  17, 24,
-                                                                     17, 13, 11, 6,  0};
+constexpr std::uint16_t DefaultDuty[TEnergySystem::PointCount] = {1,  2,  9,  17, 24,
+                                                                  17, 13, 11, 6,  0};
 } // namespace
 
-TOrvEnergySystem::TOrvEnergySystem() {
+TEnergySystem::TEnergySystem() {
     State = 1;
     Observers.reserve(4);
     State = 2;
 }
 
-TOrvEnergySystem::~TOrvEnergySystem() {
+TEnergySystem::~TEnergySystem() {
     if (State == 2) {
         Observers.clear();
         State = 0;
     }
 }
 
-void TOrvEnergySystem::AddObserver(TOrvObserver Method, bool& Ok) {
+void TEnergySystem::AddObserver(TSystemObserver Method, bool& Ok) {
     Ok = false;
     if (!IsReady() || Method.Proc == nullptr)
         return;
@@ -34,122 +34,122 @@ void TOrvEnergySystem::AddObserver(TOrvObserver Method, bool& Ok) {
     Ok = true;
 }
 
-void TOrvEnergySystem::NotifyObservers(std::uint8_t Id) {
+void TEnergySystem::NotifyObservers(std::uint8_t Id) {
     if (!IsReady())
         return;
     // Index loop: an observer may not add observers, but stay safe if it does.
     for (std::size_t i = 0; i < Observers.size(); ++i) {
-        const TOrvObserver Entry = Observers[i];
+        const TSystemObserver Entry = Observers[i];
         Entry.Proc(Entry.Object, *this, Id);
     }
 }
 
-template <class T> void TOrvEnergySystem::SetChanged(T& Field, T Value, std::uint8_t Id) {
+template <class T> void TEnergySystem::SetChanged(T& Field, T Value, std::uint8_t Id) {
     if (!IsReady() || Field == Value)
         return;
     Field = Value;
     NotifyObservers(Id);
 }
 
-void TOrvEnergySystem::SetSingle(float& Field, float Value, std::uint8_t Id) {
+void TEnergySystem::SetSingle(float& Field, float Value, std::uint8_t Id) {
     if (!IsReady() || !(Value >= 0.0f) || Field == Value)
         return;
     Field = Value;
     NotifyObservers(Id);
 }
 
-void TOrvEnergySystem::SetAcrossTheLine(std::uint8_t Value) {
+void TEnergySystem::SetAcrossTheLine(std::uint8_t Value) {
     SetChanged(AcrossTheLine, Value, InputId::AcrossTheLine);
 }
 
-void TOrvEnergySystem::SetAlternateRatePoint(int Point, std::uint8_t Value) {
+void TEnergySystem::SetAlternateRatePoint(int Point, std::uint8_t Value) {
     if (ValidPoint(Point))
         SetChanged(AlternateRatePoints[Point - 1], Value, InputId::AlternateRatePoints);
 }
 
-std::uint8_t TOrvEnergySystem::GetAlternateRatePoint(int Point) const {
+std::uint8_t TEnergySystem::GetAlternateRatePoint(int Point) const {
     return IsReady() && ValidPoint(Point) ? AlternateRatePoints[Point - 1] : 0;
 }
 
-void TOrvEnergySystem::SetApplicationType(std::int32_t Value) {
+void TEnergySystem::SetApplicationType(std::int32_t Value) {
     SetChanged(ApplicationType, Value, InputId::ApplicationType);
 }
 
-void TOrvEnergySystem::SetFlowControl(std::int32_t Value) {
+void TEnergySystem::SetFlowControl(std::int32_t Value) {
     SetChanged(FlowControl, Value, InputId::FlowControl);
 }
 
-void TOrvEnergySystem::SetDemandUnit(std::int32_t Value) {
+void TEnergySystem::SetDemandUnit(std::int32_t Value) {
     SetChanged(DemandUnit, Value, InputId::DemandUnit);
 }
 
-void TOrvEnergySystem::SetIncentiveUnit(std::int32_t Value) {
+void TEnergySystem::SetIncentiveUnit(std::int32_t Value) {
     SetChanged(IncentiveUnit, Value, InputId::IncentiveUnit);
 }
 
-void TOrvEnergySystem::SetFlowPercent(int Point, std::uint16_t Value) {
+void TEnergySystem::SetFlowPercent(int Point, std::uint16_t Value) {
     if (ValidPoint(Point))
         SetChanged(FlowPercent[Point - 1], Value, InputId::FlowPercent);
 }
 
-std::uint16_t TOrvEnergySystem::GetFlowPercent(int Point) const {
+std::uint16_t TEnergySystem::GetFlowPercent(int Point) const {
     return IsReady() && ValidPoint(Point) ? FlowPercent[Point - 1] : 0;
 }
 
-void TOrvEnergySystem::SetDutyPercent(int Point, std::uint16_t Value) {
+void TEnergySystem::SetDutyPercent(int Point, std::uint16_t Value) {
     if (ValidPoint(Point))
         SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
 }
 
-std::uint16_t TOrvEnergySystem::GetDutyPercent(int Point) const {
+std::uint16_t TEnergySystem::GetDutyPercent(int Point) const {
     return IsReady() && ValidPoint(Point) ? DutyPercent[Point - 1] : 0;
 }
 
-void TOrvEnergySystem::SetUnitCount(std::uint16_t Value) {
+void TEnergySystem::SetUnitCount(std::uint16_t Value) {
     SetChanged(UnitCount, Value, InputId::UnitCount);
 }
 
-void TOrvEnergySystem::SetIncentiveOneTime(std::uint16_t Value) {
+void TEnergySystem::SetIncentiveOneTime(std::uint16_t Value) {
     SetChanged(IncentiveOneTime, Value, InputId::IncentiveOneTime);
 }
 
-void TOrvEnergySystem::SetDaysPerWeek(std::uint16_t Value) {
+void TEnergySystem::SetDaysPerWeek(std::uint16_t Value) {
     SetChanged(DaysPerWeek, Value, InputId::DaysPerWeek);
 }
 
-void TOrvEnergySystem::SetHoursPerDay(std::uint16_t Value) {
+void TEnergySystem::SetHoursPerDay(std::uint16_t Value) {
     SetChanged(HoursPerDay, Value, InputId::HoursPerDay);
 }
 
-void TOrvEnergySystem::SetHoursPerYear(std::uint16_t Value) {
+void TEnergySystem::SetHoursPerYear(std::uint16_t Value) {
     SetChanged(HoursPerYear, Value, InputId::HoursPerYear);
 }
 
-void TOrvEnergySystem::SetHoursMode(std::uint16_t Value) {
+void TEnergySystem::SetHoursMode(std::uint16_t Value) {
     SetChanged(HoursMode, Value, InputId::HoursMode);
 }
 
-void TOrvEnergySystem::SetWeeksPerYear(std::uint16_t Value) {
+void TEnergySystem::SetWeeksPerYear(std::uint16_t Value) {
     SetChanged(WeeksPerYear, Value, InputId::WeeksPerYear);
 }
 
-void TOrvEnergySystem::SetInstallCost(float Value) {
+void TEnergySystem::SetInstallCost(float Value) {
     SetSingle(InstallCost, Value, InputId::InstallCost);
 }
 
-void TOrvEnergySystem::SetDriveEfficiency(float Value) {
+void TEnergySystem::SetDriveEfficiency(float Value) {
     SetSingle(DriveEfficiency, Value, InputId::DriveEfficiency);
 }
 
-void TOrvEnergySystem::SetDrivePrice(float Value) {
+void TEnergySystem::SetDrivePrice(float Value) {
     SetSingle(DrivePrice, Value, InputId::DrivePrice);
 }
 
-void TOrvEnergySystem::SetMotorEfficiency(float Value) {
+void TEnergySystem::SetMotorEfficiency(float Value) {
     SetSingle(MotorEfficiency, Value, InputId::MotorEfficiency);
 }
 
-void TOrvEnergySystem::SetMotorPowerHp(float Value) {
+void TEnergySystem::SetMotorPowerHp(float Value) {
     if (!IsReady() || !(Value >= 0.0f) || MotorPowerHp == Value)
         return;
     MotorPowerHp = Value;
@@ -157,7 +157,7 @@ void TOrvEnergySystem::SetMotorPowerHp(float Value) {
     NotifyObservers(InputId::MotorPowerHp);
 }
 
-void TOrvEnergySystem::SetMotorPowerKw(float Value) {
+void TEnergySystem::SetMotorPowerKw(float Value) {
     if (!IsReady() || !(Value >= 0.0f) || MotorPowerKw == Value)
         return;
     MotorPowerKw = Value;
@@ -165,91 +165,91 @@ void TOrvEnergySystem::SetMotorPowerKw(float Value) {
     NotifyObservers(InputId::MotorPowerKw);
 }
 
-void TOrvEnergySystem::SetMotorPower(float Value) {
+void TEnergySystem::SetMotorPower(float Value) {
     if (PowerUnit != nullptr && PowerUnit->GetPowerInKw())
         SetMotorPowerKw(Value);
     else
         SetMotorPowerHp(Value);
 }
 
-float TOrvEnergySystem::GetMotorPower() const {
+float TEnergySystem::GetMotorPower() const {
     if (PowerUnit != nullptr && PowerUnit->GetPowerInKw())
         return GetMotorPowerKw();
     return GetMotorPowerHp();
 }
 
-void TOrvEnergySystem::SetAlternateRate(float Value) {
+void TEnergySystem::SetAlternateRate(float Value) {
     SetSingle(AlternateRate, Value, InputId::AlternateRate);
 }
 
-void TOrvEnergySystem::SetDemandCharge(float Value) {
+void TEnergySystem::SetDemandCharge(float Value) {
     SetSingle(DemandCharge, Value, InputId::DemandCharge);
 }
 
-void TOrvEnergySystem::SetDemandRebate(float Value) {
+void TEnergySystem::SetDemandRebate(float Value) {
     SetSingle(DemandRebate, Value, InputId::DemandRebate);
 }
 
-void TOrvEnergySystem::SetIncentive(float Value) {
+void TEnergySystem::SetIncentive(float Value) {
     SetSingle(Incentive, Value, InputId::Incentive);
 }
 
-void TOrvEnergySystem::SetEnergyRate(float Value) {
+void TEnergySystem::SetEnergyRate(float Value) {
     SetSingle(EnergyRate, Value, InputId::EnergyRate);
 }
 
-void TOrvEnergySystem::SetManualDriveData(std::uint8_t Value) {
+void TEnergySystem::SetManualDriveData(std::uint8_t Value) {
     if (IsReady())
         ManualDriveData = Value;
 }
 
-void TOrvEnergySystem::SetAutoCatalogSearch(std::uint8_t Value) {
+void TEnergySystem::SetAutoCatalogSearch(std::uint8_t Value) {
     if (IsReady())
         AutoCatalogSearch = Value;
 }
 
-void TOrvEnergySystem::SetVoltageClass(std::int32_t Value) {
+void TEnergySystem::SetVoltageClass(std::int32_t Value) {
     if (IsReady())
         VoltageClass = Value;
 }
 
-void TOrvEnergySystem::SetMinimumHead(float Value) {
+void TEnergySystem::SetMinimumHead(float Value) {
     if (!IsReady() || Value == MinimumHead)
         return;
     MinimumHead = Value;
     NotifyObservers(InputId::MinimumHead);
 }
 
-void TOrvEnergySystem::SetDesignHead(float Value) {
+void TEnergySystem::SetDesignHead(float Value) {
     SetSingle(DesignHead, Value, InputId::DesignHead);
 }
 
-void TOrvEnergySystem::SetMotorFla(float Value) {
+void TEnergySystem::SetMotorFla(float Value) {
     if (IsReady())
         MotorFla = Value;
 }
 
-void TOrvEnergySystem::SetSystemName(const std::string& Value) {
+void TEnergySystem::SetSystemName(const std::string& Value) {
     if (IsReady())
         SystemName = Value;
 }
 
-void TOrvEnergySystem::SetCatalogNumber(const std::string& Value) {
+void TEnergySystem::SetCatalogNumber(const std::string& Value) {
     if (IsReady())
         CatalogNumber = Value;
 }
 
-void TOrvEnergySystem::SetUtilityName(const std::string& Value) {
+void TEnergySystem::SetUtilityName(const std::string& Value) {
     if (IsReady())
         UtilityName = Value;
 }
 
-void TOrvEnergySystem::SetBypassRequired(std::uint16_t Value) {
+void TEnergySystem::SetBypassRequired(std::uint16_t Value) {
     if (IsReady())
         BypassRequired = Value;
 }
 
-void TOrvEnergySystem::Clear(bool& Ok) {
+void TEnergySystem::Clear(bool& Ok) {
     Ok = false;
     if (!IsReady())
         return;
@@ -296,7 +296,7 @@ void TOrvEnergySystem::Clear(bool& Ok) {
     Ok = true;
 }
 
-void TOrvEnergySystem::ResetSystem() {
+void TEnergySystem::ResetSystem() {
     bool Ok = false;
     Clear(Ok);
     if (!Ok)
@@ -311,7 +311,7 @@ void TOrvEnergySystem::ResetSystem() {
     }
 }
 
-void TOrvEnergySystem::Assign(bool& Ok, const TOrvEnergySystem* Source) {
+void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
     Ok = false;
     if (Source == nullptr || !IsReady() || !Source->IsReady())
         return;
@@ -319,7 +319,7 @@ void TOrvEnergySystem::Assign(bool& Ok, const TOrvEnergySystem* Source) {
         Ok = true;
         return;
     }
-    const TOrvEnergySystem& S = *Source;
+    const TEnergySystem& S = *Source;
     SetAlternateRate(S.AlternateRate);
     SystemName = S.SystemName;
     SetApplicationType(S.ApplicationType);
@@ -361,12 +361,12 @@ void TOrvEnergySystem::Assign(bool& Ok, const TOrvEnergySystem* Source) {
     Ok = true;
 }
 
-bool TOrvEnergySystem::Equals(bool& Ok, const TOrvEnergySystem* Other) const {
+bool TEnergySystem::Equals(bool& Ok, const TEnergySystem* Other) const {
     Ok = false;
     if (Other == nullptr || !IsReady() || !Other->IsReady())
         return false;
     Ok = true;
-    const TOrvEnergySystem& O = *Other;
+    const TEnergySystem& O = *Other;
     return AcrossTheLine == O.AcrossTheLine && AlternateRatePoints == O.AlternateRatePoints &&
            ManualDriveData == O.ManualDriveData && AutoCatalogSearch == O.AutoCatalogSearch &&
            ApplicationType == O.ApplicationType && FlowControl == O.FlowControl &&

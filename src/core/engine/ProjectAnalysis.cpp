@@ -1,4 +1,4 @@
-#include "engine/OrvEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysis.h"
 
 #include "engine/FlowControlMethods.h"
 #include "engine/PartLoadEfficiency.h"
@@ -6,24 +6,22 @@
 
 namespace dravent {
 
-TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
+TProjectAnalysis::TProjectAnalysis() {
     State = 1;
     for (int i = 0; i < MaxSystems; ++i) {
-        auto Analysis = std::make_unique<TOrvEnergySystemAnalysis>();
+        auto Analysis = std::make_unique<TSystemAnalysis>();
         if (!Analysis->IsAnalysisReady()) {
             State = 0;
             return;
         }
         bool Ok = false;
-        Analysis->AddObserver(TOrvObserver::Make<TOrvEnergyProjectAnalysis,
-                                                 &TOrvEnergyProjectAnalysis::SystemChanged>(this),
-                              Ok);
+        Analysis->AddObserver(
+            TSystemObserver::Make<TProjectAnalysis, &TProjectAnalysis::SystemChanged>(this), Ok);
         if (!Ok) {
             State = 0;
             return;
         }
-        Analysis->SetOnChange(
-            [this](TOrvEnergySystemAnalysis& Sender) { AnalysisChanged(Sender); });
+        Analysis->SetOnChange([this](TSystemAnalysis& Sender) { AnalysisChanged(Sender); });
         Analysis->SetPowerUnitSource(this);
         Systems[i] = std::move(Analysis);
     }
@@ -35,7 +33,7 @@ TOrvEnergyProjectAnalysis::TOrvEnergyProjectAnalysis() {
     State = 2;
 }
 
-TOrvEnergyProjectAnalysis::~TOrvEnergyProjectAnalysis() {
+TProjectAnalysis::~TProjectAnalysis() {
     // Systems go first: their change events point back at this object.
     for (auto& S : Systems)
         if (S)
@@ -43,13 +41,13 @@ TOrvEnergyProjectAnalysis::~TOrvEnergyProjectAnalysis() {
     State = 0;
 }
 
-TOrvEnergySystemAnalysis* TOrvEnergyProjectAnalysis::System(int Index) {
+TSystemAnalysis* TProjectAnalysis::System(int Index) {
     if (Index < 1 || Index > MaxSystems)
         return nullptr;
     return Systems[Index - 1].get();
 }
 
-void TOrvEnergyProjectAnalysis::SetSystemCount(int Count) {
+void TProjectAnalysis::SetSystemCount(int Count) {
     if (Count < 0)
         Count = 0;
     if (Count > MaxSystems)
@@ -60,21 +58,21 @@ void TOrvEnergyProjectAnalysis::SetSystemCount(int Count) {
     ClearTotals();
 }
 
-double TOrvEnergyProjectAnalysis::GetCurvePoint(int Type, int Kind, int Point) const {
+double TProjectAnalysis::GetCurvePoint(int Type, int Kind, int Point) const {
     if (Type < 1 || Type > ApplicationCount || Kind < 1 || Kind > CurveKindCount || Point < 1 ||
         Point > PointCount)
         return 0.0;
     return Curves[Type - 1][Kind - 1][Point - 1];
 }
 
-void TOrvEnergyProjectAnalysis::SetCurvePoint(int Type, int Kind, double Value, int Point) {
+void TProjectAnalysis::SetCurvePoint(int Type, int Kind, double Value, int Point) {
     if (Type < 1 || Type > ApplicationCount || Kind < 1 || Kind > CurveKindCount || Point < 1 ||
         Point > PointCount || Kind == CurveKind::Unused)
         return;
     SetAndRefill(Curves[Type - 1][Kind - 1][Point - 1], Value);
 }
 
-void TOrvEnergyProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int Kind) {
+void TProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int Kind) {
     Ok = false;
     if (Target < 1 || Target > ApplicationCount || Source < 1 || Source > ApplicationCount ||
         Kind < 1 || Kind > CurveKindCount)
@@ -86,10 +84,10 @@ void TOrvEnergyProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int 
         SetCurvePoint(Target, Kind, Curves[Source - 1][Kind - 1][p - 1], p);
 }
 
-void TOrvEnergyProjectAnalysis::ApplyDefaultCurves() {
+void TProjectAnalysis::ApplyDefaultCurves() {
     for (int Kind : CurveSettingKinds) {
         bool Ok = false;
-        TMultEfficiencySettings Record;
+        TEfficiencySetupRecord Record;
         GetEfficiencySettings(Kind, Ok, Record);
         if (!Ok)
             continue;
@@ -102,7 +100,7 @@ void TOrvEnergyProjectAnalysis::ApplyDefaultCurves() {
     }
 }
 
-void TOrvEnergyProjectAnalysis::Refill() {
+void TProjectAnalysis::Refill() {
     // Cleared here too, not only by FillAll: with no systems there is nothing to refill, yet
     // the project's own net rows accumulate the rebate shares by the cumulative flag.
     ClearTotals();
@@ -110,66 +108,66 @@ void TOrvEnergyProjectAnalysis::Refill() {
     FillAll(Ok);
 }
 
-template <class T> void TOrvEnergyProjectAnalysis::SetAndRefill(T& Field, T Value) {
+template <class T> void TProjectAnalysis::SetAndRefill(T& Field, T Value) {
     if (Field == Value)
         return;
     Field = Value;
     Refill();
 }
 
-void TOrvEnergyProjectAnalysis::SetEmissionSource(std::int32_t Value) {
+void TProjectAnalysis::SetEmissionSource(std::int32_t Value) {
     SetAndRefill(EmissionSource, Value);
 }
-void TOrvEnergyProjectAnalysis::SetCoalFactor(double Value) {
+void TProjectAnalysis::SetCoalFactor(double Value) {
     SetAndRefill(CoalFactor, Value);
 }
-void TOrvEnergyProjectAnalysis::SetUserFactor(double Value) {
+void TProjectAnalysis::SetUserFactor(double Value) {
     SetAndRefill(UserFactor, Value);
 }
-void TOrvEnergyProjectAnalysis::SetGasFactor(double Value) {
+void TProjectAnalysis::SetGasFactor(double Value) {
     SetAndRefill(GasFactor, Value);
 }
-void TOrvEnergyProjectAnalysis::SetOilFactor(double Value) {
+void TProjectAnalysis::SetOilFactor(double Value) {
     SetAndRefill(OilFactor, Value);
 }
 
-void TOrvEnergyProjectAnalysis::SetPowerFactor(double Value) {
+void TProjectAnalysis::SetPowerFactor(double Value) {
     if (Value > 0.0)
         SetAndRefill(PowerFactor, Value);
 }
 
-void TOrvEnergyProjectAnalysis::SetCumulativePayback(bool Value) {
+void TProjectAnalysis::SetCumulativePayback(bool Value) {
     SetAndRefill(CumulativePayback, static_cast<std::uint8_t>(Value ? 1 : 0));
 }
 
-void TOrvEnergyProjectAnalysis::SetPowerInKw(bool Value) {
+void TProjectAnalysis::SetPowerInKw(bool Value) {
     SetAndRefill(PowerInKw, static_cast<std::uint8_t>(Value ? 1 : 0));
 }
 
-void TOrvEnergyProjectAnalysis::SetSavingsModel(std::uint8_t Value) {
+void TProjectAnalysis::SetSavingsModel(std::uint8_t Value) {
     if (Value == SavingsModel::Classic || Value == SavingsModel::Detailed)
         SetAndRefill(ModelChoice, Value);
 }
 
-void TOrvEnergyProjectAnalysis::SetProjectRebate(float Value) {
+void TProjectAnalysis::SetProjectRebate(float Value) {
     if (!(Value >= 0.0f) || Value == ProjectRebate)
         return;
     ProjectRebate = Value;
     ClearTotals();
 }
 
-void TOrvEnergyProjectAnalysis::SetProjectRebateOneTime(std::uint16_t Value) {
+void TProjectAnalysis::SetProjectRebateOneTime(std::uint16_t Value) {
     if (Value == ProjectRebateOneTime)
         return;
     ProjectRebateOneTime = Value;
     ClearTotals();
 }
 
-void TOrvEnergyProjectAnalysis::FillSystem(bool& Ok, int Index) {
+void TProjectAnalysis::FillSystem(bool& Ok, int Index) {
     Ok = false;
     if (!IsReady() || !IsValidSystemIndex(Index))
         return;
-    TOrvEnergySystemAnalysis& S = *Systems[Index - 1];
+    TSystemAnalysis& S = *Systems[Index - 1];
     const int A = S.GetApplicationType() + 1;
     const int K = S.GetFlowControl() + 3;
     if (A < 1 || A > ApplicationCount || K < 3 || K > CurveKindCount)
@@ -192,7 +190,7 @@ void TOrvEnergyProjectAnalysis::FillSystem(bool& Ok, int Index) {
     S.SetProjectParameters(Ok, P);
 }
 
-void TOrvEnergyProjectAnalysis::FillAll(bool& Ok) {
+void TProjectAnalysis::FillAll(bool& Ok) {
     Ok = false;
     if (!IsReady() || SystemCount < 1)
         return;
@@ -204,7 +202,7 @@ void TOrvEnergyProjectAnalysis::FillAll(bool& Ok) {
     }
 }
 
-void TOrvEnergyProjectAnalysis::SystemChanged(TOrvEnergySystem& Sender, std::uint8_t Id) {
+void TProjectAnalysis::SystemChanged(TEnergySystem& Sender, std::uint8_t Id) {
     if (!IsReady() || SystemCount < 1)
         return;
     if (Id != InputId::ApplicationType && Id != InputId::FlowControl)
@@ -219,12 +217,12 @@ void TOrvEnergyProjectAnalysis::SystemChanged(TOrvEnergySystem& Sender, std::uin
     }
 }
 
-void TOrvEnergyProjectAnalysis::AnalysisChanged(TOrvEnergySystemAnalysis&) {
+void TProjectAnalysis::AnalysisChanged(TSystemAnalysis&) {
     if (ComputedSet != 0)
         ClearTotals();
 }
 
-double TOrvEnergyProjectAnalysis::RebateShare(int Row) const {
+double TProjectAnalysis::RebateShare(int Row) const {
     const double P = ProjectRebate;
     if (Row < 1 || Row > RowCount)
         return 0.0;
@@ -235,7 +233,7 @@ double TOrvEnergyProjectAnalysis::RebateShare(int Row) const {
     return Row == 7 ? 5.0 * P : P;
 }
 
-void TOrvEnergyProjectAnalysis::Ensure(int BitIndex) {
+void TProjectAnalysis::Ensure(int BitIndex) {
     const std::uint16_t B = static_cast<std::uint16_t>(1u << BitIndex);
     if ((ComputedSet & B) != 0)
         return;
@@ -243,26 +241,25 @@ void TOrvEnergyProjectAnalysis::Ensure(int BitIndex) {
     ComputedSet |= B;
 }
 
-void TOrvEnergyProjectAnalysis::SumMethod(double MethodTotals::*Field,
-                                          double (TOrvEnergySystemAnalysis::*Getter)(int)) {
+void TProjectAnalysis::SumMethod(double MethodTotals::*Field,
+                                 double (TSystemAnalysis::*Getter)(int)) {
     for (int m = 1; m <= MethodCount; ++m)
         Totals[m - 1].*Field = 0.0;
     for (int i = 0; i < SystemCount; ++i) {
-        TOrvEnergySystemAnalysis& S = *Systems[i];
+        TSystemAnalysis& S = *Systems[i];
         for (int m = 1; m <= MethodCount; ++m)
             Totals[m - 1].*Field += (S.*Getter)(m);
     }
 }
 
-void TOrvEnergyProjectAnalysis::SumColumn(int Col,
-                                          double TOrvEnergySystemAnalysis::PaybackRow::*Field) {
+void TProjectAnalysis::SumColumn(int Col, double TSystemAnalysis::PaybackRow::*Field) {
     for (auto& T : Totals)
         for (auto& Row : T.Payback)
             Row[Col] = 0.0;
     // Each system's whole table at once; a column total is the sum of the Total variants
     // (row value x UnitCount).
     for (int i = 0; i < SystemCount; ++i) {
-        TOrvEnergySystemAnalysis& S = *Systems[i];
+        TSystemAnalysis& S = *Systems[i];
         const double Units = S.GetUnitCount();
         for (int m = 1; m <= MethodCount; ++m) {
             const auto* Table = S.GetPaybackTable(m);
@@ -274,9 +271,9 @@ void TOrvEnergyProjectAnalysis::SumColumn(int Col,
     }
 }
 
-void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
-    using A = TOrvEnergySystemAnalysis;
-    using Row = TOrvEnergySystemAnalysis::PaybackRow;
+void TProjectAnalysis::Compute(int BitIndex) {
+    using A = TSystemAnalysis;
+    using Row = TSystemAnalysis::PaybackRow;
     switch (BitIndex) {
     case BitAnnualEnergy:
         return SumMethod(&MethodTotals::AnnualEnergy, &A::GetTotalAnnualEnergy);
@@ -340,15 +337,14 @@ void TOrvEnergyProjectAnalysis::Compute(int BitIndex) {
     }
 }
 
-double TOrvEnergyProjectAnalysis::MethodResult(int BitIndex, double MethodTotals::*Field,
-                                               int Method) {
+double TProjectAnalysis::MethodResult(int BitIndex, double MethodTotals::*Field, int Method) {
     if (!IsReady() || !ValidMethod(Method))
         return 0.0;
     Ensure(BitIndex);
     return Totals[Method - 1].*Field;
 }
 
-double TOrvEnergyProjectAnalysis::RowResult(int BitIndex, int Col, int Method, int Row) {
+double TProjectAnalysis::RowResult(int BitIndex, int Col, int Method, int Row) {
     if (!IsReady() || !ValidMethod(Method) || !ValidRow(Row))
         return 0.0;
     Ensure(BitIndex);
@@ -356,20 +352,20 @@ double TOrvEnergyProjectAnalysis::RowResult(int BitIndex, int Col, int Method, i
 }
 
 // clang-format off
-double TOrvEnergyProjectAnalysis::GetProjectAnnualEnergy(int M) { return MethodResult(BitAnnualEnergy, &MethodTotals::AnnualEnergy, M); }
-double TOrvEnergyProjectAnalysis::GetProjectEnergySavings(int M) { return MethodResult(BitEnergySavings, &MethodTotals::EnergySavings, M); }
-double TOrvEnergyProjectAnalysis::GetProjectAnnualSavings(int M) { return MethodResult(BitAnnualSavings, &MethodTotals::AnnualSavings, M); }
-double TOrvEnergyProjectAnalysis::GetProjectEnergyCostSavings(int M) { return MethodResult(BitEnergyCostSavings, &MethodTotals::EnergyCostSavings, M); }
-double TOrvEnergyProjectAnalysis::GetProjectSimplePayback(int M) { return MethodResult(BitSimplePayback, &MethodTotals::SimplePayback, M); }
-double TOrvEnergyProjectAnalysis::GetProjectAnnualCo2(int M) { return MethodResult(BitAnnualCo2, &MethodTotals::AnnualCo2, M); }
-double TOrvEnergyProjectAnalysis::GetProjectCo2Savings(int M) { return MethodResult(BitCo2Savings, &MethodTotals::Co2Savings, M); }
-double TOrvEnergyProjectAnalysis::GetProjectYearEnergyCostSavings(int M, int R) { return RowResult(BitYearEnergyCostSavings, ColEnergyCostSavings, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearDemandSavings(int M, int R) { return RowResult(BitYearDemandSavings, ColDemandSavings, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearDriveCost(int M, int R) { return RowResult(BitYearDriveCost, ColDriveCost, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearInstallCost(int M, int R) { return RowResult(BitYearInstallCost, ColInstallCost, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearIncentives(int M, int R) { return RowResult(BitYearIncentives, ColIncentives, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearInvestment(int M, int R) { return RowResult(BitYearInvestment, ColInvestment, M, R); }
-double TOrvEnergyProjectAnalysis::GetProjectYearNetSavings(int M, int R) { return RowResult(BitYearNetSavings, ColNetSavings, M, R); }
+double TProjectAnalysis::GetProjectAnnualEnergy(int M) { return MethodResult(BitAnnualEnergy, &MethodTotals::AnnualEnergy, M); }
+double TProjectAnalysis::GetProjectEnergySavings(int M) { return MethodResult(BitEnergySavings, &MethodTotals::EnergySavings, M); }
+double TProjectAnalysis::GetProjectAnnualSavings(int M) { return MethodResult(BitAnnualSavings, &MethodTotals::AnnualSavings, M); }
+double TProjectAnalysis::GetProjectEnergyCostSavings(int M) { return MethodResult(BitEnergyCostSavings, &MethodTotals::EnergyCostSavings, M); }
+double TProjectAnalysis::GetProjectSimplePayback(int M) { return MethodResult(BitSimplePayback, &MethodTotals::SimplePayback, M); }
+double TProjectAnalysis::GetProjectAnnualCo2(int M) { return MethodResult(BitAnnualCo2, &MethodTotals::AnnualCo2, M); }
+double TProjectAnalysis::GetProjectCo2Savings(int M) { return MethodResult(BitCo2Savings, &MethodTotals::Co2Savings, M); }
+double TProjectAnalysis::GetProjectYearEnergyCostSavings(int M, int R) { return RowResult(BitYearEnergyCostSavings, ColEnergyCostSavings, M, R); }
+double TProjectAnalysis::GetProjectYearDemandSavings(int M, int R) { return RowResult(BitYearDemandSavings, ColDemandSavings, M, R); }
+double TProjectAnalysis::GetProjectYearDriveCost(int M, int R) { return RowResult(BitYearDriveCost, ColDriveCost, M, R); }
+double TProjectAnalysis::GetProjectYearInstallCost(int M, int R) { return RowResult(BitYearInstallCost, ColInstallCost, M, R); }
+double TProjectAnalysis::GetProjectYearIncentives(int M, int R) { return RowResult(BitYearIncentives, ColIncentives, M, R); }
+double TProjectAnalysis::GetProjectYearInvestment(int M, int R) { return RowResult(BitYearInvestment, ColInvestment, M, R); }
+double TProjectAnalysis::GetProjectYearNetSavings(int M, int R) { return RowResult(BitYearNetSavings, ColNetSavings, M, R); }
 // clang-format on
 
 } // namespace dravent

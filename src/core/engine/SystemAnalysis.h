@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OrvEnergySystem.h"
+#include "engine/EnergySystem.h"
 
 #include <array>
 #include <cstdint>
@@ -63,7 +63,7 @@ struct SystemProjectParameters {
 /// The calculations of one system: power, energy, CO2, cost, demand, payback. Every result is
 /// computed for all methods and points at once, the first time it is asked for, and kept
 /// until an input or the project parameters change.
-class TOrvEnergySystemAnalysis : public TOrvEnergySystem {
+class TSystemAnalysis : public TEnergySystem {
 public:
     static constexpr int MethodCount = 7;
     static constexpr int RowCount = 7;
@@ -113,9 +113,9 @@ private:
     };
 
 public:
-    using ChangeEvent = std::function<void(TOrvEnergySystemAnalysis& Sender)>;
+    using ChangeEvent = std::function<void(TSystemAnalysis& Sender)>;
 
-    TOrvEnergySystemAnalysis();
+    TSystemAnalysis();
 
     bool IsAnalysisReady() const { return AnalysisState == 2 && IsReady(); }
     std::uint64_t GetComputedSet() const { return ComputedSet; }
@@ -290,7 +290,7 @@ public:
     }
 
 private:
-    void InputChanged(TOrvEnergySystem& Sender, std::uint8_t Id);
+    void InputChanged(TEnergySystem& Sender, std::uint8_t Id);
     void Invalidate();
     void Ensure(int Id);
     void Compute(int Id);

@@ -1,4 +1,4 @@
-#include "project/Reg.h"
+#include "project/SettingsStore.h"
 
 #include "project/SettingsKeys.h"
 #include "util/ParseNumber.h"
@@ -7,17 +7,17 @@
 
 namespace dravent {
 
-bool TReg::OpenSection() {
+bool TSettingsStore::OpenSection() {
     return Store.HasSection(Section);
 }
 
-bool TReg::ReadBool(const std::string& Sec, const std::string& Key, bool Default) {
+bool TSettingsStore::ReadBool(const std::string& Sec, const std::string& Key, bool Default) {
     const auto Text = Store.Read(Sec, Key);
     const std::optional<long long> Value = Text ? ParseWholeNumber(*Text) : std::nullopt;
     return Value ? *Value > 0 : Default;
 }
 
-int TReg::ReadInteger(const std::string& Sec, const std::string& Key, int Default) {
+int TSettingsStore::ReadInteger(const std::string& Sec, const std::string& Key, int Default) {
     const auto Text = Store.Read(Sec, Key);
     const std::optional<long long> Value = Text ? ParseWholeNumber(*Text) : std::nullopt;
     if (!Value || *Value < INT32_MIN || *Value > INT32_MAX)
@@ -25,28 +25,29 @@ int TReg::ReadInteger(const std::string& Sec, const std::string& Key, int Defaul
     return static_cast<int>(*Value);
 }
 
-std::string TReg::ReadString(const std::string& Sec, const std::string& Key,
-                             const std::string& Default) {
+std::string TSettingsStore::ReadString(const std::string& Sec, const std::string& Key,
+                                       const std::string& Default) {
     const auto Text = Store.Read(Sec, Key);
     return Text ? *Text : Default;
 }
 
-void TReg::Put(const std::string& Sec, const std::string& Key, const std::string& Value) {
+void TSettingsStore::Put(const std::string& Sec, const std::string& Key, const std::string& Value) {
     // Secrets belong in the secret store; the settings may only be cleared of them.
     if (IsSecretSetting(Sec, Key) && !Value.empty())
         return;
     Store.Write(Sec, Key, Value);
 }
 
-void TReg::WriteBool(const std::string& Sec, const std::string& Key, bool Value) {
+void TSettingsStore::WriteBool(const std::string& Sec, const std::string& Key, bool Value) {
     Put(Sec, Key, Value ? "1" : "0");
 }
 
-void TReg::WriteInteger(const std::string& Sec, const std::string& Key, int Value) {
+void TSettingsStore::WriteInteger(const std::string& Sec, const std::string& Key, int Value) {
     Put(Sec, Key, std::to_string(Value));
 }
 
-void TReg::WriteString(const std::string& Sec, const std::string& Key, const std::string& Value) {
+void TSettingsStore::WriteString(const std::string& Sec, const std::string& Key,
+                                 const std::string& Value) {
     Put(Sec, Key, Value);
 }
 
