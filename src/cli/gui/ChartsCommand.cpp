@@ -5,6 +5,9 @@
 #include "ReportCommandSupport.h"
 
 #include "charts/ChartPictureFiles.h"
+#include "engine/ProjectEconomics.h"
+#include "project/ProjectState.h"
+#include "report/EconomicsCharts.h"
 #include "report/ResultTexts.h"
 #include "report/SystemGraphs.h"
 
@@ -43,8 +46,21 @@ int ChartsCommand(const TArguments& Args) {
         std::fprintf(stderr, "System %d cannot be calculated.\n", System);
         return ExitFailed;
     }
+    // The cumulative discounted cash flow of the system and of the project, beside the seven
+    // pictures as the project payback is.
+    const TProjectEconomicsResult Economics =
+        EvaluateProjectEconomics(Session.State.Analysis, Session.State.Economics.Values);
+    const std::string& Currency = Session.State.CurrencySymbol;
+    const TChartData SystemFlow =
+        CumulativeCashFlowChart(Economics.Systems[static_cast<std::size_t>(System - 1)], false,
+                                Session.State.Analysis.System(System)->GetSystemName(), Currency);
+    const TChartData ProjectFlow =
+        CumulativeCashFlowChart(Economics.Project, true, Session.Wizard().ProjectName, Currency);
     TGuiRuntime Runtime;
-    if (!gui::WriteAllChartPictures(*Graphs, QString::fromStdString(Dir))) {
+    const QString Folder = QString::fromStdString(Dir);
+    if (!gui::WriteAllChartPictures(*Graphs, Folder) ||
+        !gui::WriteChartSvgFile(SystemFlow, Folder + QStringLiteral("/CashFlow-System.svg")) ||
+        !gui::WriteChartSvgFile(ProjectFlow, Folder + QStringLiteral("/CashFlow-Project.svg"))) {
         std::fprintf(stderr, "The chart pictures cannot be written to %s.\n", Dir.c_str());
         return ExitFailed;
     }

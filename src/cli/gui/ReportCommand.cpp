@@ -43,7 +43,8 @@ bool ParseChartList(const std::string& List, std::array<bool, 6>& Charts) {
 
 int ReportCommand(const TArguments& Args) {
     std::string Path, Format, Out, ChartList, GridRegion;
-    bool Summary = false, NoSystemData = false, NoCharts = false, HasCharts = false, Force = false;
+    bool Summary = false, NoSystemData = false, NoCharts = false, HasCharts = false, Force = false,
+         Economics = false;
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string& A = Args[i];
         if (A == "--format" && i + 1 < Args.size())
@@ -63,6 +64,8 @@ int ReportCommand(const TArguments& Args) {
             NoCharts = true;
         else if (A == "--force")
             Force = true;
+        else if (A == "--economics")
+            Economics = true;
         else if (Path.empty() && !A.starts_with("--"))
             Path = A;
         else
@@ -82,6 +85,8 @@ int ReportCommand(const TArguments& Args) {
         Options.SystemData = false;
     if (NoCharts)
         Options.ChartPages = false;
+    if (Economics)
+        Options.Economics = true;
 
     std::optional<TGridRegionArgument> Region;
     if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))

@@ -43,10 +43,11 @@ inline constexpr char ProgramVersionText[] = "2.03.00";
 /// PRG: report choices.
 namespace ReportChoiceKey {
 inline constexpr std::array<const char*, 6> Graphs = {"G1", "G2", "G3", "G4", "G5", "G6"};
-inline constexpr char EstimationPage[] = "PR1"; // boolean, false
-inline constexpr char Page2[] = "PR2";          // boolean, true
-inline constexpr char Page2B[] = "PR2B";        // boolean, true
-inline constexpr char Page2C[] = "PR2C";        // boolean, true
+inline constexpr char EstimationPage[] = "PR1";  // boolean, false
+inline constexpr char Page2[] = "PR2";           // boolean, true
+inline constexpr char Page2B[] = "PR2B";         // boolean, true
+inline constexpr char Page2C[] = "PR2C";         // boolean, true
+inline constexpr char EconomicsPages[] = "PR2E"; // boolean, false: life-cycle economics pages
 inline constexpr char AutoUpdateAnswer[] = "L50";
 } // namespace ReportChoiceKey
 

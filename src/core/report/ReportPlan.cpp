@@ -20,6 +20,7 @@ TReportOptions TReportOptions::Load(TSettingsStore& Reg) {
     O.SummaryOnly = Page1 && !Full;
     O.SystemData = Reg.ReadBool(S, ReportChoiceKey::Page2B, true);
     O.ChartPages = Reg.ReadBool(S, ReportChoiceKey::Page2C, true);
+    O.Economics = Reg.ReadBool(S, ReportChoiceKey::EconomicsPages, false);
     return O;
 }
 
@@ -31,6 +32,7 @@ void TReportOptions::Save(TSettingsStore& Reg) const {
     Reg.WriteBool(S, ReportChoiceKey::Page2, !SummaryOnly);
     Reg.WriteBool(S, ReportChoiceKey::Page2B, SystemData);
     Reg.WriteBool(S, ReportChoiceKey::Page2C, ChartPages);
+    Reg.WriteBool(S, ReportChoiceKey::EconomicsPages, Economics);
 }
 
 std::vector<int> TReportOptions::ChosenCharts() const {
@@ -46,6 +48,8 @@ std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Record
     if (Records < 1)
         return Pages;
     Pages.push_back({TReportPageKind::Summary, 0, {0, 0}});
+    if (Options.Economics)
+        Pages.push_back({TReportPageKind::Economics, -1, {0, 0}});
     if (Options.SummaryOnly)
         return Pages;
     const std::vector<int> Charts = Options.ChosenCharts();
@@ -55,12 +59,13 @@ std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Record
     for (int Record = 0; Record < Records; ++Record) {
         if (DataPage)
             Pages.push_back({TReportPageKind::SystemData, Record, {0, 0}});
-        if (!ChartPages)
-            continue;
-        for (std::size_t k = 0; k < Charts.size(); k += 2)
-            Pages.push_back({TReportPageKind::Charts,
-                             Record,
-                             {Charts[k], k + 1 < Charts.size() ? Charts[k + 1] : 0}});
+        if (ChartPages)
+            for (std::size_t k = 0; k < Charts.size(); k += 2)
+                Pages.push_back({TReportPageKind::Charts,
+                                 Record,
+                                 {Charts[k], k + 1 < Charts.size() ? Charts[k + 1] : 0}});
+        if (Options.Economics)
+            Pages.push_back({TReportPageKind::Economics, Record, {0, 0}});
     }
     return Pages;
 }

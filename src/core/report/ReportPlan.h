@@ -17,6 +17,9 @@ struct TReportOptions {
     bool ChartPages = true;   // PR2C "Chart Page(s)"
     /// G1..G6: payback, duty cycle, power required, annual energy, CO2, energy savings.
     std::array<bool, 6> Charts{true, true, true, true, true, true};
+    /// "Life-Cycle Economics" pages: one for the project after the summary and, in the full
+    /// report, one after each system's pages. Off unless chosen.
+    bool Economics = false;
 
     /// Reads the options from the settings, each missing one with its default.
     static TReportOptions Load(TSettingsStore& Reg);
@@ -26,10 +29,11 @@ struct TReportOptions {
     std::vector<int> ChosenCharts() const;
 };
 
-enum class TReportPageKind { Summary, SystemData, Charts };
+enum class TReportPageKind { Summary, SystemData, Charts, Economics };
 
 /// One page of a prepared report: what it shows and for which record (0 = first system of
-/// the report order). A chart page holds two pictures, 0 for an empty place.
+/// the report order; an economics page of the project has -1). A chart page holds two
+/// pictures, 0 for an empty place.
 struct TReportPageRef {
     TReportPageKind Kind = TReportPageKind::Summary;
     int Record = 0;
@@ -40,7 +44,9 @@ struct TReportPageRef {
 /// The pages of a report, by the section rules: the summary page alone, or the summary page
 /// and then for every system in report order its System Data page and its chart pages (j
 /// chosen charts take ceil(j / 2) pages). Without System Data the chart pages stand alone;
-/// with neither section (which the option rules prevent) the System Data page prints.
+/// with neither section (which the option rules prevent) the System Data page prints. With
+/// the economics chosen, the project's economics page follows the summary and each system's
+/// economics page ends its pages (the summary-only report has the project's alone).
 std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Records);
 
 /// A picture export's file for one page: the name with "-" and the page number, zero-padded

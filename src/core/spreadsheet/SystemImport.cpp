@@ -115,9 +115,7 @@ bool TImporter::MapHeader() {
         const std::string Key = HeaderKey(H);
         const auto Found = std::find(Keys.begin(), Keys.end(), Key);
         // The result columns of an export are known: they are skipped without a word.
-        static const std::array<std::string, 8> ResultKeys{
-            "annualenergypresent", "annualenergywithdrive", "energysaved", "energycostsavings",
-            "demandsavings",       "totalsavings",          "co2saved",    "simplepayback"};
+        static const std::vector<std::string> ResultKeys = ResultHeaderKeys();
         if (std::find(ResultKeys.begin(), ResultKeys.end(), Key) != ResultKeys.end())
             continue;
         if (Key.empty() || Found == Keys.end()) {

@@ -1,10 +1,13 @@
 #include "spreadsheet/SystemTable.h"
 
 #include "engine/FlowControlMethods.h"
+#include "engine/PartLoadEfficiency.h"
+#include "engine/ProjectEconomics.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectState.h"
 #include "project/WizardValues.h"
+#include "report/EconomicsTexts.h"
 #include "report/ResultFormats.h"
 #include "report/SystemTexts.h"
 #include "util/ParseNumber.h"
@@ -141,7 +144,31 @@ TTableCell InputCell(C Column, TEnergySystem& S, const TWizardValues& W, const T
     }
 }
 
-void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S) {
+/// A figure of the economics: the number, or the text the report shows for a figure that is
+/// none or unbounded.
+TTableCell EconomicsCell(double Value, int Decimals, const std::string& NotANumber) {
+    if (std::isnan(Value))
+        return TTableCell::OfText(NotANumber);
+    if (std::isinf(Value))
+        return TTableCell::OfText(Value > 0 ? EconomicsText::Unbounded : EconomicsText::None);
+    return TTableCell::OfNumber(Value, PlainRoundTrip(Value), Decimals);
+}
+
+TTableCell RateCell(std::optional<double> Rate) {
+    return EconomicsCell(Rate ? *Rate * 100.0 : std::nan(""), 2, EconomicsText::None);
+}
+
+TTableCell DiscountedPaybackCell(std::optional<double> Years) {
+    return Years ? EconomicsCell(*Years, 3, EconomicsText::None)
+                 : TTableCell::OfText(EconomicsText::NotWithinStudyPeriod);
+}
+
+/// "Classic" or "Detailed".
+std::string ModelName(std::uint8_t Model) {
+    return Model == SavingsModel::Detailed ? "Detailed" : "Classic";
+}
+
+void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S, const TEconomicsResult& E) {
     Row.push_back(ResultCell(S.GetAnnualEnergy(Present), 0));
     Row.push_back(ResultCell(S.GetAnnualEnergy(Drive), 0));
     Row.push_back(ResultCell(S.GetEnergySavings(Present), 0));
@@ -150,7 +177,35 @@ void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S) {
     Row.push_back(ResultCell(S.GetAnnualSavings(Present), 2));
     Row.push_back(ResultCell(S.GetCo2Savings(Present), 0));
     Row.push_back(ResultCell(S.GetSimplePayback(Present), 2));
+    Row.push_back(EconomicsCell(E.Npv, 2, EconomicsText::None));
+    Row.push_back(RateCell(E.Irr));
+    Row.push_back(EconomicsCell(E.Sir, 4, EconomicsText::None));
+    Row.push_back(DiscountedPaybackCell(E.DiscountedPayback));
+    Row.push_back(TTableCell::OfText(ModelName(S.GetSavingsModel())));
 }
+
+/// The result columns without their units, and the unit each takes.
+enum class TResultUnit { None, Kwh, Money, Weight, Years, Percent };
+struct TResultName {
+    const char* Name;
+    TResultUnit Unit;
+};
+constexpr TResultName ResultNames[] = {
+    {"Annual Energy Present", TResultUnit::Kwh},
+    {"Annual Energy with Drive", TResultUnit::Kwh},
+    {"Energy Saved", TResultUnit::Kwh},
+    {"Energy Cost Savings", TResultUnit::Money},
+    {"Demand Savings", TResultUnit::Money},
+    {"Total Savings", TResultUnit::Money},
+    {"CO2 Saved", TResultUnit::Weight},
+    {"Simple Payback", TResultUnit::Years},
+    {"Net Present Value", TResultUnit::Money},
+    {"Internal Rate of Return", TResultUnit::Percent},
+    {"Savings-to-Investment Ratio", TResultUnit::None},
+    {"Discounted Payback", TResultUnit::Years},
+    {"Savings Model", TResultUnit::None},
+};
+static_assert(std::size(ResultNames) == static_cast<std::size_t>(TResultColumn::Count));
 
 /// The systems in systems-tree order; the plain order when the order is not whole.
 std::vector<int> TableOrder(const TProjectState& State) {
@@ -202,12 +257,38 @@ TTableUnits UnitsOf(const TProjectState& State) {
 }
 
 std::vector<std::string> ResultHeaders(const TProjectState& State) {
-    const std::string Money = " (" + State.CurrencySymbol + ")";
-    const std::string Weight = State.MetricUnits ? " (kg)" : " (lbs)";
-    return {"Annual Energy Present (kWh)", "Annual Energy with Drive (kWh)",
-            "Energy Saved (kWh)",          "Energy Cost Savings" + Money,
-            "Demand Savings" + Money,      "Total Savings" + Money,
-            "CO2 Saved" + Weight,          "Simple Payback (years)"};
+    std::vector<std::string> Out;
+    for (const TResultName& R : ResultNames) {
+        std::string Unit;
+        switch (R.Unit) {
+        case TResultUnit::None:
+            break;
+        case TResultUnit::Kwh:
+            Unit = "kWh";
+            break;
+        case TResultUnit::Money:
+            Unit = State.CurrencySymbol;
+            break;
+        case TResultUnit::Weight:
+            Unit = State.MetricUnits ? "kg" : "lbs";
+            break;
+        case TResultUnit::Years:
+            Unit = "years";
+            break;
+        case TResultUnit::Percent:
+            Unit = "%";
+            break;
+        }
+        Out.push_back(Unit.empty() ? std::string(R.Name) : std::string(R.Name) + " (" + Unit + ")");
+    }
+    return Out;
+}
+
+std::vector<std::string> ResultHeaderKeys() {
+    std::vector<std::string> Keys;
+    for (const TResultName& R : ResultNames)
+        Keys.push_back(HeaderKey(R.Name));
+    return Keys;
 }
 
 TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool WithResults) {
@@ -220,6 +301,9 @@ TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool Wit
     if (WithResults)
         for (const std::string& H : ResultHeaders(State))
             T.Header.push_back(H);
+    const TProjectEconomicsResult Economics =
+        WithResults ? EvaluateProjectEconomics(State.Analysis, State.Economics.Values)
+                    : TProjectEconomicsResult{};
     for (int Number : TableOrder(State)) {
         TSystemAnalysis& S = *State.Analysis.System(Number);
         std::vector<TTableCell> Row;
@@ -228,7 +312,7 @@ TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool Wit
         if (WithResults) {
             bool Ok = false;
             State.Analysis.FillSystem(Ok, Number);
-            AddResultCells(Row, S);
+            AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
         }
         T.Rows.push_back(std::move(Row));
         T.RowNumbers.push_back(static_cast<int>(T.Rows.size()) + 1);
@@ -242,12 +326,14 @@ TTable ResultsTableOf(TProjectState& State) {
     T.Header.push_back("System Name");
     for (const std::string& H : ResultHeaders(State))
         T.Header.push_back(H);
+    const TProjectEconomicsResult Economics =
+        EvaluateProjectEconomics(State.Analysis, State.Economics.Values);
     for (int Number : TableOrder(State)) {
         TSystemAnalysis& S = *State.Analysis.System(Number);
         bool Ok = false;
         State.Analysis.FillSystem(Ok, Number);
         std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName())};
-        AddResultCells(Row, S);
+        AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
         T.Rows.push_back(std::move(Row));
     }
     return T;
@@ -302,6 +388,22 @@ TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
           2);
     Total("Project CO2 Saved" + Weight, Any ? A.GetProjectCo2Savings(Present) : 0, 0);
     Total("Project Simple Payback (years)", Any ? A.GetProjectSimplePayback(Present) : 0, 2);
+    Text("Savings Model", ModelName(A.GetSavingsModel()));
+    const TEconomicsInputs& In = State.Economics.Values;
+    AddItem(T, "Study Period (years)", WholeCell(In.StudyPeriod));
+    AddItem(T, "Discount Rate (%)", ResultCell(In.DiscountRatePercent, 2));
+    AddItem(T, "Energy Price Escalation (%)", ResultCell(In.EscalationPercent, 2));
+    AddItem(T, "Years of Yearly Incentives", WholeCell(In.IncentiveYears));
+    AddItem(T, "Maintenance Change per Unit and Year" + Money, ResultCell(In.MaintenanceChange, 2));
+    // A project without systems has no figures: the items stay, their values empty.
+    const TEconomicsResult E = Any ? EvaluateProjectEconomics(A, In).Project : TEconomicsResult{};
+    auto Figure = [&](const std::string& Item, TTableCell Cell) {
+        AddItem(T, Item, Any ? std::move(Cell) : TTableCell{});
+    };
+    Figure("Project Net Present Value" + Money, EconomicsCell(E.Npv, 2, EconomicsText::None));
+    Figure("Project Internal Rate of Return (%)", RateCell(E.Irr));
+    Figure("Project Savings-to-Investment Ratio", EconomicsCell(E.Sir, 4, EconomicsText::None));
+    Figure("Project Discounted Payback (years)", DiscountedPaybackCell(E.DiscountedPayback));
     T.Widths = {40, 40};
     return T;
 }

@@ -91,11 +91,19 @@ enum class TResultColumn {
     TotalSavings,
     Co2Saved,
     SimplePayback,
+    NetPresentValue,
+    InternalRateOfReturn,
+    SavingsToInvestmentRatio,
+    DiscountedPayback,
+    SavingsModel,
     Count,
 };
 
 /// Headers of the result columns in the project's units.
 std::vector<std::string> ResultHeaders(const TProjectState& State);
+/// The result columns' headers as the import compares them (`HeaderKey`): the import skips an
+/// export's own result columns without a word.
+std::vector<std::string> ResultHeaderKeys();
 
 /// The systems table of the open project in systems-tree order: one row per system with its
 /// inputs (the utility values as the project file carries them, from `Wizard`) and, with

@@ -106,7 +106,26 @@ bool TChartPainter::MarksVisible(int Series) const {
     return Chart.ValueChoices[static_cast<std::size_t>(Item)].Series == Series;
 }
 
+double TChartPainter::LayoutHeading(TLayout& L, double Width) const {
+    const QFontMetricsF Title(ChartFont(TitlePixels, true));
+    const QFontMetricsF Label(ChartFont(LabelPixels));
+    double Top = Margin;
+    L.TitleRect = QRectF(Margin, Top, Width - 2 * Margin, Title.height());
+    Top += Title.height() + 6;
+    bool Legend = false;
+    if (Chart.LegendVisible)
+        for (const TChartSeries& S : Chart.Series)
+            Legend = Legend || !S.Title.empty();
+    if (Legend) {
+        L.LegendRect = QRectF(Margin, Top, Width - 2 * Margin, Label.height());
+        Top += Label.height() + 6;
+    }
+    return Top + Label.height() / 2; // half a label above the top tick
+}
+
 TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
+    if (Chart.HorizontalBars)
+        return HorizontalLayout(Rect);
     TLayout L;
     const double Width = Rect.height() > 0 ? Rect.width() * VirtualHeight / Rect.height() : 0;
 
@@ -179,20 +198,8 @@ TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
     L.YMax = YMax;
 
     // Areas: title on top, legend under it at the right, axis texts at the left and bottom.
-    const QFontMetricsF Title(ChartFont(TitlePixels, true));
     const QFontMetricsF Label(ChartFont(LabelPixels));
-    double Top = Margin;
-    L.TitleRect = QRectF(Margin, Top, Width - 2 * Margin, Title.height());
-    Top += Title.height() + 6;
-    bool Legend = false;
-    if (Chart.LegendVisible)
-        for (const TChartSeries& S : Chart.Series)
-            Legend = Legend || !S.Title.empty();
-    if (Legend) {
-        L.LegendRect = QRectF(Margin, Top, Width - 2 * Margin, Label.height());
-        Top += Label.height() + 6;
-    }
-    Top += Label.height() / 2; // half a label above the top tick
+    const double Top = LayoutHeading(L, Width);
 
     double WidestTick = 0;
     for (double V = std::ceil(L.YMin / L.YStep - 1e-9) * L.YStep; V <= L.YMax + L.YStep * 1e-9;
@@ -221,6 +228,8 @@ double TChartPainter::BarSlot(const TLayout& L) const {
 }
 
 std::vector<TChartPainter::THit> TChartPainter::Hits(const TLayout& L) const {
+    if (Chart.HorizontalBars)
+        return HorizontalHits(L);
     std::vector<THit> Out;
     int BarSeries = 0;
     for (const TChartSeries& S : Chart.Series)
@@ -255,20 +264,7 @@ std::vector<TChartPainter::THit> TChartPainter::Hits(const TLayout& L) const {
     return Out;
 }
 
-void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
-    if (Rect.width() <= 0 || Rect.height() <= 0)
-        return;
-    const TLayout L = Layout(Rect);
-    const double Width = Rect.width() * VirtualHeight / Rect.height();
-
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing, true);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Painter.translate(Rect.topLeft());
-    Painter.scale(Rect.height() / VirtualHeight, Rect.height() / VirtualHeight);
-    Painter.setClipRect(QRectF(0, 0, Width, VirtualHeight), Qt::IntersectClip);
-    Painter.fillRect(QRectF(0, 0, Width, VirtualHeight), Qt::white);
-
+void TChartPainter::PaintHeading(QPainter& Painter, const TLayout& L) const {
     const QFont TitleFont = ChartFont(TitlePixels, true);
     const QFont LabelFont = ChartFont(LabelPixels);
     const QFontMetricsF Label(LabelFont);
@@ -315,6 +311,30 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
             X += Advance + 18;
         }
     }
+}
+
+void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
+    if (Rect.width() <= 0 || Rect.height() <= 0)
+        return;
+    const TLayout L = Layout(Rect);
+    const double Width = Rect.width() * VirtualHeight / Rect.height();
+
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.translate(Rect.topLeft());
+    Painter.scale(Rect.height() / VirtualHeight, Rect.height() / VirtualHeight);
+    Painter.setClipRect(QRectF(0, 0, Width, VirtualHeight), Qt::IntersectClip);
+    Painter.fillRect(QRectF(0, 0, Width, VirtualHeight), Qt::white);
+
+    PaintHeading(Painter, L);
+    if (Chart.HorizontalBars) {
+        PaintHorizontal(Painter, L, Width);
+        Painter.restore();
+        return;
+    }
+    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFontMetricsF Label(LabelFont);
 
     // Grid and left axis labels.
     Painter.setFont(LabelFont);
@@ -474,6 +494,154 @@ std::optional<QString> TChartPainter::ValueAt(const QRectF& Rect, QPointF Pos) c
                MarkText(S, S.Values[static_cast<std::size_t>(It->Point)]);
     }
     return std::nullopt;
+}
+
+// Horizontal bars (the tornado chart): one row per x position, listed top down, the series
+// of a row overlapping on the same band; the values run along the bottom axis from the zero
+// line, and the left axis title names them under that axis.
+
+TChartPainter::TLayout TChartPainter::HorizontalLayout(const QRectF& Rect) const {
+    TLayout L;
+    const double Width = Rect.height() > 0 ? Rect.width() * VirtualHeight / Rect.height() : 0;
+    double Low = 0, High = 0; // the bars stand on zero
+    for (const TChartSeries& S : Chart.Series)
+        for (std::size_t i = 0; i < S.Values.size() && i < Chart.XValues.size(); ++i)
+            if (std::isfinite(S.Values[i])) {
+                Low = std::min(Low, S.Values[i]);
+                High = std::max(High, S.Values[i]);
+            }
+    if (!(High > Low))
+        High = Low + 1;
+    L.XStep = NiceStep(High - Low, 6);
+    L.XMin = std::floor(Low / L.XStep + 1e-9) * L.XStep;
+    L.XMax = std::ceil(High / L.XStep - 1e-9) * L.XStep;
+    // Room at both ends for the value marks beside the longest bars.
+    if (L.XMin < 0 && Low - L.XMin < L.XStep * 0.25)
+        L.XMin -= L.XStep;
+    if (L.XMax > 0 && L.XMax - High < L.XStep * 0.25)
+        L.XMax += L.XStep;
+    L.XStart = 0;
+    L.XEnd = 100;
+    const double Rows = std::max<double>(1.0, static_cast<double>(Chart.XValues.size()));
+    L.YMin = 0;
+    L.YMax = Rows;
+    L.YStep = 1;
+
+    const QFontMetricsF Label(ChartFont(LabelPixels));
+    const double Top = LayoutHeading(L, Width);
+    double Widest = 0;
+    for (const std::string& Text : Chart.XLabels)
+        Widest = std::max(Widest, Label.horizontalAdvance(QString::fromStdString(Text)));
+    Widest = std::min(Widest, Width * 0.4);
+    const double Left = Margin + Widest + 12;
+    double Bottom = VirtualHeight - Margin - Label.height() - 6;
+    if (!Chart.LeftAxis.Title.empty())
+        Bottom -= Label.height() + 4;
+    // The outermost tick labels are centred on their ticks: half a label of room at the right.
+    const double RightRoom = Label.horizontalAdvance(AxisNumber(L.XMax, L.XStep)) / 2 + Margin;
+    L.Plot = QRectF(QPointF(Left, Top), QPointF(Width - RightRoom, Bottom));
+    L.RowLabels = QRectF(QPointF(Margin, Top), QPointF(Left - 12, Bottom));
+    return L;
+}
+
+std::vector<TChartPainter::THit> TChartPainter::HorizontalHits(const TLayout& L) const {
+    std::vector<THit> Out;
+    const double Band = L.Plot.height() / L.YMax;
+    const double Thickness = Band * (Chart.BarWidthPercent > 0 ? Chart.BarWidthPercent : 60) / 100;
+    auto MapValue = [&](double V) {
+        return L.Plot.left() + (V - L.XMin) / (L.XMax - L.XMin) * L.Plot.width();
+    };
+    for (int s = 0; s < static_cast<int>(Chart.Series.size()); ++s) {
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(s)];
+        for (int i = 0;
+             i < static_cast<int>(S.Values.size()) && i < static_cast<int>(Chart.XValues.size());
+             ++i) {
+            const double V = S.Values[static_cast<std::size_t>(i)];
+            if (!std::isfinite(V))
+                continue;
+            const double Cy = L.Plot.top() + (i + 0.5) * Band;
+            const double Base = MapValue(0), End = MapValue(std::clamp(V, L.XMin, L.XMax));
+            Out.push_back({QRectF(QPointF(std::min(Base, End), Cy - Thickness / 2),
+                                  QPointF(std::max(Base, End), Cy + Thickness / 2)),
+                           s, i});
+        }
+    }
+    return Out;
+}
+
+void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double Width) const {
+    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFontMetricsF Label(LabelFont);
+    Painter.setFont(LabelFont);
+    auto MapValue = [&](double V) {
+        return L.Plot.left() + (V - L.XMin) / (L.XMax - L.XMin) * L.Plot.width();
+    };
+
+    // Value grid and its labels under the plot.
+    for (double V = L.XMin; V <= L.XMax + L.XStep * 1e-9; V += L.XStep) {
+        const double X = MapValue(V);
+        Painter.setPen(QPen(GridColour, 1, Qt::DotLine));
+        Painter.drawLine(QPointF(X, L.Plot.top()), QPointF(X, L.Plot.bottom()));
+        Painter.setPen(QPen(AxisColour, 1.2));
+        Painter.drawLine(QPointF(X, L.Plot.bottom()), QPointF(X, L.Plot.bottom() + 5));
+        Painter.setPen(TextColour);
+        const QString Text = AxisNumber(V, L.XStep);
+        const double W = Label.horizontalAdvance(Text) + 4;
+        Painter.drawText(QRectF(X - W / 2, L.Plot.bottom() + 6, W, Label.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, Text);
+    }
+    if (!Chart.LeftAxis.Title.empty())
+        Painter.drawText(QRectF(L.Plot.left(), VirtualHeight - Margin - Label.height(),
+                                L.Plot.width(), Label.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         QString::fromStdString(Chart.LeftAxis.Title));
+
+    // Row labels, right-aligned beside their bands.
+    const double Band = L.Plot.height() / L.YMax;
+    for (std::size_t i = 0; i < Chart.XLabels.size() && i < Chart.XValues.size(); ++i) {
+        const QRectF Row(L.RowLabels.left(), L.Plot.top() + static_cast<double>(i) * Band,
+                         L.RowLabels.width(), Band);
+        Painter.drawText(Row, Qt::AlignRight | Qt::AlignVCenter,
+                         Label.elidedText(QString::fromStdString(Chart.XLabels[i]), Qt::ElideRight,
+                                          Row.width()));
+    }
+
+    // Bars, then the zero line over them: the base every bar swings from.
+    const std::vector<THit> HitAreas = HorizontalHits(L);
+    for (const THit& H : HitAreas) {
+        const QColor C = SeriesColour(H.Series);
+        QLinearGradient Fill(H.Area.topLeft(), H.Area.bottomLeft());
+        Fill.setColorAt(0, C.lighter(165));
+        Fill.setColorAt(1, C);
+        Painter.fillRect(H.Area, Fill);
+        Painter.setPen(QPen(C.darker(150), 1));
+        Painter.drawRect(H.Area);
+    }
+    Painter.setPen(QPen(AxisColour, 1.5));
+    const double Zero = MapValue(0);
+    Painter.drawLine(QPointF(Zero, L.Plot.top()), QPointF(Zero, L.Plot.bottom()));
+    Painter.drawLine(L.Plot.bottomLeft(), L.Plot.bottomRight());
+
+    // Value marks of the chosen series beside the end of each bar.
+    const QFont MarkFont = ChartFont(MarkPixels);
+    const QFontMetricsF Mark(MarkFont);
+    Painter.setFont(MarkFont);
+    for (const THit& H : HitAreas) {
+        if (!MarksVisible(H.Series))
+            continue;
+        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(H.Series)];
+        const double V = S.Values[static_cast<std::size_t>(H.Point)];
+        const QString Text = MarkText(S, V);
+        const double W = Mark.horizontalAdvance(Text) + 8, Ht = Mark.height() + 2;
+        const double X = V < 0 ? H.Area.left() - W - 4 : H.Area.right() + 4;
+        QRectF Box(X, H.Area.center().y() - Ht / 2, W, Ht);
+        Box.moveLeft(std::clamp(Box.left(), 0.0, Width - W));
+        Painter.setPen(QPen(QColor(120, 120, 120), 0.8));
+        Painter.setBrush(QColor(255, 255, 225));
+        Painter.drawRect(Box);
+        Painter.setPen(TextColour);
+        Painter.drawText(Box, Qt::AlignCenter, Text);
+    }
 }
 
 } // namespace dravent::gui

@@ -50,6 +50,10 @@ private:
         double FontSize = 10;
         double XMin = 0, XMax = 1, XStart = 0, XEnd = 1; // axis range and its drawn share
         double YMin = 0, YMax = 1, YStep = 1;
+        /// Horizontal bars: the value axis runs along the bottom, ticked every XStep, and the
+        /// row labels stand in RowLabels at the left of the plot.
+        double XStep = 1;
+        QRectF RowLabels;
     };
     struct THit {
         QRectF Area;
@@ -58,6 +62,12 @@ private:
     };
 
     TLayout Layout(const QRectF& Rect) const;
+    TLayout HorizontalLayout(const QRectF& Rect) const;
+    /// Title and legend above the plot; answers the top of the plot area they leave.
+    double LayoutHeading(TLayout& L, double Width) const;
+    void PaintHeading(QPainter& Painter, const TLayout& L) const;
+    void PaintHorizontal(QPainter& Painter, const TLayout& L, double Width) const;
+    std::vector<THit> HorizontalHits(const TLayout& L) const;
     double MapX(const TLayout& L, double X) const;
     double MapY(const TLayout& L, double Y) const;
     QColor SeriesColour(int Index) const;

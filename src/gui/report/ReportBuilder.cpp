@@ -56,6 +56,8 @@ TReportBuilder::TReportBuilder(TProjectState& State, TReportSources Sources)
             this->Sources.Wizard.ProjectName, System);
     };
     Plan = PlanReport(this->Sources.Options, Source.RecordCount());
+    if (this->Sources.Options.Economics)
+        Economics = EvaluateProjectEconomics(State.Analysis, State.Economics.Values, true);
     Logo = LoadLogo(this->Sources.Settings.LogoFileName);
 }
 
@@ -85,6 +87,9 @@ TReportPage TReportBuilder::BuildPage(int Index) {
         break;
     case TReportPageKind::Charts:
         BuildCharts(Page, Ref);
+        break;
+    case TReportPageKind::Economics:
+        BuildEconomics(Page, Ref.Record);
         break;
     }
     const double FooterTop = Page.Bottom - 16 - TPageComposer::LineHeight(TFontRole::Footer) - 3;
@@ -276,6 +281,7 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
                               : PaybackBlue;
         P.Last().Name = QStringLiteral("SUMMARY_PAGE_SIMPLE_PAYBACK_LABEL");
         Y = CY + 12;
+        Y = SavingsModelNote(P, Y);
     }
 
     // Project payback graph, full width, and the notes under it.
@@ -527,6 +533,7 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
         Y += 8;
     }
 
+    Y = SavingsModelNote(P, Y);
     Y = P.Text(L, Y, W, F("CO2LABEL"), TFontRole::Note);
     P.Text(L, Y, W, F("WEIGHTLABEL"), TFontRole::Note);
 }

@@ -2,6 +2,7 @@
 
 #include "report/ReportDocument.h"
 
+#include "engine/ProjectEconomics.h"
 #include "project/ProgramSettings.h"
 #include "project/WizardValues.h"
 #include "report/Graphs.h"
@@ -67,6 +68,12 @@ private:
     void BuildSummary(TPageComposer& Page);
     void BuildSystemData(TPageComposer& Page, int Record);
     void BuildCharts(TPageComposer& Page, const TReportPageRef& Ref);
+    /// A "Life-Cycle Economics" page: of the project for record -1, else of the record's
+    /// system (ReportEconomicsPage.cpp).
+    void BuildEconomics(TPageComposer& Page, int Record);
+    /// "Savings model: Detailed" under the results of a project computed with the detailed
+    /// model; nothing (and no room taken) for the classic one. Answers the bottom.
+    double SavingsModelNote(TPageComposer& Page, double Y) const;
 
     TProjectState& State;
     TReportSources Sources;
@@ -74,6 +81,8 @@ private:
     TReportFieldSource Source;
     std::vector<TReportPageRef> Plan;
     std::optional<TGraphSet> Graphs;
+    /// Computed with the sensitivity when the report has economics pages.
+    std::optional<TProjectEconomicsResult> Economics;
     QImage Logo;
 };
 

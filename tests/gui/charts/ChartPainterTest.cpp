@@ -2,6 +2,7 @@
 #include "charts/ChartPictureFiles.h"
 #include "charts/ChartWidget.h"
 
+#include "report/EconomicsCharts.h"
 #include "report/Graphs.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace dravent;
@@ -124,6 +126,59 @@ TEST(ChartPainterTest, EmptyAndDegenerateChartsDrawWithoutValues) {
     QImage Tiny(1, 1, QImage::Format_RGB32);
     QPainter Painter(&Tiny);
     TChartPainter(G.DutyChart3).Paint(Painter, QRectF(0, 0, 0, 0)); // nothing to draw into
+}
+
+/// The first point (top down, then left to right) at which each tip shows.
+std::map<QString, QPointF> TipPlaces(const TChartData& Chart) {
+    const TChartPainter Painter(Chart);
+    std::map<QString, QPointF> Out;
+    for (int y = 0; y < 360; y += 3)
+        for (int x = 0; x < 640; x += 3)
+            if (auto T = Painter.ValueAt(Area, QPointF(x, y)))
+                Out.emplace(*T, QPointF(x, y));
+    return Out;
+}
+
+// The tornado: rows ordered by swing, widest on top; lower and higher bars on either side of
+// the zero line (the base NPV); value marks beside the bars when asked for.
+TEST(ChartPainterTest, TornadoBarsRunSidewaysFromTheBaseWithTheWidestOnTop) {
+    TSensitivity S;
+    S.BaseNpv = 1000;
+    S.Rows = {{"Narrow", "-20 %", "+20 %", 950, 1050, 0, 0},
+              {"Widest", "-20 %", "+20 %", 700, 1100, 0, 0},
+              {"Reversed", "-20 %", "+20 %", 1150, 850, 0, 0}};
+    const TChartData C = SensitivityTornadoChart(S, "Plant", "$");
+    const std::map<QString, QPointF> Places = TipPlaces(C);
+    ASSERT_EQ(Places.size(), 6u);
+    const QPointF WidestLow =
+        Places.at(QStringLiteral("Input lower (Widest (-20 % / +20 %)): $ -300"));
+    const QPointF WidestHigh =
+        Places.at(QStringLiteral("Input higher (Widest (-20 % / +20 %)): $ 100"));
+    const QPointF ReversedLow =
+        Places.at(QStringLiteral("Input lower (Reversed (-20 % / +20 %)): $ 150"));
+    const QPointF NarrowLow =
+        Places.at(QStringLiteral("Input lower (Narrow (-20 % / +20 %)): $ -50"));
+    EXPECT_LT(WidestLow.y(), ReversedLow.y());
+    EXPECT_LT(ReversedLow.y(), NarrowLow.y());
+    // Both bars of a row share its band; a drop lies left of the zero line, a rise right.
+    EXPECT_NEAR(WidestLow.y(), WidestHigh.y(), 2.5);
+    EXPECT_LT(WidestLow.x(), WidestHigh.x());
+    EXPECT_GT(ReversedLow.x(), WidestHigh.x() - 1);
+
+    const QImage Plain = Render(C);
+    EXPECT_EQ(Plain.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_NE(Render(C, {1, {}}), Plain);
+    EXPECT_NE(Render(C, {2, {}}), Render(C, {1, {}}));
+}
+
+TEST(ChartPainterTest, CashFlowChartShowsEveryYearButNotTheZeroLine) {
+    TCashFlowParts P;
+    P.Investment = 20000;
+    P.EnergyCostSavings = P.EnergyRateSavings = 6000;
+    const TEconomicsResult R = EvaluateEconomics(P, {});
+    const std::set<QString> T = Tips(CumulativeCashFlowChart(R, false, "Fan 1", "$"));
+    EXPECT_EQ(T.size(), 16u); // years 0 .. 15
+    EXPECT_TRUE(T.count(QStringLiteral("Cumulative discounted cash flow (0): $ -20,000")));
 }
 
 TEST(ChartPicturesTest, SvgFilesAreValidAndReplaceOlderOnes) {

@@ -1,7 +1,13 @@
 #include "ReportToolsFixture.h"
 
+#include "report/EconomicsTexts.h"
+#include "report/ResultFormats.h"
+
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -149,6 +155,97 @@ TEST_F(ReportCommandTest, PictureFormatsWriteOneValidFilePerPage) {
     EXPECT_TRUE(QFileInfo::exists(Out("full-21.jpg")));
 }
 
+// The economics pages: the project's after the summary, each system's after its pages, with
+// the figures the results command computes; the other pages stay as they were.
+TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
+    ASSERT_EQ(Report("econ.pdf", {"--economics"}).Code, 0);
+    EXPECT_EQ(PdfPages(Out("econ.pdf")), 1 + 1 + ExampleSystems * (1 + 3 + 1));
+    ASSERT_EQ(Report("econ-summary.pdf", {"--economics", "--summary"}).Code, 0);
+    EXPECT_EQ(PdfPages(Out("econ-summary.pdf")), 2);
+
+    const TRun Results = RunCli({"results", Example, "--json"});
+    ASSERT_EQ(Results.Code, 0);
+    const QJsonObject Doc = QJsonDocument::fromJson(Results.Out).object();
+    auto Expect = [&](const QString& Page, const QJsonObject& E, const QString& Subject) {
+        SCOPED_TRACE(Subject.toStdString());
+        EXPECT_TRUE(Page.contains(Subject + QStringLiteral(" Life-Cycle Economics")));
+        const auto Money = [](double V) {
+            return QString::fromStdString(dravent::FormatMoney("$", V, {}));
+        };
+        const std::optional<double> Irr =
+            E[u"Irr"].isNull() ? std::nullopt : std::optional<double>(E[u"Irr"].toDouble());
+        const std::optional<double> Payback =
+            E[u"DiscountedPayback"].isNull()
+                ? std::nullopt
+                : std::optional<double>(E[u"DiscountedPayback"].toDouble());
+        for (const QString& Line :
+             {QStringLiteral("Net present value: ") + Money(E[u"Npv"].toDouble()),
+              QStringLiteral("Internal rate of return: ") +
+                  QString::fromStdString(dravent::EconomicsRateText(Irr)),
+              QStringLiteral("Savings-to-investment ratio: ") +
+                  QString::fromStdString(dravent::SavingsToInvestmentText(E[u"Sir"].toDouble())),
+              QStringLiteral("Discounted payback: ") +
+                  QString::fromStdString(dravent::DiscountedPaybackText(Payback)),
+              QStringLiteral("Life-cycle cost, present system: ") +
+                  Money(E[u"LccPresent"].toDouble()),
+              QStringLiteral("Study period: 15 Years"), QStringLiteral("Discount rate (real): 3 %"),
+              QStringLiteral("Savings model: Classic"), QStringLiteral("Sensitivity"),
+              QStringLiteral("Cumulative Discounted Cash Flow"), QStringLiteral("NPV Sensitivity")})
+            // pdftotext may drop the blank of a short right-aligned value ("3%").
+            EXPECT_TRUE(QString(Page).remove(QChar(' ')).contains(QString(Line).remove(QChar(' '))))
+                << Line.toStdString() << "\n"
+                << Page.toStdString();
+    };
+    Expect(Squeezed(PdfText(Out("econ.pdf"), 2, 2)),
+           Doc[u"project"][u"ProjectEconomics"].toObject(),
+           QStringLiteral("Project: Central plant VFD study"));
+    // Each system's page follows its data page and three chart pages.
+    const QJsonArray Systems = Doc[u"systems"].toArray();
+    int Found = 0;
+    for (int Page = 7; Page <= 27; Page += 5) {
+        const QString Text = Squeezed(PdfText(Out("econ.pdf"), Page, Page));
+        for (const QJsonValue& S : Systems) {
+            const QString Name = S[u"name"].toString();
+            if (Text.startsWith(Name + QStringLiteral(" Life-Cycle"))) {
+                Expect(Text, S[u"Economics"].toObject(), Name);
+                ++Found;
+            }
+        }
+    }
+    EXPECT_EQ(Found, ExampleSystems);
+    // The classic summary and system pages do not name the model.
+    EXPECT_FALSE(PdfText(Out("econ.pdf"), 1, 1).contains(QStringLiteral("Savings model")));
+    EXPECT_FALSE(PdfText(Out("econ.pdf"), 3, 3).contains(QStringLiteral("Savings model")));
+
+    // HTML and RTF are made of the same pages.
+    for (const char* Format : {"html", "rtf"}) {
+        const QString Name = QStringLiteral("econ.") + QLatin1String(Format);
+        ASSERT_EQ(Report(Name, {"--economics", "--summary"}, QLatin1String(Format)).Code, 0);
+        QFile F(Out(Name));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(F.readAll().contains("Life-Cycle Economics")) << Format;
+    }
+}
+
+// A detailed project names its model on the summary and on every system data page.
+TEST_F(ReportCommandTest, DetailedModelIsNamedOnTheResultPages) {
+    QFile Source(Example);
+    ASSERT_TRUE(Source.open(QIODevice::ReadOnly));
+    QFile Project(Out("detailed.ODVProj"));
+    ASSERT_TRUE(Project.open(QIODevice::WriteOnly));
+    Project.write(Source.readAll() + "[SAVINGS MODEL]\r\nMODEL=1\r\n");
+    Project.close();
+    ASSERT_EQ(RunCli({"report", Out("detailed.ODVProj"), "--format", "pdf", "--out",
+                      Out("detailed.pdf"), "--no-charts"})
+                  .Code,
+              0);
+    ASSERT_EQ(PdfPages(Out("detailed.pdf")), 1 + ExampleSystems);
+    for (int Page = 1; Page <= 1 + ExampleSystems; ++Page)
+        EXPECT_TRUE(PdfText(Out("detailed.pdf"), Page, Page)
+                        .contains(QStringLiteral("Savings model: Detailed")))
+            << Page;
+}
+
 TEST_F(ReportCommandTest, ChartsCommandWritesTheSevenPictures) {
     ASSERT_EQ(RunCli({"charts", Example, "--system", "2", "--dir", Out("charts")}).Code, 0);
     for (int n = 1; n <= 7; ++n) {
@@ -156,6 +253,11 @@ TEST_F(ReportCommandTest, ChartsCommandWritesTheSevenPictures) {
         ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << n;
         const QByteArray Svg = F.readAll();
         EXPECT_TRUE(Svg.contains("<svg")) << n;
+    }
+    for (const char* Name : {"CashFlow-System.svg", "CashFlow-Project.svg"}) {
+        QFile F(Out(QStringLiteral("charts/") + QLatin1String(Name)));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << Name;
+        EXPECT_TRUE(F.readAll().contains("Cumulative Discounted Cash Flow")) << Name;
     }
     EXPECT_EQ(RunCli({"charts", Example, "--system", "9", "--dir", Out("none")}).Code, 1);
     EXPECT_EQ(RunCli({"charts", Example, "--dir", Out("none")}).Code, 2);
@@ -173,8 +275,10 @@ TEST_F(ReportCommandTest, ChartsOfANameWithMarkupAreWellFormed) {
     Project.close();
     ASSERT_EQ(
         RunCli({"charts", Out("markup.ODVProj"), "--system", "3", "--dir", Out("markup")}).Code, 0);
-    for (int n = 1; n <= 7; ++n) {
-        QFile F(Out(QStringLiteral("markup/%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
+    for (int n = 1; n <= 8; ++n) {
+        // Pictures 1 to 7, and 8 for the system's cash flow.
+        QFile F(Out(n == 8 ? QStringLiteral("markup/CashFlow-System.svg")
+                           : QStringLiteral("markup/%1DVT.WMF").arg(n, 3, 10, QLatin1Char('0'))));
         ASSERT_TRUE(F.open(QIODevice::ReadOnly)) << n;
         QXmlStreamReader Xml(&F);
         QString Title;
@@ -182,7 +286,7 @@ TEST_F(ReportCommandTest, ChartsOfANameWithMarkupAreWellFormed) {
             if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"title")
                 Title = Xml.readElementText();
         EXPECT_FALSE(Xml.hasError()) << n << ": " << Xml.errorString().toStdString();
-        if (n < 7) {
+        if (n != 7) {
             EXPECT_TRUE(Title.endsWith(QStringLiteral("Pump <P-1> & \"Fan\" ]]>")))
                 << n << ": " << Title.toStdString();
         }
