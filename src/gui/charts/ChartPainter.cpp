@@ -448,26 +448,12 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
     Painter.drawLine(L.Plot.bottomLeft(), L.Plot.topLeft());
 
     // Value marks of the chosen series, above a bar (below a negative one) or a point.
-    const QFont MarkFont = ChartFont(MarkPixels);
-    const QFontMetricsF Mark(MarkFont);
-    Painter.setFont(MarkFont);
-    for (const THit& H : HitAreas) {
-        if (!MarksVisible(H.Series))
-            continue;
-        const TChartSeries& S = Chart.Series[static_cast<std::size_t>(H.Series)];
-        const double V = S.Values[static_cast<std::size_t>(H.Point)];
-        const QString Text = MarkText(S, V);
-        const double W = Mark.horizontalAdvance(Text) + 8, Ht = Mark.height() + 2;
-        const bool Below = S.Kind == TSeriesKind::Bar && V < 0;
-        const double Y = Below ? H.Area.bottom() + 4 : H.Area.top() - Ht - 4;
-        QRectF Box(H.Area.center().x() - W / 2, Y, W, Ht);
-        Box.moveLeft(std::clamp(Box.left(), 0.0, Width - W));
-        Painter.setPen(QPen(QColor(120, 120, 120), 0.8));
-        Painter.setBrush(QColor(255, 255, 225));
-        Painter.drawRect(Box);
-        Painter.setPen(TextColour);
-        Painter.drawText(Box, Qt::AlignCenter, Text);
-    }
+    PaintValueMarks(Painter, HitAreas, Width,
+                    [](const THit& H, const TChartSeries& S, double V, double W, double Ht) {
+                        const bool Below = S.Kind == TSeriesKind::Bar && V < 0;
+                        const double Y = Below ? H.Area.bottom() + 4 : H.Area.top() - Ht - 4;
+                        return QRectF(H.Area.center().x() - W / 2, Y, W, Ht);
+                    });
     Painter.restore();
 }
 
@@ -623,6 +609,15 @@ void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double 
     Painter.drawLine(L.Plot.bottomLeft(), L.Plot.bottomRight());
 
     // Value marks of the chosen series beside the end of each bar.
+    PaintValueMarks(Painter, HitAreas, Width,
+                    [](const THit& H, const TChartSeries&, double V, double W, double Ht) {
+                        const double X = V < 0 ? H.Area.left() - W - 4 : H.Area.right() + 4;
+                        return QRectF(X, H.Area.center().y() - Ht / 2, W, Ht);
+                    });
+}
+
+void TChartPainter::PaintValueMarks(QPainter& Painter, const std::vector<THit>& HitAreas,
+                                    double Width, const TMarkPlace& Place) const {
     const QFont MarkFont = ChartFont(MarkPixels);
     const QFontMetricsF Mark(MarkFont);
     Painter.setFont(MarkFont);
@@ -633,8 +628,7 @@ void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double 
         const double V = S.Values[static_cast<std::size_t>(H.Point)];
         const QString Text = MarkText(S, V);
         const double W = Mark.horizontalAdvance(Text) + 8, Ht = Mark.height() + 2;
-        const double X = V < 0 ? H.Area.left() - W - 4 : H.Area.right() + 4;
-        QRectF Box(X, H.Area.center().y() - Ht / 2, W, Ht);
+        QRectF Box = Place(H, S, V, W, Ht);
         Box.moveLeft(std::clamp(Box.left(), 0.0, Width - W));
         Painter.setPen(QPen(QColor(120, 120, 120), 0.8));
         Painter.setBrush(QColor(255, 255, 225));

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,12 @@ private:
     double LayoutHeading(TLayout& L, double Width) const;
     void PaintHeading(QPainter& Painter, const TLayout& L) const;
     void PaintHorizontal(QPainter& Painter, const TLayout& L, double Width) const;
+    /// Where a value mark of width W and height Ht stands for the point of a hit area.
+    using TMarkPlace = std::function<QRectF(const THit& Hit, const TChartSeries& Series,
+                                            double Value, double W, double Ht)>;
+    /// The value marks of the chosen series, each in a framed box kept inside the width.
+    void PaintValueMarks(QPainter& Painter, const std::vector<THit>& HitAreas, double Width,
+                         const TMarkPlace& Place) const;
     std::vector<THit> HorizontalHits(const TLayout& L) const;
     double MapX(const TLayout& L, double X) const;
     double MapY(const TLayout& L, double Y) const;
