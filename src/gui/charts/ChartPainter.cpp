@@ -404,13 +404,7 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
         const TChartSeries& S = Chart.Series[static_cast<std::size_t>(H.Series)];
         if (S.Kind != TSeriesKind::Bar)
             continue;
-        const QColor C = SeriesColour(H.Series);
-        QLinearGradient Fill(H.Area.topLeft(), H.Area.bottomLeft());
-        Fill.setColorAt(0, C.lighter(165));
-        Fill.setColorAt(1, C);
-        Painter.fillRect(H.Area, Fill);
-        Painter.setPen(QPen(C.darker(150), 1));
-        Painter.drawRect(H.Area);
+        PaintBar(Painter, H);
     }
     for (int s = 0; s < static_cast<int>(Chart.Series.size()); ++s) {
         const TChartSeries& S = Chart.Series[static_cast<std::size_t>(s)];
@@ -594,15 +588,8 @@ void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double 
 
     // Bars, then the zero line over them: the base every bar swings from.
     const std::vector<THit> HitAreas = HorizontalHits(L);
-    for (const THit& H : HitAreas) {
-        const QColor C = SeriesColour(H.Series);
-        QLinearGradient Fill(H.Area.topLeft(), H.Area.bottomLeft());
-        Fill.setColorAt(0, C.lighter(165));
-        Fill.setColorAt(1, C);
-        Painter.fillRect(H.Area, Fill);
-        Painter.setPen(QPen(C.darker(150), 1));
-        Painter.drawRect(H.Area);
-    }
+    for (const THit& H : HitAreas)
+        PaintBar(Painter, H);
     Painter.setPen(QPen(AxisColour, 1.5));
     const double Zero = MapValue(0);
     Painter.drawLine(QPointF(Zero, L.Plot.top()), QPointF(Zero, L.Plot.bottom()));
@@ -614,6 +601,16 @@ void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double 
                         const double X = V < 0 ? H.Area.left() - W - 4 : H.Area.right() + 4;
                         return QRectF(X, H.Area.center().y() - Ht / 2, W, Ht);
                     });
+}
+
+void TChartPainter::PaintBar(QPainter& Painter, const THit& Bar) const {
+    const QColor C = SeriesColour(Bar.Series);
+    QLinearGradient Fill(Bar.Area.topLeft(), Bar.Area.bottomLeft());
+    Fill.setColorAt(0, C.lighter(165));
+    Fill.setColorAt(1, C);
+    Painter.fillRect(Bar.Area, Fill);
+    Painter.setPen(QPen(C.darker(150), 1));
+    Painter.drawRect(Bar.Area);
 }
 
 void TChartPainter::PaintValueMarks(QPainter& Painter, const std::vector<THit>& HitAreas,

@@ -68,6 +68,8 @@ private:
     double LayoutHeading(TLayout& L, double Width) const;
     void PaintHeading(QPainter& Painter, const TLayout& L) const;
     void PaintHorizontal(QPainter& Painter, const TLayout& L, double Width) const;
+    /// One bar, shaded from its top edge down, framed a shade darker.
+    void PaintBar(QPainter& Painter, const THit& Bar) const;
     /// Where a value mark of width W and height Ht stands for the point of a hit area.
     using TMarkPlace = std::function<QRectF(const THit& Hit, const TChartSeries& Series,
                                             double Value, double W, double Ht)>;
