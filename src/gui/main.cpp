@@ -7,6 +7,7 @@
 #include "platform/QtMessages.h"
 #include "platform/QtSettingsBackend.h"
 #include "project/ProgramSession.h"
+#include "project/Recovery.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     TProgramSession Session(Backend, Messages);
     TMainWindowParts Parts{Session, Messages, Dialogs, Launcher};
     Parts.Secrets = &Secrets;
+    Parts.RecoveryFolder = QString::fromStdString(RecoveryFolderOfEnvironment());
     TMainWindow Window(Parts);
     Window.Splash = Splash;
     Window.SetStartupFile(StartupFile);

@@ -51,7 +51,9 @@ TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
                                         const std::string& StartupFile) {
     TSettingsStore& Reg = Session.Reg;
     TProgramSettings& Settings = Session.Settings;
-    ResetCaption();
+    // A project recovered before start-up keeps its caption.
+    if (!Session.State.ProjectActive)
+        ResetCaption();
     Settings.FirstRun = Reg.ReadBool(SettingsSection::Program, ProgramKey::FirstRun, true);
     Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramPath, ProgramFolder);
     Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramVersion, ProgramVersionText);
@@ -186,7 +188,26 @@ void TProjectLifecycle::OpenRecentFile(int Slot) {
         OpenProjectFile(Path);
 }
 
-void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
+bool TProjectLifecycle::OpenRecoveredProject(const std::string& Bytes,
+                                             const std::string& OriginalPath) {
+    TProjectFileReader& Reader = Session.Reader;
+    TProjectFileData Data;
+    const TFileReadResult Read = TProjectFileReader::ParseProjectFile(
+        Bytes, Session.State.Catalogue, Data, Reader.GridRegions);
+    if (!Read.Ok) {
+        Messages.Warning("The recovered project is not valid: " + Read.Message);
+        return false;
+    }
+    if (!Reader.ApplyProjectFile(Data)) {
+        Messages.Error("SYSTEM ANALYSIS ERROR !");
+        CloseAfterFailedLoad();
+        return false;
+    }
+    AfterLoad(OriginalPath, false, true);
+    return Session.State.ProjectActive;
+}
+
+void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool Recovered) {
     TProjectState& State = Session.State;
     State.ProjectActive = true;
     State.ProjectFileName = Path;
@@ -205,11 +226,12 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     const int Limit = State.ProjectType == 0 ? 1 : TProjectState::MaxSystems;
     if (State.GetSystemCount() > Limit)
         State.SetSystemCount(Limit);
-    CaptionText = std::string(ApplicationTitle) + ": " + FileName;
+    CaptionText = std::string(ApplicationTitle) + (FileName.empty() ? "" : ": " + FileName);
     Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
         Wizard.ShowSystemInEditor(1);
-    State.ProjectModified = false;
+    // Recovered changes are not in any file yet.
+    State.ProjectModified = Recovered;
     if (FromDialog)
         AddRecentFile(Path);
     Wizard.ShowModal();

@@ -54,6 +54,10 @@ public:
     void OpenfilebuttonClick();
     /// Opens a recent file or the command-line file by its path.
     void OpenProjectFile(const std::string& Path);
+    /// Opens a project from the bytes of a recovery file as if read from `OriginalPath`
+    /// (empty: a project never saved), marked modified so a save writes it there. False (the
+    /// reader's message shown) when the bytes are no valid project.
+    bool OpenRecoveredProject(const std::string& Bytes, const std::string& OriginalPath);
     /// Recent file item 1..4.
     void OpenRecentFile(int Slot);
     /// True when the project was written.
@@ -81,7 +85,7 @@ public:
 private:
     bool Save(const std::string& Path);
     bool CheckSaveable();
-    void AfterLoad(const std::string& Path, bool FromDialog);
+    void AfterLoad(const std::string& Path, bool FromDialog, bool Recovered = false);
     void CloseAfterFailedLoad();
     void ResetCaption() { CaptionText = ApplicationTitle; }
 

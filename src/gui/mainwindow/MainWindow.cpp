@@ -15,6 +15,7 @@
 #include "platform/HelpPages.h"
 #include "platform/Launcher.h"
 #include "platform/QtLocaleSeparators.h"
+#include "project/Recovery.h"
 #include "project/SettingsKeys.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportOutput.h"
@@ -32,8 +33,11 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QUrl>
+
+#include <ctime>
 
 namespace dravent::gui {
 
@@ -98,6 +102,7 @@ TMainWindow::TMainWindow(const TMainWindowParts& Parts, QWidget* Parent)
             &TMainWindow::CheckUpdateStartTimerTimer);
     connect(&Checker, &TUpdateChecker::Finished, this, &TMainWindow::UpdateFinished);
     Checker.SetCurrentVersion(ProgramVersionText);
+    StartRecovery(Parts.RecoveryFolder);
 
     QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
     restoreGeometry(Layout.value(QStringLiteral("MENU/Geometry")).toByteArray());
@@ -248,6 +253,7 @@ void TMainWindow::StartUp() {
     Setup->LoadAtStartUp();
     Setup->ProxyForm().LoadProxySettings();
     ConfigureUpdateChecker();
+    OfferRecovery();
     const TStartupNext Next =
         Flows->Startup(QDir::toNativeSeparators(Folder).toStdString(), StartupFile.toStdString());
     StartNext(Next);
@@ -392,6 +398,7 @@ void TMainWindow::ShowAbout() {
 }
 
 void TMainWindow::AfterFlow() {
+    UpdateRecoveryFile();
     setWindowTitle(Q(Flows->Caption()));
     RebuildRecentFilesMenu();
     UpdateStatusPanels();
@@ -527,7 +534,102 @@ void TMainWindow::closeEvent(QCloseEvent* Event) {
     QSettings Layout(QStringLiteral("ORVENTA"), QStringLiteral("ODV"));
     Layout.setValue(QStringLiteral("MENU/Geometry"), saveGeometry());
     Layout.setValue(QStringLiteral("MENU/State"), saveState());
+    if (RecoveryFiles) {
+        RecoveryPoll.stop();
+        RecoveryDebounce.stop();
+        RecoveryFiles->RemoveOwn();
+    }
     Event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crash recovery.
+
+void TMainWindow::StartRecovery(const QString& Folder) {
+    if (Folder.isEmpty())
+        return;
+    RecoveryFiles = std::make_unique<TRecoveryFiles>(Folder.toStdString(), CurrentProcess());
+    RecoveryPoll.setObjectName("RecoveryPoll");
+    RecoveryPoll.setInterval(1000);
+    RecoveryPoll.setParent(this);
+    RecoveryDebounce.setObjectName("RecoveryDebounce");
+    RecoveryDebounce.setInterval(2000);
+    RecoveryDebounce.setSingleShot(true);
+    RecoveryDebounce.setParent(this);
+    connect(&RecoveryPoll, &QTimer::timeout, this, &TMainWindow::PollRecovery);
+    connect(&RecoveryDebounce, &QTimer::timeout, this, &TMainWindow::UpdateRecoveryFile);
+    // Every step change keeps the project at once.
+    if (ProjectWizard)
+        connect(ProjectWizard->Steps(), &QTabWidget::currentChanged, this,
+                &TMainWindow::UpdateRecoveryFile);
+    RecoveryPoll.start();
+}
+
+namespace {
+
+/// The bytes a save would write now; empty when nothing is unsaved.
+std::string UnsavedProjectText(TProgramSession& Session, TWizardPort& Wizard) {
+    TProjectState& State = Session.State;
+    if (!State.ProjectActive || !State.ProjectModified)
+        return {};
+    // The order is put back: a report waiting in a dialog may hold its own order there.
+    const auto Order = State.SystemOrder;
+    Wizard.BuildSystemOrder();
+    std::string Text = Session.Writer.BuildProjectFile(Wizard.Values());
+    State.SystemOrder = Order;
+    return Text;
+}
+
+} // namespace
+
+void TMainWindow::PollRecovery() {
+    std::string Text = UnsavedProjectText(Session, *Wizard);
+    if (Text.empty()) {
+        UpdateRecoveryFile();
+        return;
+    }
+    // A change restarts the wait, so a file is written once typing pauses.
+    if (Text != RecoveryPending) {
+        RecoveryPending = std::move(Text);
+        RecoveryDebounce.start();
+    }
+}
+
+void TMainWindow::UpdateRecoveryFile() {
+    if (!RecoveryFiles)
+        return;
+    std::string Text = UnsavedProjectText(Session, *Wizard);
+    if (Text.empty()) {
+        if (!RecoveryWritten.empty())
+            RecoveryFiles->RemoveOwn();
+        RecoveryWritten.clear();
+        RecoveryPending.clear();
+        return;
+    }
+    if (Text == RecoveryWritten)
+        return;
+    TRecoveryRecord Record;
+    Record.ProjectPath = Session.State.ProjectFileName;
+    Record.SavedAt = static_cast<std::int64_t>(std::time(nullptr));
+    Record.ProjectText = Text;
+    // A failed write leaves the last good file; the next change tries again.
+    if (RecoveryFiles->Write(Record))
+        RecoveryWritten = std::move(Text);
+}
+
+void TMainWindow::OfferRecovery() {
+    if (!RecoveryFiles)
+        return;
+    const bool Opened = OfferLeftRecoveries(
+        *RecoveryFiles, Messages, Session.State.Catalogue, [this](const TRecoveryRecord& Record) {
+            // The file the recovery came from is the project now; the command line's is
+            // not opened over it.
+            StartupFile.clear();
+            RecoveryWritten = Record.ProjectText;
+            return Flows->OpenRecoveredProject(Record.ProjectText, Record.ProjectPath);
+        });
+    if (Opened)
+        AfterFlow();
 }
 
 } // namespace dravent::gui

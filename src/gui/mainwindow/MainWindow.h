@@ -16,7 +16,8 @@ class QMenu;
 
 namespace dravent {
 class TSecretStore;
-}
+class TRecoveryFiles;
+} // namespace dravent
 
 namespace dravent::gui {
 
@@ -45,6 +46,9 @@ struct TMainWindowParts {
     TProjectTypeDialog* TypeDialog = nullptr;
     /// Folder of the help pages; empty: next to the program.
     QString ProgramFolder = {};
+    /// Folder of the crash recovery files; empty: no recovery (the program passes the one in
+    /// the user's state folder).
+    QString RecoveryFolder = {};
 };
 
 /// The main window: menus, tool bar and status panels over the project lifecycle, the
@@ -97,6 +101,12 @@ public:
     /// The wizard window; null when a stand-in was given.
     TProjectWizard* WizardWindow() { return ProjectWizard; }
 
+    /// Writes the open project's recovery file now when it changed since the last one, or
+    /// removes it when nothing is unsaved (also runs by itself a few seconds after a change).
+    void UpdateRecoveryFile();
+    /// The crash recovery files; null when recovery is off.
+    TRecoveryFiles* Recovery() { return RecoveryFiles.get(); }
+
     /// Hook for the first-run question (tests answer it).
     std::function<bool()> AskAutoUpdate;
 
@@ -119,6 +129,9 @@ private:
     void ShowUpdatePanel(const QString& Text, const QColor& Colour);
     void ConfigureUpdateChecker();
     QString WebSite() const;
+    void StartRecovery(const QString& Folder);
+    void OfferRecovery();
+    void PollRecovery();
 
     TProgramSession& Session;
     TLocaleSeparators Separators;
@@ -144,6 +157,12 @@ private:
     QTimer SplashTimer;
     QTimer FlashTimer;
     QTimer CheckUpdateStartTimer;
+    // Crash recovery: a poll notices a change, the debounce writes once it has settled.
+    std::unique_ptr<TRecoveryFiles> RecoveryFiles;
+    QTimer RecoveryPoll;
+    QTimer RecoveryDebounce;
+    std::string RecoveryPending;
+    std::string RecoveryWritten;
     bool Shown = false;
     bool InteractiveUpdateCheck = false;
     bool UpdateAvailable = false;

@@ -14,17 +14,22 @@
 #include "wizard/SystemsTree.h"
 #include "wizard/UtilityPage.h"
 #include "wizard/WizardButtonPanel.h"
+#include "wizard/WizardUndo.h"
 
 #include "project/InputNumbers.h"
 #include "project/ProgramSession.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "project/SettingsKeys.h"
 #include "project/UserMessages.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,6 +129,11 @@ void TProjectWizard::BuildWindow() {
         TGraphPage::ProjectGraphTabs());
     MainLayout->addWidget(SystemGraphs, 1);
     MainLayout->addWidget(ProjectGraph, 1);
+    Undo = new TWizardUndo(
+        *this, {[this] { return TakeSnapshot(); },
+                [this](const TProjectSnapshot& S) { return RestoreSnapshot(S); },
+                [this] { return !Context.IsMulti() || ShownSystemsView != TSystemsView::Editor; }});
+    MainLayout->addWidget(Undo->ButtonRow());
     Buttons = new TWizardButtonPanel;
     MainLayout->addWidget(Buttons);
     Layout->addWidget(MainPage, 1);
@@ -189,6 +199,12 @@ void TProjectWizard::ConnectPages() {
             &TProjectWizard::ReturnToOverview);
     for (TGraphPage* Graphs : {SystemGraphs, ProjectGraph})
         connect(Graphs, &TGraphPage::GoBackRequested, this, &TProjectWizard::CloseGraphs);
+    // Undo steps: a move in the tree, and leaving a field (its value is stored by then).
+    connect(Systems->Tree(), &TSystemsTree::SystemsMoved, Undo, &TWizardUndo::Record);
+    connect(qApp, &QApplication::focusChanged, Undo, [this](QWidget* Old, QWidget*) {
+        if (WizardShown && Old != nullptr && isAncestorOf(Old))
+            QTimer::singleShot(0, Undo, &TWizardUndo::Record);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,6 +286,7 @@ void TProjectWizard::PrepareToShow() {
     // back only when the motor power or the voltage changes.
     WizardShown = true;
     FitStepTitles();
+    Undo->Reset();
 }
 
 void TProjectWizard::ShowStepTitles() {
@@ -452,6 +469,7 @@ void TProjectWizard::StepTabChanged(int Index) {
     if (Index != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    Undo->Record();
 }
 
 bool TProjectWizard::LeaveSystemEditor() {
@@ -565,6 +583,40 @@ void TProjectWizard::FillSettingsLists() {
     SystemEditor->FillSettingsLists();
 }
 
+TProjectSnapshot TProjectWizard::TakeSnapshot() {
+    // A writer of its own with a fixed date: a snapshot differs only when the project does.
+    TProjectFileWriter Writer(State, Context.Messages);
+    Writer.DateText = "01/01/2000";
+    const auto Order = State.SystemOrder;
+    BuildSystemOrder();
+    TProjectSnapshot Snapshot{Writer.BuildProjectFile(Values()), State.ProjectModified};
+    State.SystemOrder = Order;
+    return Snapshot;
+}
+
+bool TProjectWizard::RestoreSnapshot(const TProjectSnapshot& Snapshot) {
+    TProjectFileReader& Reader = Context.Session.Reader;
+    TProjectFileData Data;
+    const TFileReadResult Read = TProjectFileReader::ParseProjectFile(
+        Snapshot.Text, State.Catalogue, Data, Reader.GridRegions);
+    if (!Read.Ok || !Reader.ApplyProjectFile(Data)) {
+        Context.Messages.Error("The change cannot be undone: " +
+                               (Read.Ok ? std::string("SYSTEM ANALYSIS ERROR !") : Read.Message));
+        return false;
+    }
+    ShowProjectRecord();
+    for (TWizardPage* Page : Pages)
+        Page->ShowProject();
+    if (!Context.IsMulti())
+        ShowSystemInEditor(1);
+    ShowSystemCount();
+    Systems->LoadTree();
+    Context.Texts.ClearResultTexts();
+    Context.RefreshResultLabels();
+    State.ProjectModified = Snapshot.Modified;
+    return true;
+}
+
 QLineEdit* TProjectWizard::NumberEdit(int Number) const {
     return Context.NumberEdit(Number);
 }
@@ -575,6 +627,7 @@ void TProjectWizard::EnterNumberEdit(int Number) {
 
 void TProjectWizard::ExitNumberEdit(int Number) {
     Context.ExitNumberEdit(Number);
+    Undo->Record();
 }
 
 TSystemsTree* TProjectWizard::SystemsTree() const {

@@ -2,6 +2,7 @@
 
 #include "charts/ChartPainter.h"
 #include "project/ProjectState.h"
+#include "project/SnapshotHistory.h"
 #include "project/WizardPort.h"
 #include "wizard/ShownMode.h"
 #include "wizard/WizardButtonPanel.h"
@@ -34,6 +35,7 @@ class TSystemsPage;
 class TSystemsTree;
 class TUtilityPage;
 class TWizardPage;
+class TWizardUndo;
 
 /// What fills the wizard window: the introduction or the steps.
 enum class TWizardScreen { Introduction, Steps };
@@ -125,6 +127,8 @@ public:
     TButtonBar ButtonBar() const { return Buttons->Bar(); }
     TSystemsView SystemsView() const { return *ShownSystemsView; }
     TResultsView ResultsView() const { return *ShownResultsView; }
+    /// Undo and redo of the systems' and Step 2's changes since the wizard was opened.
+    TWizardUndo& UndoHistory() { return *Undo; }
 
 signals:
     /// The user changed the project name (the main window's status panels show it).
@@ -169,6 +173,10 @@ private:
     void CalculationFromResults(int Number);
     bool RequireSystems(TNoSystems IfNone);
     bool RequireSelectedSystem(bool WithMessage);
+    /// The project as a save would write it now, for undo.
+    TProjectSnapshot TakeSnapshot();
+    /// Puts an undo snapshot back through the reader, as if the file were opened again.
+    bool RestoreSnapshot(const TProjectSnapshot& Snapshot);
 
     TWizardContext Context;
     TProjectState& State;
@@ -201,6 +209,7 @@ private:
     std::vector<TWizardPage*> Pages;
 
     TWizardButtonPanel* Buttons = nullptr;
+    TWizardUndo* Undo = nullptr;
 };
 
 } // namespace dravent::gui

@@ -2,6 +2,7 @@
 
 #include "ReportActions.h"
 #include "wizard/SystemsPage.h"
+#include "wizard/WizardUndo.h"
 
 #include "project/ProgramSession.h"
 #include "project/UserMessages.h"
@@ -47,12 +48,14 @@ void TProjectWizard::SaveNewSystem() {
         return;
     ShowProjectOverview();
     State.ProjectModified = true;
+    Undo->Record();
 }
 
 void TProjectWizard::CopySelectedSystem() {
     if (!RequireSystems(TNoSystems::Tell) || !RequireSelectedSystem(true))
         return;
     Systems->CopySelectedSystem();
+    Undo->Record();
 }
 
 void TProjectWizard::EditSelectedSystem(bool WithMessages) {
@@ -77,6 +80,7 @@ void TProjectWizard::SaveEditedSystem() {
     Systems->UpdateSystem(State.SelectedSystem);
     EditingSystem = false;
     ShowProjectOverview();
+    Undo->Record();
 }
 
 void TProjectWizard::CancelNewSystem() {
@@ -106,6 +110,7 @@ void TProjectWizard::RemoveSelectedSystem() {
     if (!Context.Messages.Confirm("Delete system?"))
         return;
     Systems->RemoveSelectedSystem();
+    Undo->Record();
 }
 
 void TProjectWizard::ShowSystemCalculation() {
