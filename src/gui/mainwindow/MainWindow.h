@@ -16,12 +16,14 @@ class QMenu;
 
 namespace dravent {
 class TSecretStore;
-}
+class TSpreadsheetFlows;
+} // namespace dravent
 
 namespace dravent::gui {
 
 class TNewProjectDialog;
 class TEmailReport;
+class TImportPreviewWindow;
 class TProjectWizard;
 class TReportOutput;
 class TEnglishFormulasDialog;
@@ -79,6 +81,11 @@ public:
     void ShowAbout();
     void UpdatePanelClicked();
     void OpenProjectFile(const QString& Path);
+    /// "Import Systems..." and "Export Systems and Results..." of the File menu.
+    void ImportSystems();
+    void ExportSystemsAndResults();
+    /// The preview the import shows (tests answer it).
+    TImportPreviewWindow& ImportPreview() { return *PreviewWindow; }
 
     // TShellServices
     void SaveProject() override;
@@ -138,6 +145,8 @@ private:
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     std::unique_ptr<TProjectLifecycle> Flows;
+    std::unique_ptr<TImportPreviewWindow> PreviewWindow;
+    std::unique_ptr<TSpreadsheetFlows> Spreadsheets;
     TUpdateChecker Checker;
 
     QTimer Timer1;
