@@ -100,6 +100,7 @@ TImportPreviewDialog::TImportPreviewDialog(const TImportPreview& Preview, const 
     Layout->addWidget(ErrorsCaption);
     Layout->addWidget(Errors, 2);
     FillErrors(Preview);
+    MarkErrorCells(Preview);
     ErrorsCaption->setVisible(ErrorCount > 0);
     Errors->setVisible(ErrorCount > 0);
 
@@ -171,6 +172,34 @@ void TImportPreviewDialog::FillErrors(const TImportPreview& Preview) {
                                      .arg(Counted(Preview.MoreErrors, QStringLiteral("error")))));
     Errors->resizeColumnsToContents();
     Errors->horizontalHeader()->setStretchLastSection(true);
+}
+
+void TImportPreviewDialog::MarkErrorCells(const TImportPreview& Preview) {
+    auto IndexOf = [](int Count, auto HeaderText, const QString& Text) {
+        for (int I = 0; I < Count; ++I)
+            if (HeaderText(I) == Text)
+                return I;
+        return -1;
+    };
+    for (const TImportError& E : Preview.Errors) {
+        const int R = IndexOf(
+            Rows->rowCount(), [this](int I) { return Rows->verticalHeaderItem(I)->text(); },
+            QString::number(E.Row));
+        const int C = IndexOf(
+            Rows->columnCount(), [this](int I) { return Rows->horizontalHeaderItem(I)->text(); },
+            Q(E.Column));
+        if (R < 0 || C < 0)
+            continue;
+        QTableWidgetItem* Item = Rows->item(R, C);
+        if (!Item) {
+            Item = new QTableWidgetItem;
+            Rows->setItem(R, C, Item);
+        }
+        // Light red under dark text, readable in any colour scheme.
+        Item->setBackground(QColor(255, 205, 205));
+        Item->setForeground(QColor(Qt::black));
+        Item->setToolTip(Q(E.Rule));
+    }
 }
 
 bool TImportPreviewWindow::ConfirmImport(const TImportPreview& Preview, const TTable& Table,

@@ -33,6 +33,8 @@ public:
 private:
     void FillRows(const TTable& Table);
     void FillErrors(const TImportPreview& Preview);
+    /// The cells of the rows table that an error names are marked, with the rule as tip.
+    void MarkErrorCells(const TImportPreview& Preview);
 
     QLabel* SummaryLabel = nullptr;
     QLabel* Ignored = nullptr;

@@ -149,6 +149,11 @@ TEST(SpreadsheetMenu, AnImportWithErrorsListsEveryErrorAndChangesNothing) {
         for (int R = 0; R < E->rowCount(); ++R) {
             EXPECT_FALSE(Cell(R, 3).isEmpty()) << "a rule for error " << R;
         }
+        // The bad cell is marked in the rows read, its rule as tip.
+        const QTableWidgetItem* Bad =
+            D.RowsTable()->item(0, static_cast<int>(ColumnOf(T, "Motor")));
+        EXPECT_TRUE(Bad != nullptr && Bad->toolTip() == Cell(0, 3));
+        EXPECT_EQ(D.RowsTable()->item(1, 0)->toolTip(), "");
         EXPECT_EQ(Cell(0, 0), "2");
         EXPECT_TRUE(Cell(0, 1).startsWith("Motor Power"));
         EXPECT_EQ(Cell(0, 2), "abc");
