@@ -118,14 +118,22 @@ elif check == "libreoffice":
     env = dict(os.environ, HOME=work)
 
     def convert(source, target, filt, locale=None):
-        outdir = os.path.join(work, "lo")
+        """`locale` ("de-DE"): the locale setting of LibreOffice's own profile, which decides
+        how it writes numbers; the system's locale may not even be installed."""
+        outdir = os.path.join(work, "lo-" + locale if locale else "lo")
+        profile = os.path.join(work, "profile-" + locale if locale else "profile")
         os.makedirs(outdir, exist_ok=True)
-        e = dict(env)
         if locale:
-            e["LC_ALL"] = e["LANG"] = locale
-        done = subprocess.run([soffice, "--headless", f"-env:UserInstallation=file://{work}/profile",
+            os.makedirs(os.path.join(profile, "user"), exist_ok=True)
+            with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
+                f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                        '<oor:items xmlns:oor="http://openoffice.org/2001/registry">'
+                        '<item oor:path="/org.openoffice.Setup/L10N">'
+                        '<prop oor:name="ooSetupSystemLocale" oor:op="fuse">'
+                        f'<value>{locale}</value></prop></item></oor:items>\n')
+        done = subprocess.run([soffice, "--headless", f"-env:UserInstallation=file://{profile}",
                                "--convert-to", f"{target}:{filt}", "--outdir", outdir, source],
-                              capture_output=True, text=True, env=e, timeout=300)
+                              capture_output=True, text=True, env=env, timeout=300)
         result = os.path.join(outdir, os.path.splitext(os.path.basename(source))[0] + "." + target)
         if done.returncode != 0 or not os.path.exists(result):
             print(f"skipped: LibreOffice cannot convert spreadsheets here: {done.stderr.strip()}")
@@ -139,7 +147,14 @@ elif check == "libreoffice":
     check_rows(rows[1:], rows[0], decimals=True)
     # LibreOffice's own workbook of it, and a German CSV (";" and decimal comma).
     check_import(convert(book, "xlsx", "Calc MS Excel 2007 XML"))
-    de_csv = convert(book, "csv", 'Text - txt - csv (StarCalc):59,34,76,1,,1031,false,false,false')
+    # Numbers in full (not as shown), written the German way.
+    de_csv = convert(book, "csv", 'Text - txt - csv (StarCalc):59,34,76,1,,1031,false,false,false',
+                     locale="de-DE")
+    with open(de_csv, encoding="utf-8", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";"))
+    motor = rows[0].index(next(h for h in rows[0] if h.startswith("Motor Power")))
+    shown = [row[motor] for row in rows[1:]]
+    assert any("," in v for v in shown) and not any("." in v for v in shown), shown
     check_import(de_csv)
 else:
     sys.exit(__doc__)

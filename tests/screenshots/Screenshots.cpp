@@ -2,6 +2,7 @@
 // (scripts/screenshots.sh starts a virtual one). Argument: the output folder.
 #include "dialogs/AboutBox.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
 #include "dialogs/ProjectInfo.h"
@@ -12,6 +13,7 @@
 #include "report/ReportFields.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPreview.h"
+#include "spreadsheet/SystemTable.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WizardStandIn.h"
@@ -112,5 +114,19 @@ int main(int argc, char** argv) {
         Shoot(Preview, "report-preview");
     };
     Report.ViewReport();
+
+    // The import preview of the example's own table, and of the table with a word for a
+    // number, an unknown type and a column that is no input.
+    const TImportTarget Target = TImportTarget::IntoProject(Session.State, Wizard.Values());
+    TTable Table = SystemTableOf(Session.State, Wizard.Values(), false);
+    const TImportPreview Good = ReadSystemTable(Table, false, Target);
+    TImportPreviewDialog GoodPreview(Good, Table, "/home/user/plant survey.csv", true, &Form);
+    Shoot(GoodPreview, "import-preview");
+    Table.Header.push_back("Comments");
+    Table.Rows[0][3] = TTableCell::OfText("abc");
+    Table.Rows[1][1] = TTableCell::OfText("Blower");
+    const TImportPreview Bad = ReadSystemTable(Table, false, Target);
+    TImportPreviewDialog BadPreview(Bad, Table, "/home/user/plant survey.csv", true, &Form);
+    Shoot(BadPreview, "import-preview-errors");
     return 0;
 }

@@ -253,4 +253,75 @@ std::string WriteTabSeparated(const TTable& Table) {
     return Out;
 }
 
+namespace {
+
+std::string HtmlEscaped(const std::string& Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        switch (const char C = Text[i]) {
+        case '&':
+            Out += "&amp;";
+            break;
+        case '<':
+            Out += "&lt;";
+            break;
+        case '>':
+            Out += "&gt;";
+            break;
+        case '"':
+            Out += "&quot;";
+            break;
+        case '\'':
+            Out += "&#39;";
+            break;
+        case '\r':
+            if (i + 1 < Text.size() && Text[i + 1] == '\n')
+                ++i;
+            Out += "<br>";
+            break;
+        case '\n':
+            Out += "<br>";
+            break;
+        default:
+            Out += C;
+        }
+    }
+    return Out;
+}
+
+} // namespace
+
+std::string WriteHtmlTable(const TTable& Table) {
+    std::string Out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
+                      HtmlEscaped(Table.Name) +
+                      "</title></head><body>\n<table border=\"1\" cellspacing=\"0\" "
+                      "cellpadding=\"2\">\n<thead><tr>";
+    for (const std::string& H : Table.Header)
+        Out += "<th>" + HtmlEscaped(H) + "</th>";
+    Out += "</tr></thead>\n<tbody>\n";
+    for (const auto& Row : Table.Rows) {
+        Out += "<tr>";
+        for (std::size_t i = 0; i < std::max(Row.size(), Table.Header.size()); ++i) {
+            const TTableCell Cell = i < Row.size() ? Row[i] : TTableCell{};
+            switch (Cell.Kind) {
+            case TTableCell::TKind::Number:
+                Out += "<td align=\"right\">" + HtmlEscaped(Cell.Text) + "</td>";
+                break;
+            case TTableCell::TKind::Boolean:
+                Out += Cell.Number != 0 ? "<td>Yes</td>" : "<td>No</td>";
+                break;
+            case TTableCell::TKind::Text:
+                Out += "<td>" + HtmlEscaped(Cell.Text) + "</td>";
+                break;
+            default:
+                Out += "<td></td>";
+            }
+        }
+        Out += "</tr>\n";
+    }
+    Out += "</tbody>\n</table>\n</body></html>\n";
+    return Out;
+}
+
 } // namespace dravent::CsvTable

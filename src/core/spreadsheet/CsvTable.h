@@ -32,6 +32,11 @@ std::string Write(const TTable& Table, bool DecimalComma);
 /// and line breaks inside a cell become blanks.
 std::string WriteTabSeparated(const TTable& Table);
 
+/// An HTML document holding the table (for the clipboard, so a word processor or spreadsheet
+/// pastes it with its columns): a header row of <th> cells, one <tr> a row, number cells
+/// aligned right; "&", "<", ">" and quotes are escaped and line breaks kept as <br>.
+std::string WriteHtmlTable(const TTable& Table);
+
 /// A text cell's value as the user meant it: a "'" that `Write` put before "=", "+", "-" or
 /// "@" is taken off again.
 std::string UnprotectedText(const std::string& Text);

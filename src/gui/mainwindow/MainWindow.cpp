@@ -3,6 +3,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
 #include "dialogs/ProjectInfo.h"
@@ -19,6 +20,7 @@
 #include "project/SettingsKeys.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportOutput.h"
+#include "spreadsheet/SpreadsheetFlows.h"
 #include "wizard/ProjectWizard.h"
 
 #include <QAction>
@@ -67,6 +69,10 @@ TMainWindow::TMainWindow(const TMainWindowParts& Parts, QWidget* Parent)
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    PreviewWindow = std::make_unique<TImportPreviewWindow>(this);
+    Spreadsheets = std::make_unique<TSpreadsheetFlows>(Session, Messages, Dialogs, *Wizard, *Flows,
+                                                       *PreviewWindow);
+    Spreadsheets->DocumentsFolder = Flows->DocumentsFolder;
 
     Setup = new TProgramSetupDialog(Session, Messages, Secrets, Dialogs, this);
     Setup->SetLocaleSeparators(Separators);
@@ -165,6 +171,10 @@ void TMainWindow::BuildMenus() {
     Add(File, "CloseProject", "C&lose Project", QKeySequence(), &TMainWindow::CloseProject);
     Add(File, "ProjectInfo", "Project &Information...", QKeySequence("Ctrl+I"),
         &TMainWindow::ShowProjectInformation);
+    File->addSeparator();
+    Add(File, "ImportSystems", "I&mport Systems...", QKeySequence(), &TMainWindow::ImportSystems);
+    Add(File, "ExportSystems", "&Export Systems and Results...", QKeySequence(),
+        &TMainWindow::ExportSystemsAndResults);
     File->addSeparator();
     Add(File, "dxBarButton1", "&Program Setup", QKeySequence(Qt::Key_F5),
         &TMainWindow::OpenProgramSetup);
@@ -421,6 +431,17 @@ void TMainWindow::OpenProject() {
 
 void TMainWindow::OpenProjectFile(const QString& Path) {
     Flows->OpenProjectFile(Path.toStdString());
+    AfterFlow();
+}
+
+void TMainWindow::ImportSystems() {
+    Spreadsheets->ImportSystems();
+    AfterFlow();
+}
+
+void TMainWindow::ExportSystemsAndResults() {
+    // Numbers as the user's locale writes them: a decimal comma goes with ";" separators.
+    Spreadsheets->ExportSystemsAndResults(Separators.Decimal == ',');
     AfterFlow();
 }
 

@@ -17,12 +17,14 @@ class QMenu;
 namespace dravent {
 class TSecretStore;
 class TRecoveryFiles;
+class TSpreadsheetFlows;
 } // namespace dravent
 
 namespace dravent::gui {
 
 class TNewProjectDialog;
 class TEmailReport;
+class TImportPreviewWindow;
 class TProjectWizard;
 class TReportOutput;
 class TEnglishFormulasDialog;
@@ -83,6 +85,11 @@ public:
     void ShowAbout();
     void UpdatePanelClicked();
     void OpenProjectFile(const QString& Path);
+    /// "Import Systems..." and "Export Systems and Results..." of the File menu.
+    void ImportSystems();
+    void ExportSystemsAndResults();
+    /// The preview the import shows (tests answer it).
+    TImportPreviewWindow& ImportPreview() { return *PreviewWindow; }
 
     // TShellServices
     void SaveProject() override;
@@ -151,6 +158,8 @@ private:
     TWizardPort* Wizard = nullptr;
     TProjectTypeDialog* TypeDialog = nullptr;
     std::unique_ptr<TProjectLifecycle> Flows;
+    std::unique_ptr<TImportPreviewWindow> PreviewWindow;
+    std::unique_ptr<TSpreadsheetFlows> Spreadsheets;
     TUpdateChecker Checker;
 
     QTimer Timer1;

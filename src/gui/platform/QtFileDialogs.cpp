@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace dravent::gui {
 
@@ -18,6 +20,16 @@ QString ExistingFolder(const QString& Path) {
     return Folder.exists() ? Folder.absolutePath() : QDir::homePath();
 }
 
+/// A name typed without a suffix takes the first one of the chosen file type, so the file
+/// type picked in the dialog decides what is written ("Plant" + "CSV File (*.csv)").
+QString WithFilterSuffix(const QString& Path, const QString& NameFilter) {
+    if (!QFileInfo(Path).suffix().isEmpty())
+        return Path;
+    const QRegularExpressionMatch Match =
+        QRegularExpression(QStringLiteral("\\*\\.([A-Za-z0-9]+)")).match(NameFilter);
+    return Match.hasMatch() ? Path + QLatin1Char('.') + Match.captured(1) : Path;
+}
+
 std::optional<std::string> Run(const TFileDialogRequest& Request, QFileDialog::AcceptMode Mode) {
     QFileDialog Dialog(QApplication::activeWindow(), QString::fromStdString(Request.Title));
     TQtFileDialogs::Configure(Dialog, Request);
@@ -28,7 +40,10 @@ std::optional<std::string> Run(const TFileDialogRequest& Request, QFileDialog::A
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(Dialog.selectedFiles().first()).toStdString();
+    QString Chosen = Dialog.selectedFiles().first();
+    if (Mode == QFileDialog::AcceptSave)
+        Chosen = WithFilterSuffix(Chosen, Dialog.selectedNameFilter());
+    return QDir::toNativeSeparators(Chosen).toStdString();
 }
 
 } // namespace

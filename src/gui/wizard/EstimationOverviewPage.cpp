@@ -46,6 +46,11 @@ TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, 
     Defined->addWidget(DefinedSystems, 1);
     Defined->addWidget(EditView);
     Defined->addWidget(Calc);
+    QPushButton* CopyTable = MakeButton("btnStp4_Over_CopyTable", QStringLiteral("Cop&y Table"));
+    CopyTable->setToolTip(QStringLiteral("Copies the results table for a spreadsheet or a word "
+                                         "processor"));
+    connect(CopyTable, &QPushButton::clicked, this, &TEstimationOverviewPage::CopyTableRequested);
+    Defined->addWidget(CopyTable);
     Layout->addLayout(Defined);
     connect(DefinedSystems, &QComboBox::activated, this,
             [this](int Index) { emit SystemPicked(DefinedSystems->itemData(Index).toInt()); });

@@ -25,6 +25,8 @@ signals:
     void CalculationRequested(int Number);
     void GraphRequested(int Tab);
     void ProjectGraphRequested();
+    /// "Copy Table": the results table to the clipboard.
+    void CopyTableRequested();
 
 private:
     QWidget* BuildTotals();

@@ -161,6 +161,9 @@ void TProjectWizard::ConnectPages() {
             &TProjectWizard::ShowSystemCalculation);
     connect(Systems, &TSystemsPage::PrintRequested, this, &TProjectWizard::PrintReportFromOverview);
     connect(Systems, &TSystemsPage::CustomerInformationRequested, this, [this] { SelectStep(0); });
+    connect(Systems, &TSystemsPage::CopyTableRequested, this, &TProjectWizard::CopySystemsTable);
+    connect(Overview, &TEstimationOverviewPage::CopyTableRequested, this,
+            &TProjectWizard::CopyResultsTable);
     connect(Overview, &TEstimationOverviewPage::SystemPicked, this, &TProjectWizard::SelectSystem);
     connect(Overview, &TEstimationOverviewPage::EditSystemRequested, this,
             &TProjectWizard::EditSystemFromResults);

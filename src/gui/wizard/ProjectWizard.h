@@ -111,6 +111,10 @@ public:
     void ShowSystemGraph(int Tab);
     void ShowProjectGraph();
     void CloseGraphs();
+    /// "Copy Table" of Step 3 (the systems) and Step 4 (their results): the table on the
+    /// clipboard as tab-separated text and as HTML, rows in the order of the systems tree.
+    void CopySystemsTable();
+    void CopyResultsTable();
     void EnterNumberEdit(int Number);
     void ExitNumberEdit(int Number);
 

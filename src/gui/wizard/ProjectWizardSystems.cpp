@@ -6,6 +6,8 @@
 
 #include "project/ProgramSession.h"
 #include "project/UserMessages.h"
+#include "spreadsheet/SystemTable.h"
+#include "widgets/TableClipboard.h"
 
 namespace dravent::gui {
 
@@ -179,6 +181,16 @@ void TProjectWizard::BuildReportSystemOrder() {
     for (int Number : Systems->SystemsInDisplayOrder())
         if (k < State.SystemOrder.size())
             State.SystemOrder[k++] = Number;
+}
+
+void TProjectWizard::CopySystemsTable() {
+    BuildReportSystemOrder();
+    CopyTableToClipboard(SystemTableOf(State, Values(), false));
+}
+
+void TProjectWizard::CopyResultsTable() {
+    BuildReportSystemOrder();
+    CopyTableToClipboard(ResultsTableOf(State));
 }
 
 } // namespace dravent::gui

@@ -213,6 +213,12 @@ void TSystemsPage::BuildButtonsAndMenu(QVBoxLayout* Layout) {
             connect(MenuItems[i], &QAction::triggered, this, Run);
         }
     }
+    QPushButton* CopyTable =
+        MakeButton("btnStp3_ProjMgmt_CopyTable", QStringLiteral("Cop&y Table"));
+    CopyTable->setToolTip(QStringLiteral("Copies the systems table for a spreadsheet or a word "
+                                         "processor"));
+    connect(CopyTable, &QPushButton::clicked, this, &TSystemsPage::CopyTableRequested);
+    Buttons->addWidget(CopyTable);
     Buttons->addStretch(1);
     Layout->addLayout(Buttons);
     // The menu's order: add, edit, copy, calculation, then apart the removal.

@@ -51,6 +51,8 @@ signals:
     void CalculationRequested();
     void PrintRequested();
     void CustomerInformationRequested();
+    /// "Copy Table": the systems table to the clipboard.
+    void CopyTableRequested();
 
 private:
     QWidget* BuildNavigationTab();

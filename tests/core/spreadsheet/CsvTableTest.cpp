@@ -107,3 +107,28 @@ TEST(CsvTable, WritesBomQuotesDecimalsAndDisarmsFormulas) {
     EXPECT_EQ(CsvTable::UnprotectedText(Back.Rows[1][0].Text), "a, \"b\"");
     EXPECT_EQ(CsvTable::UnprotectedText("'plain"), "'plain");
 }
+
+TEST(CsvTable, ClipboardTextAndHtmlKeepTheColumns) {
+    TTable T;
+    T.Name = "Results <1>";
+    T.Header = {"Name", "Saved (kWh)", "Note"};
+    T.Rows = {{TTableCell::OfText("Fan \"A\" & <B>"), TTableCell::OfNumber(1234.5, "1234.5"),
+               TTableCell::OfText("two\r\nlines\tand a tab")},
+              // A short row is filled with empty cells up to the header's width.
+              {TTableCell::OfText("=Pump's"), TTableCell::OfNumber(-3, "-3")}};
+    EXPECT_EQ(CsvTable::WriteTabSeparated(T), "Name\tSaved (kWh)\tNote\r\n"
+                                              "Fan \"A\" & <B>\t1234.5\ttwo  lines and a tab\r\n"
+                                              "=Pump's\t-3\r\n");
+    const std::string Html = CsvTable::WriteHtmlTable(T);
+    EXPECT_NE(Html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(Html.find("<title>Results &lt;1&gt;</title>"), std::string::npos);
+    EXPECT_NE(Html.find("<thead><tr><th>Name</th><th>Saved (kWh)</th><th>Note</th></tr></thead>"),
+              std::string::npos);
+    EXPECT_NE(Html.find("<tr><td>Fan &quot;A&quot; &amp; &lt;B&gt;</td><td align=\"right\">1234.5"
+                        "</td><td>two<br>lines\tand a tab</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(Html.find("<tr><td>=Pump&#39;s</td><td align=\"right\">-3</td><td></td></tr>"),
+              std::string::npos);
+    // No markup of a cell gets through unescaped.
+    EXPECT_EQ(Html.find("<B>"), std::string::npos);
+}
