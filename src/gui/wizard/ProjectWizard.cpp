@@ -410,6 +410,7 @@ void TProjectWizard::GoToNextStep() {
     if (StepTabs->currentIndex() != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    FocusFirstField();
 }
 
 void TProjectWizard::GoToPreviousStep() {
@@ -432,6 +433,7 @@ void TProjectWizard::GoToPreviousStep() {
     if (StepTabs->currentIndex() != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    FocusFirstField();
 }
 
 void TProjectWizard::StepTabChanged(int Index) {
@@ -452,6 +454,7 @@ void TProjectWizard::StepTabChanged(int Index) {
     if (Index != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    FocusFirstField();
 }
 
 bool TProjectWizard::LeaveSystemEditor() {
