@@ -129,6 +129,92 @@ constexpr TFormulaResult FormulaGroupOf(TFormulaField Field) {
     return R::ACC;
 }
 
+/// The caption of a field as its page shows it, without the colon; names the field in the
+/// messages of the range rules.
+constexpr const char* FormulaFieldCaption(TFormulaField Field) {
+    using F = TFormulaField;
+    switch (Field) {
+    case F::F1:
+    case F::GPM:
+        return "Flow";
+    case F::FANPRESS:
+    case F::PUMPPRES:
+        return "Pressure";
+    case F::FANEFF1:
+        return "Fan Efficiency";
+    case F::GRAVITY1:
+        return "Specific Gravity";
+    case F::PUMPEFF1:
+        return "Pump Efficiency";
+    case F::TRQ1:
+        return "Torque";
+    case F::SPEED1:
+    case F::SPEED2:
+        return "Speed";
+    case F::TRQ2:
+    case F::FORCE1:
+        return "Force";
+    case F::VELO:
+        return "Velocity";
+    case F::HP1:
+    case F::HP5:
+        return "Power";
+    case F::RAD:
+        return "Radius";
+    case F::FLT:
+        return "Full Load Torque";
+    case F::BDT:
+        return "Breakdown Torque";
+    case F::LRT:
+        return "Locked-Rotor Torque";
+    case F::FREQ:
+        return "Frequency";
+    case F::POLES:
+        return "Number of Motor Poles";
+    case F::SYNCSPEED:
+        return "Synchronous Speed";
+    case F::FULLSPEED:
+        return "Full Load Speed";
+    case F::VOLTS:
+    case F::VOLTS2:
+    case F::VOLT5:
+        return "Voltage";
+    case F::AMPS:
+    case F::AMPS2:
+    case F::CURR5:
+        return "Current";
+    case F::RES1:
+    case F::RES2:
+        return "Resistance";
+    case F::PF5:
+        return "Power Factor";
+    case F::EFF5:
+        return "Efficiency";
+    }
+    return "";
+}
+
+/// The range a field keeps on leaving it (efficiencies and the power factor, 0.10 to 1.00);
+/// false for the fields without one.
+constexpr bool FormulaFieldRange(TFormulaField Field, double& Minimum, double& Maximum) {
+    switch (Field) {
+    case TFormulaField::FANEFF1:
+    case TFormulaField::PUMPEFF1:
+    case TFormulaField::PF5:
+    case TFormulaField::EFF5:
+        Minimum = 0.1;
+        Maximum = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The decimals a field shows; a value is taken as shown.
+constexpr int FormulaFieldDecimals(TFormulaField Field) {
+    return Field == TFormulaField::POLES ? 0 : 2;
+}
+
 /// The most characters a user can type into a field.
 constexpr int FormulaFieldMaxLength(TFormulaField Field) {
     switch (Field) {

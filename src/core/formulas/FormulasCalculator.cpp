@@ -2,6 +2,7 @@
 
 #include "util/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -42,12 +43,14 @@ constexpr double LbsPerN = 0.224808943;
 constexpr double FeetPerMetre = 3.280839895;
 // In. wg. per cm wg, Pa, kPa, mBar.
 constexpr double InWgPer[] = {0.393700787, 0.004014736, 4.014735773, 0.401473577};
-// Feet of water per cm wg, Pa, kPa, mBar.
-constexpr double FeetWaterPer[] = {0.032808399, 0.000334561, 0.000334561 * 1000, 0.033456131};
+// Feet of water per cm wg, Pa, kPa, mBar and metre of water head.
+constexpr double FeetWaterPer[] = {0.032808399, 0.000334561, 0.000334561 * 1000, 0.033456131,
+                                   3.280839895};
 
 constexpr int EnglishFanUnits = 3;
 constexpr int EnglishPumpUnits = 2;
 constexpr int MetricPressureUnits = 4;
+constexpr int MetricPumpUnits = 5;
 
 const std::string& EmptyText() {
     static const std::string Empty;
@@ -81,24 +84,46 @@ TFormulaOutcome TFormulasCalculator::LeaveField(TFormulaField Field) {
     TFormulaOutcome Outcome;
     if (IndexOf(Field) >= FormulaFieldCount)
         return Outcome;
-    const double Typed = ReadField(Field);
+    const std::string Text = FieldTexts[IndexOf(Field)];
+    const bool Empty = Text.find_first_not_of(' ') == std::string::npos;
+    const bool Number = Empty || ParseLocaleNumber(Text, FSeparators).has_value();
+    const double Typed = ReadShown(Field);
+    auto Shown = [this, Field](double Value) {
+        return FormatNumber(FormulaFieldDecimals(Field), Value, FSeparators);
+    };
     double Kept = Typed;
-    switch (Field) {
-    case F::FANEFF1:
-    case F::PUMPEFF1:
-    case F::PF5:
-    case F::EFF5:
-        Kept = Typed < 0.1 ? 0.1 : (Typed > 1 ? 1 : Typed);
-        break;
-    case F::SPEED2:
+    std::string Why; // what was wrong with the text, for the message
+    double Minimum = 0;
+    double Maximum = 0;
+    if (FormulaFieldRange(Field, Minimum, Maximum)) {
+        Kept = std::clamp(Typed, Minimum, Maximum);
+        if (Typed < Minimum)
+            Why = Empty ? " is empty" : " is below the minimum " + Shown(Minimum);
+        else if (Typed > Maximum)
+            Why = " is above the maximum " + Shown(Maximum);
+    } else if (Field == F::SPEED2) {
         Kept = Typed <= 0 ? 1 : Typed;
-        break;
-    default:
-        break;
+        if (Typed <= 0)
+            Why = Empty ? " is empty" : " must be above 0";
+    } else if (Field == F::POLES) {
+        // The rule of the calculation, applied here to say what it does.
+        double& Poles = Value(F::POLES);
+        const double Stored = std::exchange(Poles, Typed);
+        ApplyPolesRule();
+        Kept = std::exchange(Poles, Stored);
+        if (Kept != Typed && !Empty)
+            Why = " is not an even number of at least 2";
     }
-    if (Kept != Typed) {
-        Outcome.Beep = true;
-        FieldTexts[IndexOf(Field)] = FormatNumber(2, Kept, FSeparators);
+    if (!Number)
+        Why = " is not a number";
+    if (Kept != Typed || !Why.empty()) {
+        FieldTexts[IndexOf(Field)] = Shown(Kept);
+        Outcome.Beep = !Why.empty() || Field != F::POLES;
+    }
+    if (!Why.empty()) {
+        const std::string Subject = Empty ? "the field" : Number ? Text : "\"" + Text + "\"";
+        Outcome.Message = std::string(FormulaFieldCaption(Field)) + ": " + Subject + Why +
+                          ", set to " + Shown(Kept);
     }
     TFormulaOutcome Calculated = Calculate(FormulaGroupOf(Field));
     Outcome.Warning = std::move(Calculated.Warning);
@@ -111,7 +136,7 @@ TFormulaOutcome TFormulasCalculator::Calculate(TFormulaResult Result) {
         return Outcome;
     for (std::size_t I = 0; I < FormulaFieldCount; ++I)
         if (FormulaGroupOf(static_cast<F>(I)) == Result)
-            Values[I] = ReadField(static_cast<F>(I));
+            Values[I] = ReadShown(static_cast<F>(I));
     if (Result == R::SPD)
         ApplyPolesRule();
     RunFormula(Result, Outcome);
@@ -167,7 +192,7 @@ std::vector<std::string> TFormulasCalculator::FanPressureItems() const {
 }
 
 TFormulaOutcome TFormulasCalculator::SetPumpPressureUnit(int Index) {
-    const int Count = FUnits == TFormulaUnits::Metric ? MetricPressureUnits : EnglishPumpUnits;
+    const int Count = FUnits == TFormulaUnits::Metric ? MetricPumpUnits : EnglishPumpUnits;
     if (Index < 0 || Index >= Count)
         return {};
     PumpPressure = Index;
@@ -176,7 +201,7 @@ TFormulaOutcome TFormulasCalculator::SetPumpPressureUnit(int Index) {
 
 std::vector<std::string> TFormulasCalculator::PumpPressureItems() const {
     if (FUnits == TFormulaUnits::Metric)
-        return {"cm wg", "Pa", "kPa", "mBar"};
+        return {"cm wg", "Pa", "kPa", "mBar", "Water Head in metres"};
     return {"Water Head in feet", "PSI"};
 }
 
@@ -191,6 +216,14 @@ bool TFormulasCalculator::AcceptKey(char Key, const TLocaleSeparators& Separator
 
 double TFormulasCalculator::ReadField(TFormulaField Field) const {
     return ParseLocaleNumber(FieldTexts[IndexOf(Field)], FSeparators).value_or(0.0);
+}
+
+double TFormulasCalculator::ReadShown(TFormulaField Field) const {
+    // Read back from the text the field will show, so the value is exactly what is shown.
+    const double Read = ReadField(Field);
+    return ParseLocaleNumber(FormatNumber(FormulaFieldDecimals(Field), Read, FSeparators),
+                             FSeparators)
+        .value_or(Read);
 }
 
 void TFormulasCalculator::ApplyPolesRule() {

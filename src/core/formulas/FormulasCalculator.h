@@ -14,6 +14,9 @@ namespace dravent {
 struct TFormulaOutcome {
     bool Beep = false;   // a range rule changed a typed value
     std::string Warning; // text of a warning box to show; empty for none
+    /// What a range rule did, in words ("Pump Efficiency: 75 is above the maximum 1.00, set
+    /// to 1.00"); shown beside the fields until the next event. Empty when nothing changed.
+    std::string Message;
 };
 
 /// The state and the maths of one formula calculator dialog (English or metric units).
@@ -25,7 +28,8 @@ struct TFormulaOutcome {
 ///
 /// Each field keeps a stored value for the run of the program (0 at first). A calculation
 /// reads its fields' texts with the locale's separators (a text that is not a number reads as
-/// 0), stores them, writes its result text and then writes every stored value back into its
+/// 0), stores each rounded to the decimals its field shows (so the result follows from the
+/// inputs as shown), writes its result text and then writes every stored value back into its
 /// field with two decimals ("POLES" with none). Failures (division by zero, 0 / 0) never
 /// escape: they give the calculation's error text, or leave the fan and pump results as they
 /// were. Nothing here throws.
@@ -42,8 +46,9 @@ public:
     TFormulaOutcome Show();
 
     /// The user left a field: its range rule, then the calculation it belongs to.
-    /// Efficiencies and the power factor are kept within 0.1 to 1, "SPEED2" above 0, each
-    /// change with a beep.
+    /// Efficiencies and the power factor are kept within 0.1 to 1, "SPEED2" above 0, poles
+    /// even, and a text that is not a number reads as 0 (or the minimum): each change with a
+    /// beep and a message in words naming the field, what was typed and what was set.
     TFormulaOutcome LeaveField(TFormulaField Field);
 
     /// Runs one calculation, as its "&Calculate" button does.
@@ -67,6 +72,7 @@ public:
     std::vector<std::string> FanPressureItems() const;
 
     /// The pump pressure unit (`PRESSURE2`); choosing another one runs the pump calculation.
+    /// The metric twin offers metres of water head after the four pressures.
     int PumpPressureUnit() const { return PumpPressure; }
     TFormulaOutcome SetPumpPressureUnit(int Index);
     std::vector<std::string> PumpPressureItems() const;
@@ -82,6 +88,8 @@ public:
 private:
     double& Value(TFormulaField Field) { return Values[static_cast<std::size_t>(Field)]; }
     double ReadField(TFormulaField Field) const;
+    /// The field's text read as a number rounded to the decimals the field shows.
+    double ReadShown(TFormulaField Field) const;
     void ApplyPolesRule();
     void RunFormula(TFormulaResult Result, TFormulaOutcome& Outcome);
     void UpdateFields();

@@ -1,5 +1,7 @@
 #include "project/ProgramSetup.h"
 
+#include "project/UnitConversion.h"
+
 #include "engine/FlowControlMethods.h"
 #include "project/SettingsKeys.h"
 #include "util/NumberFormat.h"
@@ -184,7 +186,13 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
     Reg.WriteBool(SettingsSection::Program, ProgramKey::AutoUpdate, C.AutoUpdateEnabled);
 
     State.Analysis.SetPowerInKw(C.PowerInKw);
-    State.MetricUnits = C.MetricUnits;
+    // A change of units converts the values that carry them (heads, CO2 factors) instead of
+    // relabelling them; the factors converted exactly are kept where the dialog shows them.
+    std::optional<std::array<double, 4>> ConvertedFactors;
+    if (OldMetric != C.MetricUnits) {
+        ConvertProjectUnits(State, C.MetricUnits);
+        ConvertedFactors = AnalysisFactors(State.Analysis);
+    }
     Reg.WriteBool(SettingsSection::Program, ProgramKey::PowerInKw, C.PowerInKw);
     Reg.WriteBool(SettingsSection::Program, ProgramKey::MetricUnits, C.MetricUnits);
 
@@ -198,9 +206,14 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
                     C.CarbonFootprintTitle);
 
     StoreFactors(C, Separators);
+    if (ConvertedFactors)
+        for (std::size_t i = 0; i < ConvertedFactors->size(); ++i)
+            if (C.Factors[i] == FormatNumber(3, (*ConvertedFactors)[i], Separators))
+                (State.Analysis.*SetFactor[i])((*ConvertedFactors)[i]);
     if (C.GridRegion)
         State.GridRegion = *C.GridRegion;
-    else if (OldFactors[0] != State.Analysis.GetUserFactor() ||
+    else if ((ConvertedFactors ? (*ConvertedFactors)[0] : OldFactors[0]) !=
+                 State.Analysis.GetUserFactor() ||
              OldStateTitle != State.CarbonFootprintTitle)
         State.GridRegion = {}; // no longer the region's factor
     StoreGridRegionSetting(Reg, State.GridRegion);

@@ -42,7 +42,8 @@ TEnergyUnit ChooseEnergyUnit(double DecidingKwh, bool AutoPowerUnit) {
 TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits) {
     const double Tons = TonDivisor(MetricUnits);
     if (DecidingValue > Tons)
-        return TWeightUnit{" Ton(s)", Tons};
+        // Which ton: short (US) tons of 2,000 lb, metric tonnes of 1,000 kg.
+        return TWeightUnit{MetricUnits ? " Ton(s)/Metric" : " Ton(s)/US", Tons};
     return TWeightUnit{MetricUnits ? " Kg" : " Lbs", 1.0};
 }
 

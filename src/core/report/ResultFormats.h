@@ -15,7 +15,8 @@ struct TEnergyUnit {
     double Divisor = 1;
 };
 
-/// Unit of a group of CO2 texts: " Lbs", " Kg" or " Ton(s)" with its divisor.
+/// Unit of a group of CO2 texts: " Lbs", " Kg", " Ton(s)/US" (short tons) or " Ton(s)/Metric"
+/// (tonnes) with its divisor.
 struct TWeightUnit {
     std::string_view Name = " Lbs";
     double Divisor = 1;

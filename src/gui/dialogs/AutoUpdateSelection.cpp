@@ -37,11 +37,14 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     L->addWidget(Proxy, 0, Qt::AlignLeft);
     L->addWidget(
         WrappedLabel("Label6", "How to check for automatic updates manually:", this, true));
-    L->addWidget(
-        WrappedLabel("Label3",
-                     "Select \"Check for updates\" located under the help menu in the main "
-                     "window.",
-                     this));
+    // The menu item is named as the Help menu shows it.
+    L->addWidget(WrappedLabel("Label3",
+                              "Select \"Check for Update\" located under the help menu in the "
+                              "main window.",
+                              this));
+    NoAddressNote = WrappedLabel("NoUpdateAddressNote", NoUpdateAddressText, this);
+    NoAddressNote->setVisible(false);
+    L->addWidget(NoAddressNote);
     L->addWidget(WrappedLabel("Label5", "Important Note:", this, true));
     L->addWidget(
         WrappedLabel("Label4",
@@ -56,6 +59,10 @@ TAutoUpdateSelection::TAutoUpdateSelection(QWidget* Parent) : QDialog(Parent) {
     L->addWidget(Close, 0, Qt::AlignRight);
     connect(Close, &QPushButton::clicked, this, &QDialog::accept);
     connect(Proxy, &TLink::clicked, this, &TAutoUpdateSelection::ProxyRequested);
+}
+
+void TAutoUpdateSelection::SetUpdateAddressSet(bool Set) {
+    NoAddressNote->setVisible(!Set);
 }
 
 bool TAutoUpdateSelection::AutoUpdateChosen() const {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QRadioButton;
 
 namespace dravent::gui {
@@ -13,6 +14,15 @@ class TAutoUpdateSelection : public QDialog {
 public:
     explicit TAutoUpdateSelection(QWidget* Parent = nullptr);
 
+    /// Said under the manual way while no update address is set: the menu item is disabled
+    /// then and no check, automatic or manual, asks anybody.
+    static constexpr const char* NoUpdateAddressText =
+        "No update address is set yet, so \"Check for Update\" is disabled and no automatic "
+        "check is made. It becomes available once an update address (UPDATEURL in the "
+        "program settings) is set.";
+    /// Shows or hides the note for a missing update address.
+    void SetUpdateAddressSet(bool Set);
+
     /// True when the user chose automatic update notification.
     bool AutoUpdateChosen() const;
 
@@ -23,6 +33,7 @@ signals:
 private:
     QRadioButton* R1 = nullptr;
     QRadioButton* R2 = nullptr;
+    QLabel* NoAddressNote = nullptr;
 };
 
 } // namespace dravent::gui

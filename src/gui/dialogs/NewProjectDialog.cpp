@@ -62,7 +62,7 @@ TNewProjectDialog::TNewProjectDialog(TShellServices& Shell, QWidget* Parent) : Q
     RightLayout->addWidget(WrappedLabel(
         "Label4", "Click start button to select project with multiple systems.", Right));
     RightLayout->addStretch();
-    auto* StartMulti = new QPushButton("&Start", Right);
+    auto* StartMulti = new QPushButton("Sta&rt", Right);
     StartMulti->setObjectName("BitBtn2");
     StartMulti->setAccessibleName("Start multi drive system project");
     RightLayout->addWidget(StartMulti, 0, Qt::AlignRight);

@@ -231,8 +231,15 @@ QWidget* TProgramSetupDialog::BuildPreferences() {
     auto* MeasurementLayout = new QVBoxLayout(Measurement);
     MeasurementLayout->addWidget(Metric);
     MeasurementLayout->addWidget(English);
-    connect(Metric, &QRadioButton::clicked, this, &TProgramSetupDialog::UseMetricUnits);
-    connect(English, &QRadioButton::clicked, this, &TProgramSetupDialog::UseEnglishUnits);
+    // On the change of state, so keys and screen readers switch the units as a click does.
+    connect(Metric, &QRadioButton::toggled, this, [this](bool On) {
+        if (On)
+            UseMetricUnits();
+    });
+    connect(English, &QRadioButton::toggled, this, [this](bool On) {
+        if (On)
+            UseEnglishUnits();
+    });
 
     auto* Url = new QLabel(QStringLiteral("<a href=\"proxy\">Use Proxy Server</a>"), Page);
     Url->setObjectName(QStringLiteral("Url"));
@@ -453,7 +460,7 @@ QWidget* TProgramSetupDialog::BuildReportLayout() {
     LogoFileN = new QLineEdit(Page);
     LogoFileN->setObjectName(QStringLiteral("LogoFileN"));
     auto* View = NewButton("VIEVLogo", QStringLiteral("&View / Select Company Logo"), Page);
-    auto* Clear = NewButton("ClearButton", QStringLiteral("&Clear"), Page);
+    auto* Clear = NewButton("ClearButton", QStringLiteral("Cl&ear"), Page);
     connect(View, &QPushButton::clicked, this, &TProgramSetupDialog::ChooseLogo);
     connect(Clear, &QPushButton::clicked, this, &TProgramSetupDialog::ClearLogo);
 
@@ -543,6 +550,7 @@ void TProgramSetupDialog::ShowChoices(const TSetupChoices& C) {
     L4->setChecked(C.AutoPowerUnit);
     L50->setChecked(C.AutoUpdateEnabled);
     (C.PowerInKw ? Kw : Hp)->setChecked(true);
+    UnitsMetric = C.MetricUnits; // showing the stored choice converts nothing
     (C.MetricUnits ? Metric : English)->setChecked(true);
     if (QAbstractButton* Button = CurrencyButtons->button(C.CurrencyMode))
         Button->setChecked(true);

@@ -4,7 +4,9 @@
 #include "formulas/FormulaFieldValidator.h"
 #include "platform/QtLocaleSeparators.h"
 #include "project/UserMessages.h"
+#include "util/NumberFormat.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -197,6 +199,13 @@ TFormulasDialog::TFormulasDialog(TFormulaUnits Units, TUserMessages& Messages,
     Pages->setAccessibleName(tr("Formula pages"));
     Layout->addWidget(Pages);
     BuildPages();
+    // What a range rule did, in words, under the pages; a screen reader hears it as an alert.
+    MessageLine = new QLabel(this);
+    MessageLine->setObjectName("FormulaMessage");
+    MessageLine->setTextFormat(Qt::PlainText);
+    MessageLine->setWordWrap(true);
+    MessageLine->setAccessibleName(tr("Message"));
+    Layout->addWidget(MessageLine);
 
     auto* Buttons = new QHBoxLayout;
     auto AddButton = [&](const char* Name, const QString& Text) {
@@ -232,8 +241,14 @@ void TFormulasDialog::BuildPages() {
             auto* Fields = new QGridLayout(Group);
             int Row = 0;
             for (const TFieldCaption& FieldCaption : GroupCaption.Fields) {
-                const QString Unit =
-                    Caption(Metric ? FieldCaption.MetricUnit : FieldCaption.EnglishUnit);
+                QString Unit = Caption(Metric ? FieldCaption.MetricUnit : FieldCaption.EnglishUnit);
+                // A field with a range says it where its unit would be ("0.10 - 1.00").
+                double Minimum = 0;
+                double Maximum = 0;
+                if (Unit.isEmpty() && FormulaFieldRange(FieldCaption.Field, Minimum, Maximum))
+                    Unit =
+                        QString::fromStdString(FormatNumber(2, Minimum, Calc.Separators()) + " - " +
+                                               FormatNumber(2, Maximum, Calc.Separators()));
                 auto* Label = new QLabel(Caption(FieldCaption.Caption), Group);
                 auto* Edit = new QLineEdit(Group);
                 Edit->setObjectName(FieldCaption.Name);
@@ -288,7 +303,9 @@ void TFormulasDialog::BuildPages() {
                 connect(AcChoices, &QButtonGroup::idClicked, this, &TFormulasDialog::SELACClick);
                 Fields->addWidget(Choice, Row++, 0, 1, 3);
             }
-            auto* Calculate = new QPushButton(tr("&Calculate"), Group);
+            // Several groups share a page: no Alt key, which could reach only one of them
+            // (Enter in a field runs its group's calculation instead).
+            auto* Calculate = new QPushButton(tr("Calculate"), Group);
             Calculate->setObjectName(QString("Calc") + ResultName(GroupCaption.Result));
             Calculate->setAccessibleDescription(Group->title());
             Calculate->setAutoDefault(false);
@@ -332,8 +349,13 @@ bool TFormulasDialog::eventFilter(QObject* Watched, QEvent* Event) {
             if (!Busy && Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
                 FieldExit(static_cast<TFormulaField>(I));
         } else if (Event->type() == QEvent::KeyPress) {
-            // The decimal key of the number pad types the locale's decimal separator.
             const auto* Key = static_cast<QKeyEvent*>(Event);
+            if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+                (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                FieldExit(static_cast<TFormulaField>(I));
+                return true;
+            }
+            // The decimal key of the number pad types the locale's decimal separator.
             if ((Key->modifiers() & Qt::KeypadModifier) &&
                 (Key->key() == Qt::Key_Period || Key->key() == Qt::Key_Comma)) {
                 Edits[I]->insert(QString(QChar(Calc.Separators().Decimal)));
@@ -387,6 +409,14 @@ void TFormulasDialog::HelpClick() {
 
 void TFormulasDialog::Apply(const TFormulaOutcome& Outcome) {
     Refresh();
+    const QString Message = QString::fromStdString(Outcome.Message);
+    if (MessageLine->text() != Message) {
+        MessageLine->setText(Message);
+        if (!Message.isEmpty()) {
+            QAccessibleEvent Alert(MessageLine, QAccessible::Alert);
+            QAccessible::updateAccessibility(&Alert);
+        }
+    }
     // The message box takes the focus; that is no field exit.
     const bool WasBusy = std::exchange(Busy, true);
     if (Outcome.Beep)

@@ -63,7 +63,8 @@ private:
     QComboBox* Pressure1 = nullptr;
     QComboBox* Pressure2 = nullptr;
     QButtonGroup* AcChoices = nullptr;
-    bool Busy = false; // showing texts or a message: focus changes are not field exits
+    QLabel* MessageLine = nullptr; // what the last range rule did, in words
+    bool Busy = false;             // showing texts or a message: focus changes are not field exits
 };
 
 /// "Useful Formulas (English Units)".

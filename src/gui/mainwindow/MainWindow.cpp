@@ -295,6 +295,7 @@ void TMainWindow::Timer1Timer() {
         AutoUpdate = AskAutoUpdate();
     } else {
         TAutoUpdateSelection Question(this);
+        Question.SetUpdateAddressSet(!Checker.Address().isEmpty());
         connect(&Question, &TAutoUpdateSelection::ProxyRequested, this,
                 [this] { ShowProgramSetup("ProxyForm"); });
         // Only "&Close" gives an answer; leaving otherwise keeps update checks off.

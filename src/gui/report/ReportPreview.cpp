@@ -2,6 +2,7 @@
 
 #include "report/ReportBuilder.h"
 #include "report/ReportPageView.h"
+#include "widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -121,6 +122,7 @@ TReportPreview::TReportPreview(TReportBuilder& Builder, QWidget* Parent)
 
     const int Em = fontMetrics().height();
     resize(Em * 60, Em * 48);
+    FitToScreen(this);           // Export and Close stay on the screen at any scaling
     ZoomBox->setCurrentIndex(3); // 100 %
     View->setZoom(1.0);
     showPage(0);

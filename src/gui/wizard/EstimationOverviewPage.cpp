@@ -71,7 +71,7 @@ TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, 
     ProjectButtons->setObjectName(QStringLiteral("pnlStp4_Over_Btns_Mult"));
     auto* MultRow = new QHBoxLayout(ProjectButtons);
     MultRow->setContentsMargins(0, 0, 0, 0);
-    QPushButton* Total = MakeButton("BitBtn14", QStringLiteral("&Payback Graph Total Project"));
+    QPushButton* Total = MakeButton("BitBtn14", QStringLiteral("Payback Graph &Total Project"));
     connect(Total, &QPushButton::clicked, this, &TEstimationOverviewPage::ProjectGraphRequested);
     MultRow->addWidget(Total);
     MultRow->addStretch(1);
@@ -126,7 +126,8 @@ QWidget* TEstimationOverviewPage::BuildTotals() {
         else
             Context.AddResultRow(G, Row++, QLatin1String(Caption), Name);
     }
-    G->addWidget(Context.MakeResultLabel("CmLabel"), Row++, 0, 1, 2);
+    // The cumulative/non-cumulative caption belongs to a payback table; the totals have none,
+    // so it is shown only with the table of System Calculation.
     G->setColumnStretch(1, 1);
     return Totals;
 }

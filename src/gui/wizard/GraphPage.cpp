@@ -29,8 +29,8 @@ const std::array<std::pair<const char*, int>, 6> GraphButtons = {{{"&Duty Cycle"
                                                                   {"&Payback", 1},
                                                                   {"Power &Required", 2},
                                                                   {"&Annual Energy Usage", 3},
-                                                                  {"Annual &Savings", 4},
-                                                                  {"&CO2 Emissions", 5}}};
+                                                                  {"Annual Sa&vings", 4},
+                                                                  {"CO&2 Emissions", 5}}};
 
 /// The payback axis starts at five years.
 constexpr int DefaultYearsItem = 4;

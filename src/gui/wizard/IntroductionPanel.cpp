@@ -16,7 +16,7 @@ namespace dravent::gui {
 TIntroductionPanel::TIntroductionPanel(QWidget* Parent) : QWidget(Parent) {
     setObjectName(QStringLiteral("ProjectPanel"));
     auto* Layout = new QVBoxLayout(this);
-    QLabel* Welcome = PlainLabel(QStringLiteral("Welcome to the Dravent"));
+    QLabel* Welcome = PlainLabel(QStringLiteral("Welcome to Dravent"));
     Welcome->setObjectName(QStringLiteral("Label6"));
     QFont Big = Welcome->font();
     Big.setPointSizeF(Big.pointSizeF() * 1.5);

@@ -430,6 +430,7 @@ void TProjectWizard::GoToNextStep() {
     if (StepTabs->currentIndex() != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    FocusFirstField();
 }
 
 void TProjectWizard::GoToPreviousStep() {
@@ -452,6 +453,7 @@ void TProjectWizard::GoToPreviousStep() {
     if (StepTabs->currentIndex() != SystemsStep)
         ShowProjectOrEditor();
     UpdateStepButtons();
+    FocusFirstField();
 }
 
 void TProjectWizard::StepTabChanged(int Index) {
@@ -473,6 +475,7 @@ void TProjectWizard::StepTabChanged(int Index) {
         ShowProjectOrEditor();
     UpdateStepButtons();
     Undo->Record();
+    FocusFirstField();
 }
 
 bool TProjectWizard::LeaveSystemEditor() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+class QKeyEvent;
 class QTabWidget;
 
 namespace dravent {
@@ -138,7 +139,14 @@ signals:
     /// The user changed the project name (the main window's status panels show it).
     void ProjectNameEdited(const QString& Name);
 
+protected:
+    /// Enter runs the shown default button ("&Continue", "&Update System", "&Add System")
+    /// after the field being edited took its value; on a focused button it presses that one.
+    void keyPressEvent(QKeyEvent* Event) override;
+
 private:
+    /// Gives the focus to the first field of the shown step (after a step change).
+    void FocusFirstField();
     /// What a check does when a multi-system project has no systems.
     enum class TNoSystems { Quiet, Tell, OfferToAdd };
     /// The steps by their tab index.

@@ -73,10 +73,15 @@ void TSystemEditorPage::ConnectChoices() {
             [this] { Context.Edit([](TSystemEditor& E) { E.BypassOptionChanged(); }); });
     connect(IncentiveUnit, &QComboBox::activated, this,
             [this] { Context.Edit([](TSystemEditor& E) { E.IncentiveUnitChange(); }); });
-    connect(HoursDaysAndWeeks, &QRadioButton::clicked, this,
-            [this] { ShowHoursEntry(THoursEntry::DaysAndWeeks); });
-    connect(HoursPerYear, &QRadioButton::clicked, this,
-            [this] { ShowHoursEntry(THoursEntry::PerYear); });
+    // On the change of state, so that keys and screen readers switch the fields as a click does.
+    connect(HoursDaysAndWeeks, &QRadioButton::toggled, this, [this](bool On) {
+        if (On)
+            ShowHoursEntry(THoursEntry::DaysAndWeeks);
+    });
+    connect(HoursPerYear, &QRadioButton::toggled, this, [this](bool On) {
+        if (On)
+            ShowHoursEntry(THoursEntry::PerYear);
+    });
 }
 
 QWidget* TSystemEditorPage::BuildSystemBox() {

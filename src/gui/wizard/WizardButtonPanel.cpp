@@ -30,7 +30,7 @@ TWizardButtonPanel::TWizardButtonPanel(QWidget* Parent) : QWidget(Parent) {
 
     HelpBar = Bar("ButtonPanel2");
     Button("HelpButton", QStringLiteral("&Help"), &TWizardButtonPanel::HelpRequested);
-    Button("CalculatorButton", QStringLiteral("&Calculator"),
+    Button("CalculatorButton", QStringLiteral("Ca&lculator"),
            &TWizardButtonPanel::CalculatorRequested);
     Row->addStretch(1);
 
@@ -43,14 +43,14 @@ TWizardButtonPanel::TWizardButtonPanel(QWidget* Parent) : QWidget(Parent) {
     CloseButton->setToolTip(QStringLiteral("Close active project"));
 
     AddSystemBar = Bar("pnlAddSystemButtons");
-    Button("bibAddSystem", QStringLiteral("&Add System"),
-           &TWizardButtonPanel::SaveNewSystemRequested);
+    AddSystemButton = Button("bibAddSystem", QStringLiteral("&Add System"),
+                             &TWizardButtonPanel::SaveNewSystemRequested);
     Button("AddSystemGoBack", QStringLiteral("&Go Back"),
            &TWizardButtonPanel::CancelNewSystemRequested);
 
     UpdateSystemBar = Bar("pnlUpdateSystemButtons");
-    Button("bibUpdateSystem", QStringLiteral("&Update System"),
-           &TWizardButtonPanel::SaveEditedSystemRequested);
+    UpdateSystemButton = Button("bibUpdateSystem", QStringLiteral("&Update System"),
+                                &TWizardButtonPanel::SaveEditedSystemRequested);
     Button("BitBtn11", QStringLiteral("&Go Back"), &TWizardButtonPanel::CancelSystemEditRequested);
 
     OverviewBar = Bar("ButtonPanelOverview");
@@ -69,6 +69,16 @@ void TWizardButtonPanel::ShowBar(TButtonBar Bar) {
 void TWizardButtonPanel::ShowStepButton(TStepButton Button) {
     ShownStepButton.Show(
         Button, {{CloseButton, TStepButton::Close}, {ContinueButton, TStepButton::Continue}});
+}
+
+QPushButton* TWizardButtonPanel::DefaultButton() const {
+    if (ShownBar == TButtonBar::Standard)
+        return ShownStepButton == TStepButton::Continue ? ContinueButton : nullptr;
+    if (ShownBar == TButtonBar::AddSystem)
+        return AddSystemButton;
+    if (ShownBar == TButtonBar::UpdateSystem)
+        return UpdateSystemButton;
+    return nullptr;
 }
 
 void TWizardButtonPanel::ShowHelpBar(bool Shown) {

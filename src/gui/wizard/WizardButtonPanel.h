@@ -18,7 +18,7 @@ enum class TButtonBar {
 /// The last button of the standard bar.
 enum class TStepButton { Close, Continue };
 
-/// The row under the steps: "&Help" and "&Calculator" on the left, one of the button bars
+/// The row under the steps: "&Help" and "Ca&lculator" on the left, one of the button bars
 /// on the right. Each bar and button remembers what it shows; showing it again does nothing.
 class TWizardButtonPanel : public QWidget {
     Q_OBJECT
@@ -29,6 +29,9 @@ public:
     void ShowStepButton(TStepButton Button);
     void ShowHelpBar(bool Shown);
     TButtonBar Bar() const { return *ShownBar; }
+    /// The button Enter runs: "&Continue", "&Update System" or "&Add System" as shown, else
+    /// none (the last step's "&Close" and the overview's bar are left to their own keys).
+    QPushButton* DefaultButton() const;
 
 signals:
     void HelpRequested();
@@ -50,6 +53,8 @@ private:
     QWidget* OverviewBar = nullptr;
     QPushButton* ContinueButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    QPushButton* AddSystemButton = nullptr;
+    QPushButton* UpdateSystemButton = nullptr;
     TShownMode<TButtonBar> ShownBar;
     TShownMode<TStepButton> ShownStepButton;
     TShownMode<bool> HelpBarShown;

@@ -111,8 +111,10 @@ QLabel* TWizardContext::MakeResultLabel(std::string_view Name, const QString& Ac
     QLabel* Label = PlainLabel(QString());
     Label->setObjectName(Q(Name));
     Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A screen reader reads the value (the label's text) with its caption as description; a
+    // fixed name would hide the value.
     if (!AccessibleName.isEmpty())
-        Label->setAccessibleName(AccessibleName);
+        Label->setAccessibleDescription(AccessibleName);
     ResultLabels.emplace(std::string(Name), Label);
     return Label;
 }

@@ -238,6 +238,58 @@ TEST(FormulasCalculatorTest, RangeRulesOnLeavingAField) {
     }
 }
 
+TEST(FormulasCalculatorTest, RangeRulesSayWhatTheyDidInWords) {
+    struct Case {
+        F Field;
+        const char* Typed;
+        const char* Message;
+    };
+    const std::vector<Case> Cases = {
+        {F::PUMPEFF1, "75", "Pump Efficiency: 75 is above the maximum 1.00, set to 1.00"},
+        {F::PUMPEFF1, "0", "Pump Efficiency: 0 is below the minimum 0.10, set to 0.10"},
+        {F::PUMPEFF1, "-5", "Pump Efficiency: -5 is below the minimum 0.10, set to 0.10"},
+        {F::PUMPEFF1, "abc", "Pump Efficiency: \"abc\" is not a number, set to 0.10"},
+        {F::PUMPEFF1, "", "Pump Efficiency: the field is empty, set to 0.10"},
+        {F::PUMPEFF1, "0.75", ""},
+        {F::FANEFF1, "2", "Fan Efficiency: 2 is above the maximum 1.00, set to 1.00"},
+        {F::PF5, "0.05", "Power Factor: 0.05 is below the minimum 0.10, set to 0.10"},
+        {F::SPEED2, "0", "Speed: 0 must be above 0, set to 1.00"},
+        {F::POLES, "3", "Number of Motor Poles: 3 is not an even number of at least 2, set to 4"},
+        {F::GPM, "twelve", "Flow: \"twelve\" is not a number, set to 0.00"},
+        {F::GPM, "1.6667", ""}, // taken as shown, no rule broken
+    };
+    for (const Case& C : Cases) {
+        TFormulasCalculator Calculator(English);
+        Calculator.SetFieldText(C.Field, C.Typed);
+        const TFormulaOutcome Outcome = Calculator.LeaveField(C.Field);
+        EXPECT_EQ(Outcome.Message, C.Message) << C.Typed;
+        EXPECT_EQ(Outcome.Beep, *C.Message != '\0') << C.Typed;
+    }
+}
+
+TEST(FormulasCalculatorTest, ResultsFollowFromTheInputsAsShown) {
+    // 1.6667 m3/min is shown as 1.67: the result is that of 1.67, whatever was typed.
+    auto Pump = [](const char* Flow) {
+        TFormulasCalculator Calculator(Metric);
+        Calculator.SetFieldText(F::GPM, Flow);
+        Calculator.SetFieldText(F::PUMPPRES, "100");
+        Calculator.SetFieldText(F::GRAVITY1, "1");
+        Calculator.SetFieldText(F::PUMPEFF1, "0.7");
+        Calculator.SetPumpPressureUnit(2);
+        Calculator.LeaveField(F::GPM);
+        EXPECT_EQ(Calculator.FieldText(F::GPM), "1.67");
+        return Calculator.ResultText(R::PUMPHP);
+    };
+    EXPECT_EQ(Pump("1.6667"), Pump("1.67"));
+    // Metres of water head: 10.197 m is 100 kPa of water.
+    TFormulasCalculator Metres(Metric);
+    for (const auto& [Field, Text] : std::vector<std::pair<F, const char*>>{
+             {F::GPM, "1.67"}, {F::PUMPPRES, "10.20"}, {F::GRAVITY1, "1"}, {F::PUMPEFF1, "0.7"}})
+        Metres.SetFieldText(Field, Text);
+    Metres.SetPumpPressureUnit(4);
+    EXPECT_EQ(Metres.ResultText(R::PUMPHP), Pump("1.67"));
+}
+
 TEST(FormulasCalculatorTest, PolesBecomeAnEvenNumberOfAtLeastTwo) {
     const std::vector<std::pair<const char*, const char*>> Cases = {
         {"3", "4"}, {"99", "98"}, {"0", "2"}, {"1", "2"}, {"", "2"}, {"6", "6"}, {"7", "8"}};
@@ -246,7 +298,10 @@ TEST(FormulasCalculatorTest, PolesBecomeAnEvenNumberOfAtLeastTwo) {
         Calculator.SetFieldText(F::POLES, Typed);
         const TFormulaOutcome Outcome = Calculator.LeaveField(F::POLES);
         EXPECT_EQ(Calculator.FieldText(F::POLES), Kept) << Typed;
-        EXPECT_FALSE(Outcome.Beep);
+        // A changed number is said in words; an empty field quietly shows the least.
+        const bool Changed = std::string(Typed) != Kept && *Typed != '\0';
+        EXPECT_EQ(Outcome.Beep, Changed) << Typed;
+        EXPECT_EQ(Outcome.Message.empty(), !Changed) << Typed;
     }
     TFormulasCalculator Calculator(English);
     Calculator.SetFieldText(F::FREQ, "60");
@@ -286,7 +341,8 @@ TEST(FormulasCalculatorTest, CalculationsStoreWhatTheyReadAndRewriteTheFields) {
     Calculator.SetFieldText(F::SPEED1, "twelve");
     Calculator.SetFieldText(F::TRQ2, "7"); // another group: not read yet
     Calculator.LeaveField(F::TRQ1);
-    EXPECT_DOUBLE_EQ(Calculator.StoredValue(F::TRQ1), 1234.567);
+    // The value is taken as the field shows it.
+    EXPECT_DOUBLE_EQ(Calculator.StoredValue(F::TRQ1), 1234.57);
     EXPECT_EQ(Calculator.FieldText(F::TRQ1), "1,234.57");
     EXPECT_EQ(Calculator.FieldText(F::SPEED1), "0.00");
     EXPECT_EQ(Calculator.StoredValue(F::TRQ2), 0);
@@ -332,9 +388,12 @@ TEST(FormulasCalculatorTest, ChoicesOfEachTwin) {
     TFormulasCalculator Metric_(Metric);
     const std::vector<std::string> MetricPressures = {"cm wg", "Pa", "kPa", "mBar"};
     EXPECT_EQ(Metric_.FanPressureItems(), MetricPressures);
-    EXPECT_EQ(Metric_.PumpPressureItems(), MetricPressures);
+    EXPECT_EQ(Metric_.PumpPressureItems(),
+              (std::vector<std::string>{"cm wg", "Pa", "kPa", "mBar", "Water Head in metres"}));
     Metric_.SetPumpPressureUnit(3);
     EXPECT_EQ(Metric_.PumpPressureUnit(), 3);
+    Metric_.SetFanPressureUnit(4); // metres of head are for pumps only
+    EXPECT_EQ(Metric_.FanPressureUnit(), 0);
     Metric_.SetFanPressureUnit(-1);
     EXPECT_EQ(Metric_.FanPressureUnit(), 0);
 }

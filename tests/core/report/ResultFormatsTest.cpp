@@ -54,8 +54,8 @@ TEST(ResultFormats, Co2UnitSwitchesToTonsAboveOneTon) {
         const char* Unit;
         double Divisor;
     } Cases[] = {
-        {2000.0, false, " Lbs", 1}, {2000.01, false, " Ton(s)", 2000},
-        {1000.0, true, " Kg", 1},   {1000.01, true, " Ton(s)", 1000},
+        {2000.0, false, " Lbs", 1}, {2000.01, false, " Ton(s)/US", 2000},
+        {1000.0, true, " Kg", 1},   {1000.01, true, " Ton(s)/Metric", 1000},
         {1500.0, false, " Lbs", 1}, // above a metric ton, not above an English one
     };
     for (const Case& C : Cases) {
@@ -64,8 +64,8 @@ TEST(ResultFormats, Co2UnitSwitchesToTonsAboveOneTon) {
         EXPECT_EQ(Unit.Divisor, C.Divisor) << C.Deciding << C.Metric;
     }
     EXPECT_EQ(FormatCo2(1234.567, ChooseCo2Unit(10, false), English), "1,234.57 Lbs");
-    EXPECT_EQ(FormatCo2(5000, ChooseCo2Unit(5000, false), English), "2.50 Ton(s)");
-    EXPECT_EQ(FormatCo2(-2500000, ChooseCo2Unit(3000, true), English), "-2,500.00 Ton(s)");
+    EXPECT_EQ(FormatCo2(5000, ChooseCo2Unit(5000, false), English), "2.50 Ton(s)/US");
+    EXPECT_EQ(FormatCo2(-2500000, ChooseCo2Unit(3000, true), English), "-2,500.00 Ton(s)/Metric");
 
     // The figure is rounded as a single: 199,912.319 is the single 199,912.3125 and
     // 5,432,109.87 lbs are 2,716.054935 tons, the single 2,716.05493 read as 2,716.055.
@@ -77,8 +77,8 @@ TEST(ResultFormats, Co2UnitSwitchesToTonsAboveOneTon) {
     } Singles[] = {
         {199912.319, ChooseCo2Unit(10, false), English, "199,912.31 Lbs"},
         {199912.319, ChooseCo2Unit(10, false), German, "199.912,31 Lbs"},
-        {5432109.87, ChooseCo2Unit(5432109.87, false), English, "2,716.06 Ton(s)"},
-        {-5432109.87, ChooseCo2Unit(5432109.87, false), German, "-2.716,06 Ton(s)"},
+        {5432109.87, ChooseCo2Unit(5432109.87, false), English, "2,716.06 Ton(s)/US"},
+        {-5432109.87, ChooseCo2Unit(5432109.87, false), German, "-2.716,06 Ton(s)/US"},
     };
     for (const auto& C : Singles)
         EXPECT_EQ(FormatCo2(C.Value, C.Unit, C.Separators), C.Text) << C.Value;
@@ -129,7 +129,7 @@ TEST(ResultFormats, NonFiniteAndHugeResults) {
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(FormatMoney("$", Inf, English), "$ -");
     EXPECT_EQ(FormatMoney("$", NaN, English), "$ -");
-    EXPECT_EQ(FormatCo2(Inf, ChooseCo2Unit(Inf, false), English), "- Ton(s)");
+    EXPECT_EQ(FormatCo2(Inf, ChooseCo2Unit(Inf, false), English), "- Ton(s)/US");
     EXPECT_EQ(FormatPlainValue(Inf, "$", "per kW"), "$ - per kW");
     EXPECT_EQ(FormatMoney("$", 104645423202, English), "$ 104,645,423,202");
     EXPECT_EQ(FormatMoney("$", 999999999999999, English), "$ 999,999,999,999,999");

@@ -256,7 +256,7 @@ TEST_F(ShowSystemResultsTest, Co2GroupSwitchesToTonsAboveOneTon) {
     for (const char* L : Group)
         EXPECT_NE(Label(L).find(" Ton(s)"), std::string::npos) << L << ": " << Label(L);
     EXPECT_EQ(Label("Present_Co2"),
-              FormatCo2(System(1).GetAnnualCo2(3), TWeightUnit{" Ton(s)", 2000}, {}));
+              FormatCo2(System(1).GetAnnualCo2(3), TWeightUnit{" Ton(s)/US", 2000}, {}));
     ASSERT_TRUE(Show(2));
     ASSERT_GT(System(2).GetTotalAnnualCo2(3), 2000);
     for (const char* L : Group)
@@ -266,7 +266,7 @@ TEST_F(ShowSystemResultsTest, Co2GroupSwitchesToTonsAboveOneTon) {
     State->MetricUnits = true;
     ASSERT_TRUE(Show(1));
     EXPECT_EQ(Label("Co2_Saved"),
-              FormatCo2(System(1).GetCo2Savings(3), TWeightUnit{" Ton(s)", 1000}, {}));
+              FormatCo2(System(1).GetCo2Savings(3), TWeightUnit{" Ton(s)/Metric", 1000}, {}));
     ASSERT_TRUE(Show(2));
     EXPECT_NE(Label("Present_Co2").find(" Kg"), std::string::npos);
 }
@@ -298,6 +298,6 @@ TEST_F(ShowSystemResultsTest, CommaDecimalLocale) {
     EXPECT_EQ(Label("lblStp3_ProjMgmt_MotrPowr_Valu"), "7.5 HP");
     EXPECT_NE(Label("Co2LabelMain").find("Coal at 0,705 of CO2/Lbs"), std::string::npos);
     EXPECT_TRUE(
-        std::regex_match(Label("Present_Co2"), std::regex(R"(\d{1,3}(\.\d{3})*,\d\d Ton\(s\))")))
+        std::regex_match(Label("Present_Co2"), std::regex(R"(\d{1,3}(\.\d{3})*,\d\d Ton\(s\)/US)")))
         << Label("Present_Co2");
 }

@@ -151,7 +151,8 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
     EXPECT_TRUE(S.MetricUnits);
     EXPECT_TRUE(S.Analysis.GetPowerInKw());
     EXPECT_EQ(S.CurrencySymbol, "\xC2\xA3");
-    EXPECT_DOUBLE_EQ(S.Analysis.GetCoalFactor(), 0.32);
+    // The same quantity as 0.705 lb/kWh, not its three-decimal text.
+    EXPECT_DOUBLE_EQ(S.Analysis.GetCoalFactor(), 0.705 * 0.45359237);
     EXPECT_FLOAT_EQ(S.Catalogue.GetValue(39), 0.32f);
     EXPECT_EQ(R->Session.Curves.GetFlowControlName(SettingKind::Custom1), "Bypass");
     EXPECT_EQ(R->Find<QLabel>("WeightLabel")->text(), "Kg");

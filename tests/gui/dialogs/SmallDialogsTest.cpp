@@ -7,7 +7,9 @@
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "report/ProjectSummary.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,4 +75,19 @@ TEST(SmallDialogs, FirstRunQuestionDefaultsToNo) {
     EXPECT_FALSE(D.AutoUpdateChosen());
     D.findChild<QRadioButton*>("R1")->setChecked(true);
     EXPECT_TRUE(D.AutoUpdateChosen());
+}
+
+TEST(SmallDialogs, FirstRunTextNamesTheMenuItemAndWhyItIsDisabled) {
+    MainWindowFixture F; // no update address is set
+    auto* Item = F.Form->findChild<QAction*>("dxBarButton3");
+    ASSERT_NE(Item, nullptr);
+    const QString MenuText = Item->text().remove('&');
+    gui::TAutoUpdateSelection D;
+    EXPECT_TRUE(D.findChild<QLabel*>("Label3")->text().contains('"' + MenuText + '"'));
+    auto* Note = D.findChild<QLabel*>("NoUpdateAddressNote");
+    D.SetUpdateAddressSet(false);
+    EXPECT_TRUE(Note->isVisibleTo(&D));
+    EXPECT_TRUE(Note->text().contains('"' + MenuText + "\" is disabled"));
+    D.SetUpdateAddressSet(true);
+    EXPECT_FALSE(Note->isVisibleTo(&D));
 }

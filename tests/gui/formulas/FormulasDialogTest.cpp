@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                    -1,
                    "SPD",
                    "1,800.00  RPM",
-                   0,
+                   1, // said in words, with a beep
                    {{"POLES", "4"}}},
         FormulaRow{"Poles99Become98",
                    {{"FREQ", "50"}, {"POLES", "99"}},
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                    -1,
                    "SPD",
                    "61.22  RPM",
-                   0,
+                   1, // said in words, with a beep
                    {{"POLES", "98"}}},
         FormulaRow{"Poles0Become2",
                    {{"FREQ", "50"}, {"POLES", "0"}},
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                    -1,
                    "SPD",
                    "3,000.00  RPM",
-                   0,
+                   1, // said in words, with a beep
                    {{"POLES", "2"}}},
         FormulaRow{
             "Slip", {{"SYNCSPEED", "1800"}, {"FULLSPEED", "1750"}}, -1, -1, -1, "SLIP", "2.78 %"},
@@ -476,6 +476,33 @@ TEST_F(FormulasDialogTest, EveryControlIsNamedForScreenReaders) {
         });
         EXPECT_EQ(Described, qsizetype(FormulaResultCount));
     }
+}
+
+TEST_F(FormulasDialogTest, RangeRulesAreSaidInWordsAndEnterCalculates) {
+    Open(false);
+    auto& Efficiency = Find<QLineEdit>("PUMPEFF1");
+    Focus(Efficiency);
+    Efficiency.selectAll();
+    Type(Efficiency, "75");
+    QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(&Efficiency, &Enter);
+    EXPECT_EQ(Efficiency.text(), "1.00");
+    EXPECT_EQ(Find<QLabel>("FormulaMessage").text(),
+              "Pump Efficiency: 75 is above the maximum 1.00, set to 1.00");
+    EXPECT_EQ(Messages.Beeps, 1);
+    // The range is written beside each efficiency and read with its name.
+    EXPECT_EQ(Efficiency.accessibleName(), "Pump Efficiency (0.10 - 1.00)");
+    EXPECT_EQ(Find<QLineEdit>("EFF5").accessibleName(), "Efficiency (0.10 - 1.00)");
+    // The next accepted field clears the message.
+    Focus(Find<QLineEdit>("GPM"));
+    Focus(Find<QLineEdit>("GRAVITY1"));
+    EXPECT_EQ(Find<QLabel>("FormulaMessage").text(), "");
+}
+
+TEST_F(FormulasDialogTest, MetricPumpPressureOffersMetresOfHead) {
+    Open(true);
+    EXPECT_EQ(Find<QComboBox>("PRESSURE2").findText("Water Head in metres"), 4);
+    EXPECT_EQ(Find<QComboBox>("PRESSURE1").findText("Water Head in metres"), -1);
 }
 
 } // namespace

@@ -384,3 +384,17 @@ TEST_F(WizardTest, UserChangesOfTheUtilityPageMarkTheProjectModified) {
     Check("utility", [this] { Edit("UtilityName")->insert("x"); });
     Check("customer", [this] { Edit("CityFor")->insert("x"); });
 }
+
+TEST_F(WizardTest, OverviewShowsNoTableCaptionAndTheWelcomeNamesTheProgram) {
+    Open(Example("central-plant.ODVProj"));
+    auto* Overview = Form.findChild<QWidget*>("pnlStp4_Over");
+    ASSERT_NE(Overview, nullptr);
+    for (const QLabel* Label : Overview->findChildren<QLabel*>())
+        EXPECT_FALSE(Label->text().contains("Zero-crossing")) << Label->objectName().toStdString();
+    // The caption stays with the payback table of System Calculation.
+    EXPECT_NE(Form.findChild<QLabel*>("CmLabel2"), nullptr);
+    bool Welcome = false;
+    for (const QLabel* Label : Form.findChildren<QLabel*>())
+        Welcome = Welcome || Label->text() == "Welcome to Dravent";
+    EXPECT_TRUE(Welcome);
+}

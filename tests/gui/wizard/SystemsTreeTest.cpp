@@ -271,6 +271,8 @@ TEST_F(SystemsTreeTest, ResultsPagesShowTheTextsOfTheCommandLine) {
         for (std::string Line; std::getline(Lines, Line);) {
             const auto Tab = Line.find('\t');
             const std::string Name = Line.substr(0, Tab);
+            if (Name == "CmLabel")
+                continue; // the caption of a payback table; the overview shows no table
             const auto* Label = Form.findChild<QLabel*>(QString::fromStdString(Name));
             ASSERT_NE(Label, nullptr) << Name;
             if (Name.rfind("lblApplTypeAggr_", 0) == 0)
