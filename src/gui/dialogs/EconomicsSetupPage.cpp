@@ -25,8 +25,9 @@ TEconomicsSetupPage::TEconomicsSetupPage(TUserMessages& Messages, QWidget* Paren
     Layout->addStretch(1);
 }
 
-void TEconomicsSetupPage::ShowDefaults(TSettingsStore& Settings) {
+void TEconomicsSetupPage::ShowDefaults(TSettingsStore& Settings, const QString& CurrencySymbol) {
     Inputs->SetInputs(LoadEconomicsDefaults(Settings));
+    Inputs->SetCurrencySymbol(CurrencySymbol);
 }
 
 void TEconomicsSetupPage::StoreDefaults(TSettingsStore& Settings, TProjectState& State) {

@@ -20,8 +20,8 @@ class TEconomicsSetupPage : public QWidget {
 public:
     explicit TEconomicsSetupPage(TUserMessages& Messages, QWidget* Parent = nullptr);
 
-    /// The defaults the settings hold.
-    void ShowDefaults(TSettingsStore& Settings);
+    /// The defaults the settings hold; the maintenance change in `CurrencySymbol`.
+    void ShowDefaults(TSettingsStore& Settings, const QString& CurrencySymbol);
     /// The page's values become the defaults (the dialog's OK): in the settings and as the
     /// defaults the open project is compared with when it is saved.
     void StoreDefaults(TSettingsStore& Settings, TProjectState& State);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,8 +81,9 @@ TGridRegionDialog::TGridRegionDialog(const TGridRegionTable& Table, bool Metric,
             Rows->item(Row, CodeColumn)->setData(Qt::UserRole + 1, static_cast<int>(Rate.Basis));
         }
     }
+    Rows->setWordWrap(false);
     Rows->resizeColumnsToContents();
-    Rows->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    Rows->horizontalHeader()->setStretchLastSection(true);
     Layout->addWidget(Rows, 1);
 
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -98,8 +100,13 @@ TGridRegionDialog::TGridRegionDialog(const TGridRegionTable& Table, bool Metric,
     });
     connect(Search, &QLineEdit::textChanged, this, &TGridRegionDialog::Filter);
     Layout->addWidget(Buttons);
-    const QFontMetrics& M = fontMetrics();
-    resize(M.averageCharWidth() * 100, M.height() * 30);
+    // Every column shows whole: the list is as wide as its columns (within the screen).
+    int Width = 2 * Rows->frameWidth() + Rows->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Rows->columnCount(); ++c)
+        Width += Rows->columnWidth(c);
+    const QMargins M = Layout->contentsMargins();
+    setMinimumWidth(Width + M.left() + M.right());
+    resize(minimumWidth(), fontMetrics().height() * 30);
 }
 
 void TGridRegionDialog::Filter(const QString& Text) {

@@ -528,7 +528,7 @@ void TProgramSetupDialog::FormShow() {
     Units->setEnabled(Free);
     Currency->setEnabled(Free);
     ShowChoices(Setup.Current(Separators));
-    EconomicsPage->ShowDefaults(Session.Reg);
+    EconomicsPage->ShowDefaults(Session.Reg, Q(Session.State.CurrencySymbol));
     Session.Curves.ApplyAll(CurveSource::Show);
 }
 
