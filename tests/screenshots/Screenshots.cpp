@@ -2,6 +2,7 @@
 // (scripts/screenshots.sh starts a virtual one). Argument: the output folder.
 #include "dialogs/AboutBox.h"
 #include "dialogs/AutoUpdateSelection.h"
+#include "dialogs/GridRegionDialog.h"
 #include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
@@ -91,11 +92,15 @@ int main(int argc, char** argv) {
     TProgramSetupDialog& Setup = Form.SetupDialog();
     Setup.ReloadSettings();
     for (const char* Page : {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
-                             "ctsCarbonFootprint", "ctsReportLayout"}) {
+                             "ctsCarbonFootprint", "ctsReportLayout", "ctsEconomics"}) {
         Setup.ShowPage(Page);
         Shoot(Setup, QStringLiteral("setup-") + Page);
     }
     Shoot(Setup.ProxyForm(), "proxy");
+    gui::TGridRegionDialog Regions(Setup.GridRegions(), false, Setup.LocaleSeparators(), &Setup);
+    Regions.Filter(QStringLiteral("S"));
+    Regions.SelectRegion(QStringLiteral("SRSO"), TGridBasis::NonBaseload);
+    Shoot(Regions, "grid-regions");
     TReportFieldSource::BuildOpenedSystemOrder(Session.State);
     TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard.Values(), {}), Form);
     Shoot(Info, "project-information");

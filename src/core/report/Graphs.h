@@ -34,6 +34,10 @@ struct TGraphSet {
     TChartData Co2Chart;
     TChartData PaybackChart2;
     TChartData chtDutyCycle;
+    /// "Cumulative Discounted Cash Flow" of the system and of the project
+    /// (report/EconomicsCharts.h); the callers that show economics fill them.
+    TChartData EconomicsChart1;
+    TChartData EconomicsChart2;
 
     /// The graph written to picture file 1..7; null for other numbers.
     const TChartData* ByPictureNumber(int Number) const;

@@ -1,4 +1,8 @@
 #include "dialogs/ProgramSetupDialog.h"
+
+#include "dialogs/EconomicsSetupPage.h"
+#include "dialogs/GridRegionDialog.h"
+#include "platform/GridRegionFolders.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/CompanyLogoDialog.h"
@@ -132,6 +136,8 @@ TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M
     PageControl1->addTab(BuildCustomEfficiency(), QStringLiteral("Custom Efficiency"));
     PageControl1->addTab(BuildCarbonFootprint(), QStringLiteral("Carbon Footprint"));
     PageControl1->addTab(BuildReportLayout(), QStringLiteral("Report Layout"));
+    EconomicsPage = new TEconomicsSetupPage(Messages);
+    PageControl1->addTab(EconomicsPage, QStringLiteral("Economics"));
 
     auto* GoBack = NewButton("GoBack_Button", QStringLiteral("&Go Back"), this);
     auto* Next = NewButton("NextButton", QStringLiteral("&Next Page"), this);
@@ -436,11 +442,22 @@ QWidget* TProgramSetupDialog::BuildCarbonFootprint() {
     auto* Reset = NewButton("bibCrbnFtpr_Rset", QStringLiteral("&Reset"), Page);
     Reset->setAccessibleDescription(QStringLiteral("Restores the default CO2 factors"));
     connect(Reset, &QPushButton::clicked, this, &TProgramSetupDialog::ResetCarbonFootprint);
+    auto* Regions = NewButton("bibCrbnFtpr_Grid", QStringLiteral("&Grid Region..."), Page);
+    connect(Regions, &QPushButton::clicked, this, &TProgramSetupDialog::ShowGridRegions);
+    // A factor typed by hand is no longer the region's.
+    connect(FactorEdits[0], &QLineEdit::textEdited, this, [this] {
+        if (Region)
+            Region = TGridRegionChoice{};
+    });
 
     auto* Layout = new QVBoxLayout(Page);
     Layout->addWidget(Heading);
     Layout->addLayout(Grid);
-    Layout->addWidget(Reset, 0, Qt::AlignLeft);
+    auto* ButtonsRow = new QHBoxLayout;
+    ButtonsRow->addWidget(Reset);
+    ButtonsRow->addWidget(Regions);
+    ButtonsRow->addStretch();
+    Layout->addLayout(ButtonsRow);
     Layout->addWidget(
         NewLabel(QStringLiteral("Weight unit based on selection in preferences."), Page));
     auto* Source = NewLabel(QStringLiteral("Carbon emissions default conversion data is based on "
@@ -518,6 +535,7 @@ void TProgramSetupDialog::FormShow() {
     Units->setEnabled(Free);
     Currency->setEnabled(Free);
     ShowChoices(Setup.Current(Separators));
+    EconomicsPage->ShowDefaults(Session.Reg, Q(Session.State.CurrencySymbol));
     Session.Curves.ApplyAll(CurveSource::Show);
 }
 
@@ -572,6 +590,7 @@ void TProgramSetupDialog::ShowChoices(const TSetupChoices& C) {
     ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         FactorEdits[i]->setText(Q(C.Factors[i]));
+    Region = C.GridRegion;
     UnitsMetric = C.MetricUnits;
     ShowWeightLabel(UnitsMetric);
 }
@@ -601,11 +620,13 @@ TSetupChoices TProgramSetupDialog::Choices() const {
     C.CarbonFootprintTitle = S(CfpDes->text());
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         C.Factors[i] = S(FactorEdits[i]->text());
+    C.GridRegion = Region;
     return C;
 }
 
 bool TProgramSetupDialog::StoreChoices() {
     Setup.StoreChoices(Choices(), Separators);
+    EconomicsPage->StoreDefaults(Session.Reg, Session.State);
     UnitsMetric = Session.State.MetricUnits;
     ShowWeightLabel(UnitsMetric);
     emit SettingsSaved();
@@ -649,6 +670,10 @@ void TProgramSetupDialog::ConvertFactors(bool ToMetric) {
         FactorEdits[i]->setText(Q(Out.Text));
         Beep = Beep || Out.Beep;
     }
+    // A region's factor is taken from its table rather than converted from the text.
+    if (Region && Region->Chosen())
+        if (auto Text = GridRegionFactorText(GridRegions(), *Region, ToMetric, Separators))
+            FactorEdits[0]->setText(Q(*Text));
     if (Beep)
         Messages.Beep();
 }
@@ -707,6 +732,39 @@ void TProgramSetupDialog::ClearLogo() {
 
 void TProgramSetupDialog::ShowProxySettings() {
     Proxy->exec();
+}
+
+const TGridRegionTable& TProgramSetupDialog::GridRegions() {
+    if (!RegionTable) {
+        TGridRegionLoad Load = LoadProgramGridRegions();
+        for (const std::string& Message : Load.Messages)
+            Messages.Warning(Message);
+        RegionTable = std::move(Load.Table);
+    }
+    return *RegionTable;
+}
+
+void TProgramSetupDialog::ShowGridRegions() {
+    TGridRegionDialog Dialog(GridRegions(), UnitsMetric, Separators, this);
+    if (Region && Region->Chosen())
+        Dialog.SelectRegion(Q(Region->Code), Region->Basis);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto Chosen = Dialog.Chosen())
+        TakeGridRegion(*Chosen->Region, Chosen->Basis);
+}
+
+bool TProgramSetupDialog::TakeGridRegion(const TGridRegion& Chosen, TGridBasis Basis) {
+    TSetupChoices C = Choices();
+    C.MetricUnits = UnitsMetric;
+    if (!ChooseGridRegion(C, Chosen, Basis, Separators))
+        return false;
+    ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
+    FactorEdits[0]->setText(Q(C.Factors[0]));
+    if (QAbstractButton* Button = FuelButtons->button(C.EmissionSource))
+        Button->setChecked(true);
+    Region = C.GridRegion;
+    return true;
 }
 
 } // namespace dravent::gui

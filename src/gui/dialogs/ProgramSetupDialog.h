@@ -2,6 +2,8 @@
 
 #include "project/EditText.h"
 #include "project/FileDialogs.h"
+#include "project/GridRegionChoice.h"
+#include "project/GridRegions.h"
 #include "project/ProgramSession.h"
 #include "project/ProgramSetup.h"
 #include "project/SecretStore.h"
@@ -13,6 +15,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -28,6 +31,7 @@ class QTabWidget;
 namespace dravent::gui {
 
 class TCompanyLogoDialog;
+class TEconomicsSetupPage;
 class TNumberKeys;
 class TProxyForm;
 class TSetupEditText;
@@ -74,6 +78,13 @@ public:
     void ChooseLogo();
     void ClearLogo();
     void ShowProxySettings();
+    /// "Grid Region...": the list of regions; the one chosen fills the user-defined factor.
+    void ShowGridRegions();
+    /// A region chosen: its factor in the page's units, its description and the user-defined
+    /// source are shown (stored on OK). False when the region has no rate for the basis.
+    bool TakeGridRegion(const TGridRegion& Region, TGridBasis Basis);
+    /// The grid-region tables (read the first time they are needed).
+    const TGridRegionTable& GridRegions();
     void ShowNextPage();
     void ShowPreviousPage();
     void SaveAndClose();
@@ -150,6 +161,11 @@ private:
     QLineEdit* CfpDes = nullptr;
     std::array<QLineEdit*, 4> FactorEdits{};
     QLabel* WeightLabel = nullptr;
+    /// The region the user-defined factor was taken from, as the page shows it.
+    std::optional<TGridRegionChoice> Region;
+    std::optional<TGridRegionTable> RegionTable;
+    // Economics
+    TEconomicsSetupPage* EconomicsPage = nullptr;
     // Report layout
     QPlainTextEdit* CompanyInfo = nullptr;
     QPlainTextEdit* PrBy = nullptr;

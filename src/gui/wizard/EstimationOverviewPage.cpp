@@ -2,7 +2,9 @@
 
 #include "ShellServices.h"
 #include "widgets/WidgetHelpers.h"
+#include "wizard/EconomicsGroup.h"
 #include "wizard/GraphPage.h"
+#include "wizard/GridRegionNote.h"
 #include "wizard/WizardContext.h"
 
 #include "project/ProgramSession.h"
@@ -34,6 +36,7 @@ TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, 
     Layout->addLayout(Ident);
     Layout->addWidget(BuildTotals());
     Layout->addWidget(BuildCarbonFootprint());
+    Layout->addWidget(new TEconomicsGroup(Context, true));
 
     auto* Defined = new QHBoxLayout;
     DefinedSystems = MakeCombo("cboDefinedSystems", QStringLiteral("Defined Systems"));
@@ -139,6 +142,7 @@ QWidget* TEstimationOverviewPage::BuildCarbonFootprint() {
     Description->setWordWrap(true);
     V->addWidget(Description);
     V->addWidget(Context.MakeResultLabel("WeightLabelMain"));
+    V->addWidget(new TGridRegionNote(Context));
     QPushButton* Setup =
         MakeButton("btnStp4_Over_Co2", QStringLiteral("Carbon Footprint Settings"));
     connect(Setup, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 #include "wizard/WizardContext.h"
 
 #include "report/ChartPictures.h"
+#include "report/EconomicsTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,12 +26,13 @@ namespace dravent::gui {
 namespace {
 
 // The graph buttons of the results pages: caption and graph tab.
-const std::array<std::pair<const char*, int>, 6> GraphButtons = {{{"&Duty Cycle", 0},
+const std::array<std::pair<const char*, int>, 7> GraphButtons = {{{"&Duty Cycle", 0},
                                                                   {"&Payback", 1},
                                                                   {"Power &Required", 2},
                                                                   {"&Annual Energy Usage", 3},
                                                                   {"Annual Sa&vings", 4},
-                                                                  {"CO&2 Emissions", 5}}};
+                                                                  {"CO&2 Emissions", 5},
+                                                                  {"Cas&h Flow", 6}}};
 
 /// The payback axis starts at five years.
 constexpr int DefaultYearsItem = 4;
@@ -76,6 +78,12 @@ std::vector<TGraphTab> TGraphPage::SystemGraphTabs() {
          "Co2Chart",
          ChartPicture::Co2Emissions,
          &TGraphSet::Co2Chart},
+        {EconomicsText::CashFlowChartTitle,
+         "CashFlowValues",
+         {"None", "Cash Flow"},
+         "EconomicsChart1",
+         NoReportPicture,
+         &TGraphSet::EconomicsChart1},
     };
 }
 
@@ -86,7 +94,13 @@ std::vector<TGraphTab> TGraphPage::ProjectGraphTabs() {
              "PaybackChart2",
              ChartPicture::ProjectPayback,
              &TGraphSet::PaybackChart2,
-             "YearsCombo2"}};
+             "YearsCombo2"},
+            {EconomicsText::CashFlowChartTitle,
+             "CashFlowValues2",
+             {"None", "Cash Flow"},
+             "EconomicsChart2",
+             NoReportPicture,
+             &TGraphSet::EconomicsChart2}};
 }
 
 TGraphPage::TGraphPage(TWizardContext& WizardContext, const TGraphPageNames& Names,
@@ -158,6 +172,8 @@ void TGraphPage::RefreshCharts() {
 
 void TGraphPage::StoreChartChoices(std::array<TChartViewChoices, 8>& Choices) const {
     for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        if (Tabs[i].Picture == NoReportPicture)
+            continue;
         TChartViewChoices& C = Choices[static_cast<std::size_t>(Tabs[i].Picture)];
         C.ValueChoice = std::max(0, Shown[i].Values->currentIndex());
         if (Shown[i].Years != nullptr)

@@ -15,6 +15,9 @@ class QTabWidget;
 
 namespace dravent::gui {
 
+/// The picture number of a graph the report draws itself, not from the graph page's choices.
+inline constexpr int NoReportPicture = -1;
+
 /// One tab of a graph page: its chart with the "Show values:" list (and "X-axis Max:" for the
 /// payback charts).
 struct TGraphTab {
@@ -39,8 +42,8 @@ struct TGraphPageNames {
 };
 
 /// A page of graphs that replaces the steps while it is shown: tabs of charts of the
-/// calculated system or project, Go Back and Print. The wizard has two: the six system
-/// graphs and the project payback graph.
+/// calculated system or project, Go Back and Print. The wizard has two: the system graphs
+/// and the project graphs (payback and cumulative discounted cash flow).
 class TGraphPage : public TWizardPage {
     Q_OBJECT
 public:
@@ -77,7 +80,7 @@ private:
 };
 
 /// The graph buttons of the results pages, each showing its tab of the system graphs; the
-/// buttons are named `NamePrefix` 1 to 6.
+/// buttons are named `NamePrefix` 1 to 7.
 void AddGraphButtons(QBoxLayout* Row, const char* NamePrefix, QObject* Context,
                      const std::function<void(int Tab)>& ShowTab);
 

@@ -70,6 +70,8 @@ QWidget* TReportOptionsPage::BuildLayoutChoices() {
     }
     Sections->addLayout(Charts);
     C->addLayout(Sections);
+    EconomicsPages = MakeCheck("Page_R2e", QStringLiteral("Life-Cycle Economics"));
+    C->addWidget(EconomicsPages);
     QPushButton* EditReport = MakeButton("btnStp5_EditRept", QStringLiteral("&Edit Report"));
     C->addWidget(EditReport, 0, Qt::AlignLeft);
     connect(EstimationPage, &QRadioButton::toggled, this, &TReportOptionsPage::ShowPageChoice);
@@ -139,6 +141,7 @@ void TReportOptionsPage::LoadChoices() {
     EstimationPage->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EstimationPage, false));
     SystemData->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Page2B, true));
     ChartPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Page2C, true));
+    EconomicsPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EconomicsPages, false));
     ShowPageChoice();
 }
 
@@ -151,6 +154,7 @@ void TReportOptionsPage::SaveChoices() {
     Reg.WriteBool(Section, ReportChoiceKey::Page2, FullReport->isChecked());
     Reg.WriteBool(Section, ReportChoiceKey::Page2B, SystemData->isChecked());
     Reg.WriteBool(Section, ReportChoiceKey::Page2C, ChartPages->isChecked());
+    Reg.WriteBool(Section, ReportChoiceKey::EconomicsPages, EconomicsPages->isChecked());
 }
 
 void TReportOptionsPage::ShowPageChoice() {

@@ -38,6 +38,8 @@ private:
     // The one-page report, or the full report with its sections and graphs.
     QRadioButton *EstimationPage = nullptr, *FullReport = nullptr;
     QCheckBox *SystemData = nullptr, *ChartPages = nullptr;
+    /// The "Life-Cycle Economics" pages (off by default).
+    QCheckBox* EconomicsPages = nullptr;
     std::array<QCheckBox*, 6> GraphChoices{};
     QComboBox* ExportFormat = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "wizard/SystemCalculationPage.h"
 
 #include "widgets/WidgetHelpers.h"
+#include "wizard/EconomicsGroup.h"
 #include "wizard/GraphPage.h"
 #include "wizard/WizardContext.h"
 
@@ -25,6 +26,7 @@ TSystemCalculationPage::TSystemCalculationPage(TWizardContext& WizardContext, QW
     Layout->addWidget(BuildOperatingInformation());
     Layout->addWidget(BuildPaybackEstimation());
     Layout->addWidget(BuildFiveYearTable());
+    Layout->addWidget(new TEconomicsGroup(Context, false));
     auto* Buttons = new QHBoxLayout;
     AddGraphButtons(Buttons, "btnStp4_SystCalc_Graph", this,
                     [this](int Tab) { emit GraphRequested(Tab); });

@@ -119,6 +119,26 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(Caption);
         H->addWidget(Head, 1);
         H->addWidget(PressureUnit);
+        DesignHead = new QLineEdit;
+        DesignHead->setObjectName(QStringLiteral("DesignHead"));
+        DesignHead->setMaxLength(12);
+        DesignHead->setToolTip(QStringLiteral(
+            "The pump's head at design flow (0: none). It includes the static head, so it is "
+            "not below the minimum head; the detailed savings model uses it."));
+        QLabel* DesignCaption = PlainLabel(QLatin1String(DesignHeadLabel));
+        DesignCaption->setBuddy(DesignHead);
+        DesignHead->setAccessibleName(SpokenName(DesignCaption->text()));
+        DesignHeadUnit = PlainLabel(QString());
+        H->addSpacing(DesignCaption->fontMetrics().averageCharWidth() * 2);
+        H->addWidget(DesignCaption);
+        H->addWidget(DesignHead, 1);
+        H->addWidget(DesignHeadUnit);
+        connect(DesignHead, &QLineEdit::editingFinished, this, [this] {
+            // A warning takes the focus: its second "editing finished" finds the value taken.
+            if (DesignHead->text().toStdString() == Context.Editor.Controls.DesignHead)
+                return;
+            Context.Edit([](TSystemEditor& E) { E.DesignHeadExit(); });
+        });
     }
     SystemGrid->addWidget(MinHeadPanel, 3, 0, 1, 3);
     SystemGrid->setColumnStretch(1, 1);
@@ -252,6 +272,7 @@ void TSystemEditorPage::ShowProject() {
     for (QLabel* Label : CurrencyLabels)
         Label->setText(Currency);
     PressureUnit->setText(Q(TSystemTexts::GetPressureUnits(State.MetricUnits)));
+    DesignHeadUnit->setText(PressureUnit->text());
     PowerUnit->setText(Q(PowerUnitOf(State)));
     FillSettingsLists();
 }
@@ -285,6 +306,7 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.AutoSearch = AutoSearch->isChecked();
     K.SystemIndentification = SystemName->text().toStdString();
     K.CatNumber = CatalogNumber->text().toStdString();
+    K.DesignHead = DesignHead->text().toStdString();
 }
 
 void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
@@ -299,6 +321,7 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SetChecked(AutoSearch, K.AutoSearch);
     SetEditText(SystemName, K.SystemIndentification);
     SetEditText(CatalogNumber, K.CatNumber);
+    SetEditText(DesignHead, K.DesignHead);
     FanFlowControl->setVisible(K.FanFlowControlVisible);
     PumpFlowControl->setVisible(K.PumpFlowControlVisible);
     FlowTypePanel->setVisible(K.FlowTypePanelVisible);

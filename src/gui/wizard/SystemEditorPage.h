@@ -64,6 +64,9 @@ private:
     QLineEdit* SystemName = nullptr;
     QComboBox *AppType = nullptr, *FanFlowControl = nullptr, *PumpFlowControl = nullptr;
     QWidget *FlowTypePanel = nullptr, *MinHeadPanel = nullptr;
+    /// "Design Head:" beside the minimum head, in its unit (the editor checks it on leaving).
+    QLineEdit* DesignHead = nullptr;
+    QLabel* DesignHeadUnit = nullptr;
     // Motor and drive.
     QLabel *PressureUnit = nullptr, *PowerUnit = nullptr;
     QComboBox* VoltageClass = nullptr;

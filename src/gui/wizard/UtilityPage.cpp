@@ -1,6 +1,7 @@
 #include "wizard/UtilityPage.h"
 
 #include "widgets/WidgetHelpers.h"
+#include "wizard/EconomicsInputsBox.h"
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
@@ -65,6 +66,8 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     QPushButton* Restore = MakeButton("bibStp2_Rstr", QStringLiteral("Restore"));
     connect(Restore, &QPushButton::clicked, this, &TUtilityPage::RestoreDefaults);
     Layout->addLayout(ButtonRow({Restore}));
+    Economics = new TEconomicsInputsBox(Context);
+    Layout->addWidget(Economics);
     Layout->addStretch(1);
     Context.AddControlsView(this);
 }
@@ -73,6 +76,7 @@ void TUtilityPage::ShowProject() {
     const QString Currency = Q(Context.State.CurrencySymbol);
     for (QLabel* Label : CurrencyLabels)
         Label->setText(Currency);
+    Economics->ShowProject();
 }
 
 void TUtilityPage::ShowProjectRecord(const TProjectRecord& R) {
@@ -80,6 +84,7 @@ void TUtilityPage::ShowProjectRecord(const TProjectRecord& R) {
     SelectIndex(DemandUnit, R.DemandUnit != 0 ? 1 : 0);
     SetChecked(RebateOneTime, R.UtilityRebateOneTime != 0);
     SetChecked(RebateYearly, R.UtilityRebateOneTime == 0);
+    Economics->ShowProject();
 }
 
 void TUtilityPage::StoreValues(TWizardValues& V) const {

@@ -17,6 +17,8 @@ struct TWizardValues;
 
 namespace dravent::gui {
 
+class TEconomicsInputsBox;
+
 /// Step 2: the utility, its rates and rebate, and the unit of demand charges and rebates.
 class TUtilityPage : public TWizardPage, public TEditorControlsView {
     Q_OBJECT
@@ -38,6 +40,7 @@ private:
     QRadioButton* RebateYearly = nullptr;
     QComboBox* DemandUnit = nullptr;
     std::vector<QLabel*> CurrencyLabels;
+    TEconomicsInputsBox* Economics = nullptr;
 };
 
 } // namespace dravent::gui

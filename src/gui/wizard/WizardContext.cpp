@@ -7,6 +7,7 @@
 
 #include "project/ProgramSession.h"
 #include "project/UserMessages.h"
+#include "report/EconomicsCharts.h"
 #include "report/GraphInput.h"
 #include "report/ShowSystemResults.h"
 #include "util/SystemLocale.h"
@@ -147,6 +148,8 @@ void TWizardContext::ShowSystemResults(int SystemNumber, int PresentCase) {
     Options.AutoPowerUnit = Session.Settings.AutoPowerUnit;
     Options.Separators = Separators;
     Options.FillGraphs = [this](int System) { FillGraphs(System); };
+    ResultsSystem = SystemNumber;
+    Economics = EvaluateProjectEconomics(State.Analysis, State.Economics.Values, true);
     dravent::ShowSystemResults(Texts, State, Options, SystemNumber, PresentCase);
     RefreshResultLabels();
 }
@@ -165,6 +168,12 @@ void TWizardContext::FillGraphs(int System) {
     Options.MetricUnits = State.MetricUnits;
     Options.CurrencySymbol = State.CurrencySymbol;
     Graphs = BuildGraphs(*Input, GraphTexts, Options);
+    if (System >= 1 && static_cast<std::size_t>(System) <= Economics.Systems.size())
+        Graphs.EconomicsChart1 =
+            CumulativeCashFlowChart(Economics.Systems[static_cast<std::size_t>(System - 1)], false,
+                                    GraphTexts.SystemId, State.CurrencySymbol);
+    Graphs.EconomicsChart2 = CumulativeCashFlowChart(Economics.Project, true,
+                                                     GraphTexts.ProjectName, State.CurrencySymbol);
     emit GraphsChanged();
 }
 

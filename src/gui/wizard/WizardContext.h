@@ -2,6 +2,7 @@
 
 #include "editor/SystemEditor.h"
 #include "editor/SystemResultsView.h"
+#include "engine/ProjectEconomics.h"
 #include "report/Graphs.h"
 #include "report/ResultTexts.h"
 #include "util/LocaleSeparators.h"
@@ -68,6 +69,10 @@ public:
     TSystemEditor Editor;
     TResultTexts Texts;
     TGraphSet Graphs;
+    /// The life-cycle economics (with the sensitivity) of the project as last calculated,
+    /// and the system whose results were shown last (0: none).
+    TProjectEconomicsResult Economics;
+    int ResultsSystem = 0;
     TLocaleSeparators Separators;
     /// The project name as Step 1 shows it (kept up to date by the customer page).
     QString ProjectName;

@@ -107,6 +107,8 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
     R->Find<QPlainTextEdit>("PrBy")->setPlainText("A. Tester\nEnergy Office");
     R->Type("DE90", "0.5");
     R->Type("VfdE100", "95");
+    R->Type("SetupStudyPeriod", "20");
+    R->Type("SetupDiscountRate", "4.5");
     R->Click("SelectBtn");
 
     TValues Expected = DefaultCurveKeys();
@@ -143,6 +145,11 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
         {{"CARBONFP", "CBFPCONV1"}, "0.320"},
         {{"CARBONFP", "CBFPCONV2"}, "0.190"},
         {{"CARBONFP", "CBFPCONV3"}, "0.250"},
+        {{"ECONOMICS", "STUDYPERIOD"}, "20"},
+        {{"ECONOMICS", "DISCOUNTRATE"}, "4.5"},
+        {{"ECONOMICS", "ESCALATION"}, "0"},
+        {{"ECONOMICS", "INCENTIVEYEARS"}, "5"},
+        {{"ECONOMICS", "MAINTENANCE"}, "0"},
     };
     Expected.insert(Others.begin(), Others.end());
     EXPECT_EQ(Backend.Values(), Expected);
@@ -156,6 +163,7 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
     EXPECT_FLOAT_EQ(S.Catalogue.GetValue(39), 0.32f);
     EXPECT_EQ(R->Session.Curves.GetFlowControlName(SettingKind::Custom1), "Bypass");
     EXPECT_EQ(R->Find<QLabel>("WeightLabel")->text(), "Kg");
+    EXPECT_EQ(S.Economics.Defaults, (TEconomicsInputs{20, 4.5, 0, 5, 0}));
 }
 
 TEST_F(ProgramSetupDialogTest, CancelChangesNothing) {
@@ -167,6 +175,7 @@ TEST_F(ProgramSetupDialogTest, CancelChangesNothing) {
     R->Type("CfpLbs", "0.25");
     R->Type("IvE50", "0.1");
     R->Click("bibCustEffc_Rset");
+    R->Type("SetupEscalation", "2");
     R->Click("Cancel_Button");
     EXPECT_EQ(Backend.WriteCount(), 0);
     const TProjectState& S = R->Session.State;
@@ -182,6 +191,7 @@ TEST_F(ProgramSetupDialogTest, CancelChangesNothing) {
     R->Dialog.show();
     EXPECT_EQ(R->Text("CfpLbs1"), "0.705");
     EXPECT_EQ(R->Text("IvE50"), "0.2500");
+    EXPECT_EQ(R->Text("SetupEscalation"), "0");
     EXPECT_TRUE(R->Find<QRadioButton>("English")->isChecked());
     EXPECT_EQ(R->Find<QLabel>("WeightLabel")->text(), "Lbs");
     R->Dialog.hide();
@@ -303,16 +313,16 @@ TEST_F(ProgramSetupDialogTest, ResetsShowDefaultsThatOkApplies) {
 TEST_F(ProgramSetupDialogTest, PagesByNameAndButtons) {
     auto R = Start();
     auto* Pages = R->Find<QTabWidget>("PageControl1");
-    const char* Names[] = {"ctsPreferences", "ctsEfficiencySetup", "ctsCustomEfficiency",
-                           "ctsCarbonFootprint", "ctsReportLayout"};
+    const char* Names[] = {"ctsPreferences",     "ctsEfficiencySetup", "ctsCustomEfficiency",
+                           "ctsCarbonFootprint", "ctsReportLayout",    "ctsEconomics"};
     for (const char* Name : Names) {
         R->Dialog.ShowPage(Name);
         EXPECT_EQ(Pages->currentWidget()->objectName(), Name);
     }
     R->Click("NextButton");
-    EXPECT_EQ(Pages->currentIndex(), 4);
+    EXPECT_EQ(Pages->currentIndex(), 5);
     R->Click("GoBack_Button");
-    EXPECT_EQ(Pages->currentIndex(), 3);
+    EXPECT_EQ(Pages->currentIndex(), 4);
     EXPECT_EQ(R->Dialog.windowTitle(), "Program Setup");
 }
 

@@ -1,8 +1,13 @@
 #include "WizardFixture.h"
 
+#include "wizard/SensitivityDialog.h"
+
+#include "engine/ProjectEconomics.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 
 #include <cstdlib>
 
@@ -41,12 +46,45 @@ TEST_F(WizardTest, Screenshots) {
             Shot(Prefix + QStringLiteral("-graph-project"));
             Form.CloseGraphs();
         }
-        for (int Tab = 0; Tab < 6; ++Tab) {
+        for (int Tab = 0; Tab < 7; ++Tab) {
             Form.ShowSystemGraph(Tab);
             Shot(Prefix + QStringLiteral("-graph%1").arg(Tab + 1));
         }
         Form.CloseGraphs();
     }
+    // The economics: Step 2's inputs, Step 4's groups (shown whole, as a reader scrolls to
+    // them), the project's cash flow graph and the sensitivity view.
+    Open(::dravent::test::Example("central-plant.ODVProj"));
+    State().Analysis.SetSavingsModel(1);
+    Form.GoToNextStep();
+    Shot(QStringLiteral("economics-step2"));
+    const auto Part = [&](const char* Widget, const QString& Name) {
+        QApplication::processEvents();
+        QWidget* W = Form.findChild<QWidget*>(QLatin1String(Widget));
+        ASSERT_NE(W, nullptr) << Widget;
+        EXPECT_TRUE(W->grab().save(Out.filePath(QStringLiteral("wizard-") + Name + ".png")));
+    };
+    Part("pnlStp2_Economics", QStringLiteral("economics-step2-group"));
+    Form.GoToNextStep();
+    Form.GoToNextStep();
+    Part("pnlStp4_Over_Econ", QStringLiteral("economics-step4-project"));
+    Form.SelectSystem(2);
+    Form.ShowSystemCalculation();
+    Part("pnlStp4_SystCalc_Econ", QStringLiteral("economics-step4-system"));
+    Form.ShowProjectGraph();
+    Form.findChild<QTabWidget*>("GraphControl2")->setCurrentIndex(1);
+    Shot(QStringLiteral("economics-graph-project"));
+    Form.CloseGraphs();
+    {
+        gui::TSensitivityDialog Sensitivity(
+            EvaluateProjectEconomics(State().Analysis, State().Economics.Values, true)
+                .ProjectSensitivity,
+            "Project: Central Plant", "$", TLocaleSeparators{}, &Form);
+        Sensitivity.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Sensitivity.grab().save(Out.filePath("wizard-economics-sensitivity.png")));
+    }
+
     New(-1);
     Session.Settings.ShowIntroduction = true;
     State().SkipIntroduction = false;

@@ -1,0 +1,101 @@
+#include "widgets/EconomicsInputsEdits.h"
+
+#include "widgets/WidgetHelpers.h"
+
+#include "project/UserMessages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace dravent::gui {
+
+namespace {
+
+const char* EditName(TEconomicsField Field) {
+    switch (Field) {
+    case TEconomicsField::StudyPeriod:
+        return "StudyPeriod";
+    case TEconomicsField::DiscountRate:
+        return "DiscountRate";
+    case TEconomicsField::Escalation:
+        return "Escalation";
+    case TEconomicsField::IncentiveYears:
+        return "IncentiveYears";
+    case TEconomicsField::Maintenance:
+        break;
+    }
+    return "Maintenance";
+}
+
+std::size_t IndexOf(TEconomicsField Field) {
+    return static_cast<std::size_t>(Field);
+}
+
+} // namespace
+
+TEconomicsInputsEdits::TEconomicsInputsEdits(TUserMessages& UserMessages, const QString& NamePrefix,
+                                             QWidget* Parent)
+    : QWidget(Parent), Messages(UserMessages) {
+    Rows = new QGridLayout(this);
+    Rows->setContentsMargins(0, 0, 0, 0);
+    int Row = 0;
+    for (TEconomicsField Field : EconomicsFields) {
+        auto* Edit = new QLineEdit;
+        Edit->setObjectName(NamePrefix + QLatin1String(EditName(Field)));
+        Edit->setMaxLength(16);
+        Edit->setToolTip(QStringLiteral("Enter %1.").arg(Q(EconomicsFieldRange(Field))));
+        Edits[IndexOf(Field)] = Edit;
+        QLabel* Unit = PlainLabel(QLatin1String(EconomicsFieldUnit(Field)));
+        if (Field == TEconomicsField::Maintenance)
+            MaintenanceUnit = Unit;
+        AddCaptionRow(Rows, Row++, QLatin1String(EconomicsFieldCaption(Field)), Edit, Unit);
+        connect(Edit, &QLineEdit::editingFinished, this, [this, Field] { Commit(Field); });
+    }
+    Rows->setColumnStretch(1, 1);
+    for (TEconomicsField Field : EconomicsFields)
+        ShowValue(Field);
+}
+
+void TEconomicsInputsEdits::SetInputs(const TEconomicsInputs& Inputs) {
+    Values = Inputs;
+    for (TEconomicsField Field : EconomicsFields)
+        ShowValue(Field);
+}
+
+void TEconomicsInputsEdits::SetCurrencySymbol(const QString& Symbol) {
+    MaintenanceUnit->setText(Symbol);
+}
+
+QLineEdit* TEconomicsInputsEdits::Edit(TEconomicsField Field) const {
+    return Edits[IndexOf(Field)];
+}
+
+void TEconomicsInputsEdits::CommitAll() {
+    for (TEconomicsField Field : EconomicsFields)
+        Commit(Field);
+}
+
+void TEconomicsInputsEdits::ShowValue(TEconomicsField Field) {
+    SetEditText(Edits[IndexOf(Field)], EconomicsFieldText(Values, Field));
+}
+
+void TEconomicsInputsEdits::Commit(TEconomicsField Field) {
+    QLineEdit* Edit = Edits[IndexOf(Field)];
+    const std::string Shown = EconomicsFieldText(Values, Field);
+    if (Committing || Edit->text().toStdString() == Shown)
+        return;
+    Committing = true;
+    const double Before = EconomicsFieldValue(Values, Field);
+    const TEconomicsFieldCheck Check =
+        CheckEconomicsField(Field, Edit->text().toStdString(), Before);
+    SetEconomicsField(Values, Field, Check.Value);
+    ShowValue(Field);
+    if (!Check.Ok)
+        Messages.Warning(Check.Message);
+    Committing = false;
+    if (EconomicsFieldValue(Values, Field) != Before)
+        emit Edited();
+}
+
+} // namespace dravent::gui
