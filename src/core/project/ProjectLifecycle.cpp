@@ -213,7 +213,6 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog) {
     if (State.GetSystemCount() > Limit)
         State.SetSystemCount(Limit);
     CaptionText = std::string(ApplicationTitle) + ": " + FileName;
-    Wizard.StartEditorFromDefaults(false);
     Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
         Wizard.ShowSystemInEditor(1);

@@ -3,6 +3,7 @@
 #include "ShellServices.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/GraphPage.h"
+#include "wizard/NoSystemNote.h"
 #include "wizard/WizardContext.h"
 
 #include "project/ProgramSession.h"
@@ -25,6 +26,7 @@ namespace dravent::gui {
 TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
     QVBoxLayout* Layout = PanelLayout("pnlStp4_Over");
+    Layout->addWidget(MakeNoSystemNote(Context));
     auto* Ident = new QGridLayout;
     Ident->addWidget(PlainLabel(QStringLiteral("Project:")), 0, 0);
     ProjectName = PlainLabel(QString());
