@@ -63,7 +63,10 @@ TEST(ReportCli, TextsListEveryLabelOfTheShownSystem) {
         }
         EXPECT_EQ(ValueOf(R.Lines[0]), Name);
         EXPECT_EQ(ValueOf(R.Lines[1]), Name);
-        EXPECT_EQ(ValueOf(R.Lines.back()), "N/A"); // written by the systems tree only
+        // The application-type summary is written by the systems tree only.
+        for (const std::string& Line : R.Lines)
+            if (NameOf(Line) == "lblApplTypeAggr_TotlPowr_Valu")
+                EXPECT_EQ(ValueOf(Line), "N/A");
     }
     const TReportRun Pump = RunReport("texts " + CentralPlant);
     auto Text = [&](const char* Label) {

@@ -4,6 +4,7 @@
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
+#include "util/ProjectText.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -24,6 +25,12 @@ bool IsWizardInput(int Number) {
     return (Number >= 1 && Number <= 37 && Number != 11) || Number == 92 || Number == 93;
 }
 
+// The utility inputs of Step 2: energy rate, alternate rate, demand charge, utility rebate and
+// demand rebate.
+bool IsUtilityInput(int Number) {
+    return Number == 4 || Number == 5 || Number == 6 || Number == 7 || Number == 13;
+}
+
 float ToFloat(double Value) {
     return static_cast<float>(
         std::clamp(Value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
@@ -31,6 +38,13 @@ float ToFloat(double Value) {
 
 std::uint16_t ToWhole(long long Value) {
     return static_cast<std::uint16_t>(std::clamp<long long>(Value, 0, 65535));
+}
+
+std::string Trimmed(const std::string& Text) {
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
 }
 
 bool ValidApplicationType(int Type) {
@@ -193,6 +207,10 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
 
     TEnergySystem& W = Scratch;
     W.SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
+    // Whatever reached the fields, the system keeps only what its file can hold.
+    Controls.SystemIndentification = ToProjectText(Controls.SystemIndentification);
+    Controls.CatNumber = ToProjectText(Controls.CatNumber);
+    Controls.UtilityName = ToProjectText(Controls.UtilityName);
     W.SetSystemName(Controls.SystemIndentification);
     W.SetApplicationType(Type);
     W.SetManualDriveData(ManualDriveData ? 1 : 0);
@@ -322,6 +340,33 @@ void TSystemEditor::StartNewSystem(int ApplicationType) {
     RefreshDriveData(false, false);
 }
 
+void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
+    TParameterCatalogue& C = Catalogue();
+    for (int n = 1; n <= TParameterCatalogue::Count; ++n) {
+        // An opened project keeps what its file holds: the utility inputs and the incentive.
+        if (!IsWizardInput(n) ||
+            (!WithUtility && (IsUtilityInput(n) || n == InputNumber::Incentive)))
+            continue;
+        C.SetValue(n, C.GetDefault(n));
+        C.ShowCurrentValue(n);
+    }
+    TSystemEditorControls Fresh;
+    if (!WithUtility) {
+        Fresh.UtilityName = Controls.UtilityName;
+        Fresh.KvaKw = Controls.KvaKw;
+        Fresh.Incentive01 = Controls.Incentive01;
+        Fresh.IncentiveOneTime = Controls.IncentiveOneTime;
+        Fresh.IncentiveUnit = Controls.IncentiveUnit;
+    }
+    Fresh.AppType = Controls.AppType;
+    Controls = Fresh;
+    ManualDriveData = false;
+    Remembered.fill(0);
+    const bool OneTime = Controls.IncentiveOneTime;
+    StartNewSystem(ValidApplicationType(ApplicationType) ? ApplicationType : Controls.AppType);
+    Controls.IncentiveOneTime = OneTime;
+}
+
 void TSystemEditor::SelectApplicationType(int Type) {
     if (ValidApplicationType(Type))
         Controls.AppType = Type;
@@ -390,17 +435,28 @@ double TSystemEditor::CheckRange(int Number) {
     TEditText* Edit = C.Edit(Number);
     if (Edit == nullptr)
         return 0;
+    const std::string Typed = Edit->GetText();
     double Parsed = 0;
-    if (!TParameterCatalogue::ParseReal(Edit->GetText(), Parsed))
+    const bool NoNumber = !TParameterCatalogue::ParseReal(Typed, Parsed);
+    if (NoNumber)
         Parsed = 0;
     float Value = ToFloat(Parsed);
     const float Maximum = RangeMaximum(Number);
+    ClampNotice = {};
+    bool Replaced = NoNumber && Trimmed(Typed).empty() == false;
+    bool Above = false;
     if (Value > Maximum) {
-        Messages.Beep();
         Value = Maximum;
+        Replaced = Above = true;
     } else if (Value < C.GetMinimum(Number)) {
-        Messages.Beep();
         Value = C.GetMinimum(Number);
+        Replaced = true;
+    }
+    if (Replaced) {
+        // The beep draws the eye; the words say what happened.
+        Messages.Beep();
+        ClampNotice = {Number, ClampMessage(Number, Trimmed(Typed), C.FormatValue(Number, Value),
+                                            Above, NoNumber)};
     }
     C.ShowValue(Number, Value);
     return Value;

@@ -2,6 +2,7 @@
 
 #include "editor/DesignHeadInput.h"
 #include "editor/EditorControls.h"
+#include "editor/InputCaptions.h"
 #include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
 #include "project/UserMessages.h"
@@ -63,6 +64,11 @@ public:
 
     /// Prepares the editor for a new system of the given application type.
     void StartNewSystem(int ApplicationType);
+    /// Forgets every value of the project that was open before: the system inputs go back to
+    /// the defaults of the program settings, the other controls to their first items, and
+    /// (with `WithUtility`, for a new project) the utility inputs too. Then starts a new
+    /// system of `ApplicationType` (the current type when it is none).
+    void StartFromDefaults(int ApplicationType, bool WithUtility);
 
     // Application type.
     void SelectApplicationType(int Type);
@@ -75,6 +81,9 @@ public:
     /// Clamps the edit of input `Number` to its range (beeping when it does) and shows the
     /// value formatted; answers the value used.
     double CheckRange(int Number);
+    /// What the last range check replaced, in words; empty `Message` when the typed value was
+    /// taken as it is. The window shows it beside the field and in its status line.
+    const TClampNotice& GetClampNotice() const { return ClampNotice; }
     /// The largest value input `Number` accepts in this project and with these controls.
     float RangeMaximum(int Number) const;
     void MotorPowerEnter() { EditEnter(8); }
@@ -133,6 +142,7 @@ private:
     TSystemResultsView* ResultsView;
     TEnergySystem Scratch;
     bool ManualDriveData = false;
+    TClampNotice ClampNotice;
     /// Value of each numbered edit when it was entered (or last taken as the reference).
     std::array<double, TParameterCatalogue::Count + 1> Remembered{};
 };

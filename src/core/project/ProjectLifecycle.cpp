@@ -118,7 +118,7 @@ void TProjectLifecycle::NewProjectClick() {
     State.NewApplicationType = Application;
     State.NewProjectAccepted = true;
     State.ProjectFileName.clear();
-    ResetCaption();
+    CaptionText = std::string(ApplicationTitle) + ": " + UntitledProject;
     State.SkipIntroduction = false;
     State.ProjectActive = true;
     State.SetSystemCount(0);
@@ -126,6 +126,13 @@ void TProjectLifecycle::NewProjectClick() {
     State.Analysis.SetSavingsModel(SavingsModel::Classic);
     State.ProjectModified = false;
     Wizard.ClearCustomerInformation();
+    Wizard.StartEditorFromDefaults(true);
+    ShowWizard();
+}
+
+void TProjectLifecycle::ShowWizard() {
+    if (ProjectChanged)
+        ProjectChanged();
     Wizard.ShowModal();
 }
 
@@ -133,7 +140,7 @@ void TProjectLifecycle::ActiveProjectClick() {
     TProjectState& State = Session.State;
     if (State.ProjectActive) {
         State.SkipIntroduction = true;
-        Wizard.ShowModal();
+        ShowWizard();
         return;
     }
     if (Messages.Confirm("There is currently no project active. Would you like to start a new "
@@ -234,7 +241,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     State.ProjectModified = Recovered;
     if (FromDialog)
         AddRecentFile(Path);
-    Wizard.ShowModal();
+    ShowWizard();
 }
 
 void TProjectLifecycle::CloseAfterFailedLoad() {
@@ -350,7 +357,8 @@ std::array<std::string, 4> TProjectLifecycle::VisibleRecentFiles() const {
 }
 
 std::string TProjectLifecycle::StatusPanel1() const {
-    const std::string Name = Wizard.Values().ProjectName;
+    // A closed project is named nowhere.
+    const std::string Name = Session.State.ProjectActive ? Wizard.Values().ProjectName : "";
     if (Name.empty())
         return "Project Name: <No Name>";
     bool Cut = false;

@@ -6,6 +6,7 @@
 #include "project/WizardPort.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ enum class TStartupNext { AskFirstRun, StartUpdateCheck, HideUpdatePanel };
 class TProjectLifecycle {
 public:
     static constexpr char ApplicationTitle[] = "Orventa Dravent";
+    /// The caption's name of a new project that has no file yet.
+    static constexpr char UntitledProject[] = "Untitled";
 
     TProjectLifecycle(TProgramSession& Session, TUserMessages& Messages, TFileDialogs& Dialogs,
                       TWizardPort& Wizard, TProjectTypeDialog& ProjectTypeDialog);
@@ -79,6 +82,10 @@ public:
     std::string StatusPanel3() const;
     bool StatusPanel3Active() const { return Session.State.ProjectActive; }
 
+    /// Called whenever the project that is open changes, before the wizard shows it, so the
+    /// window's caption and status panels name it while the wizard is open.
+    std::function<void()> ProjectChanged;
+
     /// Folder the save dialog starts in when the project has no file yet.
     std::string DocumentsFolder;
 
@@ -88,6 +95,8 @@ private:
     void AfterLoad(const std::string& Path, bool FromDialog, bool Recovered = false);
     void CloseAfterFailedLoad();
     void ResetCaption() { CaptionText = ApplicationTitle; }
+    /// Tells the window and shows the wizard.
+    void ShowWizard();
 
     TProgramSession& Session;
     TUserMessages& Messages;

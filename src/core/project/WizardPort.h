@@ -15,6 +15,10 @@ public:
     /// Copies the project record of the opened file into the wizard's controls; clears
     /// `ProjectModified` and takes `ProjectType` from the file.
     virtual void ShowProjectRecord() = 0;
+    /// Starts the system editor from the program settings' defaults, so nothing of the project
+    /// open before shows in it; `NewProject` resets the utility values too (an opened project
+    /// keeps those of its file).
+    virtual void StartEditorFromDefaults(bool /*NewProject*/) {}
     /// Shows `SystemCount` on the system counter.
     virtual void ShowSystemCount() = 0;
     /// Shows system `System` (1..250) in the system editor.

@@ -134,6 +134,12 @@ constexpr TLabelBinding LabelTable[] = {
     R("Tot_Util_Rebate3", TResultText::ProjectUtilRebate),
     R("lblApplTypeAggr_NumbOfSyst_Valu", TResultText::ApplicationTypeSystems),
     R("lblApplTypeAggr_TotlPowr_Valu", TResultText::ApplicationTypePower),
+    R("Tot_Demand_Saved_Year1", TResultText::TotDemandSavedYear1),
+    R("Tot_Demand_Saved_Year2", TResultText::TotDemandSavedYear2),
+    R("Tot_Demand_Saved_Year3", TResultText::TotDemandSavedYear3),
+    R("Tot_Demand_Saved_Year4", TResultText::TotDemandSavedYear4),
+    R("Tot_Demand_Saved_Year5", TResultText::TotDemandSavedYear5),
+    R("Tot_Demand_Saved_5Years", TResultText::TotDemandSaved5Years),
 };
 // clang-format on
 

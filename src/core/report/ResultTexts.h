@@ -93,6 +93,13 @@ enum class TResultText : int {
     ProjectUtilRebate,
     ApplicationTypeSystems,
     ApplicationTypePower,
+    // The five-year table's demand savings: years 1 to 5 and their total.
+    TotDemandSavedYear1,
+    TotDemandSavedYear2,
+    TotDemandSavedYear3,
+    TotDemandSavedYear4,
+    TotDemandSavedYear5,
+    TotDemandSaved5Years,
 };
 
 /// Text and font colour of one label.
@@ -114,7 +121,7 @@ struct TLabelBinding {
 /// text goes to one or two labels; the flow-point labels are kept beside them.
 class TResultTexts {
 public:
-    static constexpr int ResultCount = static_cast<int>(TResultText::ApplicationTypePower) + 1;
+    static constexpr int ResultCount = static_cast<int>(TResultText::TotDemandSaved5Years) + 1;
     static constexpr int PointCount = 10;
     static constexpr std::string_view NotAvailable = "N/A";
 

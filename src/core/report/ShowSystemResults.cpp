@@ -123,7 +123,10 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     // Money.
     Money(R::EquipmentCost, S.GetDrivePrice());
     Money(R::InstallCost, S.GetInstallCost());
-    Money(R::UtilRebate, Project.GetProjectRebate());
+    // The project's rebate is one amount for the whole project, paid once or every year.
+    Set(R::UtilRebate, FormatMoney(State.CurrencySymbol, Project.GetProjectRebate(), Sep) +
+                           " per project; " +
+                           (Project.GetProjectRebateOneTime() == 1 ? "One-time" : "Yearly"));
     Money(R::EnergySaved, S.GetEnergyCostSavings(M));
     Money(R::TotEnergySaved, S.GetTotalEnergyCostSavings(M));
     Money(R::DemandSaved, S.GetDemandSavings(M));
@@ -142,12 +145,16 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     constexpr R EnergySaved[] = {R::TotEnergySavedYear1, R::TotEnergySavedYear2,
                                  R::TotEnergySavedYear3, R::TotEnergySavedYear4,
                                  R::TotEnergySavedYear5, R::TotEnergySavedAfter5Years};
+    constexpr R DemandSaved[] = {R::TotDemandSavedYear1, R::TotDemandSavedYear2,
+                                 R::TotDemandSavedYear3, R::TotDemandSavedYear4,
+                                 R::TotDemandSavedYear5, R::TotDemandSaved5Years};
     constexpr R NetCash[] = {R::NetCashFlowYear1, R::NetCashFlowYear2, R::NetCashFlowYear3,
                              R::NetCashFlowYear4, R::NetCashFlowYear5, R::NetCashFlowTotal5Year};
     for (int i = 0; i < 6; ++i) {
         const int Row = FirstYear + i; // rows 2..7: years 1 to 5 and the total
         Money(Rebates[i], S.GetTotalYearIncentives(M, Row));
         Money(EnergySaved[i], S.GetTotalYearEnergyCostSavings(M, Row));
+        Money(DemandSaved[i], S.GetTotalYearDemandSavings(M, Row));
         Money(NetCash[i], S.GetTotalYearNetSavings(M, Row));
     }
     Money(R::ProjectEquipmentCost, Project.GetProjectYearDriveCost(M, FiveYears));

@@ -77,4 +77,26 @@ bool IsProjectText(const std::string& Utf8, bool Zip) {
     return true;
 }
 
+std::string ToProjectText(const std::string& Utf8) {
+    std::string Out;
+    Out.reserve(Utf8.size());
+    std::size_t Pos = 0;
+    while (Pos < Utf8.size()) {
+        const std::size_t Start = Pos;
+        char32_t C = 0;
+        if (!NextChar(Utf8, Pos, C)) {
+            Pos = Start + 1; // a byte that is no UTF-8 is dropped
+            continue;
+        }
+        if (C == U'\r' || C == U'\n' || C == U'\t') {
+            if (C == U'\n' && Start > 0 && Utf8[Start - 1] == '\r')
+                continue;
+            Out += ' ';
+        } else if (IsProjectTextChar(C)) {
+            Out.append(Utf8, Start, Pos - Start);
+        }
+    }
+    return Out;
+}
+
 } // namespace dravent

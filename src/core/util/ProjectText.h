@@ -20,5 +20,10 @@ bool IsZipChar(char32_t C);
 /// Whether every character of a UTF-8 text passes `IsProjectTextChar` (`IsZipChar` with
 /// `Zip`); false for text that is no valid UTF-8.
 bool IsProjectText(const std::string& Utf8, bool Zip = false);
+/// The text as the project file can keep it, for a value being stored however it arrived
+/// (typed, pasted, dropped, set by an accessibility tool): each line break or tab (a CR LF
+/// pair counts once) becomes one blank, every other character the file cannot hold is left
+/// out. What the field shows, the report prints and the file holds is then the same.
+std::string ToProjectText(const std::string& Utf8);
 
 } // namespace dravent

@@ -67,6 +67,8 @@ TMainWindow::TMainWindow(const TMainWindowParts& Parts, QWidget* Parent)
         TypeDialog = AppSel;
     }
     Flows = std::make_unique<TProjectLifecycle>(Session, Messages, Dialogs, *Wizard, *TypeDialog);
+    // The caption and the status panels name the project while the wizard shows it.
+    Flows->ProjectChanged = [this] { AfterFlow(); };
     Flows->DocumentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     PreviewWindow = std::make_unique<TImportPreviewWindow>(this);

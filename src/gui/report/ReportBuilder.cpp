@@ -472,6 +472,12 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
                   F("Field_TotalPaybackY304"), F("Field_TotalPaybackY404"),
                   F("Field_TotalPaybackY504"), F("Field_TotalPaybackYT04")},
                  false);
+        // Part of the total, so shown as its own row: every column adds up.
+        TableRow(X, Y, CaptionW, ColW, QStringLiteral("Demand Savings:"),
+                 {F("Field_TotalPaybackY105"), F("Field_TotalPaybackY205"),
+                  F("Field_TotalPaybackY305"), F("Field_TotalPaybackY405"),
+                  F("Field_TotalPaybackY505"), F("Field_TotalPaybackYT05")},
+                 false);
         P.Rule(X, X + CW, Y - 1, 0.5);
         P.Rule(X, X + CW, Y + 1, 0.5);
         Y += 3;
@@ -482,7 +488,8 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
                  true);
         Y += 2;
         P.Frame(QRectF(L, Top2, W, Y - Top2));
-        Y += 10;
+        // A smaller gap than between the other frames makes room for the demand-savings row.
+        Y += 6;
     }
 
     // Energy savings (FRAME1) and the estimated savings beside it.

@@ -33,6 +33,9 @@ TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
                                                  QStringLiteral("Flow (%) of point %1").arg(p));
         QLineEdit* Time = Context.MakeNumberEdit(InputNumber::FirstDuty + p - 1,
                                                  QStringLiteral("Time (%) of point %1").arg(p));
+        // The total, its colour and the bars follow every keystroke, not only leaving a field.
+        for (QLineEdit* Edit : {Flow, Time})
+            connect(Edit, &QLineEdit::textChanged, this, &TDutyCycleBox::FollowDutyCycle);
         Peak[i] = new QCheckBox;
         Peak[i]->setObjectName(QStringLiteral("Peak%1").arg(110 - 10 * p));
         Peak[i]->setToolTip(QStringLiteral("Check to select off-peak/alternate rate"));
@@ -79,6 +82,22 @@ TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
     Context.AddControlsView(this);
 }
 
+void TDutyCycleBox::FollowDutyCycle() {
+    // The alternate-rate boxes reach the controls when clicked; while a system is being
+    // shown they may not match it yet, so they are neither read nor written here.
+    TSystemEditorControls& K = Context.Editor.Controls;
+    Context.Editor.ValidateDutyCycle(true);
+    ShowTotal(K);
+}
+
+void TDutyCycleBox::ShowTotal(const TSystemEditorControls& K) {
+    TotalDutyCycle->setText(Q(K.TotalDutyCycle));
+    TotalDutyCycle->setStyleSheet(K.DutyTotalOk ? QString()
+                                                : QStringLiteral("color: rgb(255, 0, 0);"));
+    DuplicateLabel->setText(Q(K.DuplicateLabel));
+    ShowChart(K);
+}
+
 void TDutyCycleBox::SetGraphOffered(bool Offered) {
     GraphButton->setVisible(Offered);
 }
@@ -94,11 +113,7 @@ void TDutyCycleBox::ShowControls(const TSystemEditorControls& K) {
     WetBulbHeading->setVisible(K.WetBulbPanelVisible);
     for (QLabel* Label : WetBulbLabels)
         Label->setVisible(K.WetBulbPanelVisible);
-    TotalDutyCycle->setText(Q(K.TotalDutyCycle));
-    TotalDutyCycle->setStyleSheet(K.DutyTotalOk ? QString()
-                                                : QStringLiteral("color: rgb(255, 0, 0);"));
-    DuplicateLabel->setText(Q(K.DuplicateLabel));
-    ShowChart(K);
+    ShowTotal(K);
 }
 
 void TDutyCycleBox::ShowChart(const TSystemEditorControls& K) {

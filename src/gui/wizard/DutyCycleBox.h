@@ -31,6 +31,11 @@ signals:
     void GraphRequested();
 
 private:
+    /// Refreshes the total, its colour, the duplicate label and the bars from the fields.
+    void FollowDutyCycle();
+    /// Shows the total in its colour, the duplicate label and the bars.
+    void ShowTotal(const TSystemEditorControls& K);
+
     TWizardContext& Context;
     std::array<QCheckBox*, 10> Peak{};
     // The wet-bulb temperatures show for cooling towers only.

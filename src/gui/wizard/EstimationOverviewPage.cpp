@@ -5,6 +5,7 @@
 #include "wizard/EconomicsGroup.h"
 #include "wizard/GraphPage.h"
 #include "wizard/GridRegionNote.h"
+#include "wizard/NoSystemNote.h"
 #include "wizard/WizardContext.h"
 
 #include "project/ProgramSession.h"
@@ -27,6 +28,7 @@ namespace dravent::gui {
 TEstimationOverviewPage::TEstimationOverviewPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
     QVBoxLayout* Layout = PanelLayout("pnlStp4_Over");
+    Layout->addWidget(MakeNoSystemNote(Context));
     auto* Ident = new QGridLayout;
     Ident->addWidget(PlainLabel(QStringLiteral("Project:")), 0, 0);
     ProjectName = PlainLabel(QString());

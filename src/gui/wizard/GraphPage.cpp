@@ -2,6 +2,7 @@
 
 #include "widgets/WidgetHelpers.h"
 #include "wizard/ChartView.h"
+#include "wizard/NoSystemNote.h"
 #include "wizard/WizardContext.h"
 
 #include "report/ChartPictures.h"
@@ -108,6 +109,7 @@ TGraphPage::TGraphPage(TWizardContext& WizardContext, const TGraphPageNames& Nam
     : TWizardPage(WizardContext, Parent), Tabs(std::move(GraphTabs)) {
     setObjectName(QLatin1String(Names.Panel));
     auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(MakeNoSystemNote(Context));
     TabWidget = new QTabWidget;
     TabWidget->setObjectName(QLatin1String(Names.Tabs));
     TabWidget->setAccessibleName(QLatin1String(Names.TabsSpokenName));

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -134,6 +135,19 @@ void TProjectWizard::BuildWindow() {
                 [this](const TProjectSnapshot& S) { return RestoreSnapshot(S); },
                 [this] { return !Context.IsMulti() || ShownSystemsView != TSystemsView::Editor; }});
     MainLayout->addWidget(Undo->ButtonRow());
+    // The status line: says in words what happened to a value the program had to change.
+    auto* InputMessage = new QLabel;
+    InputMessage->setObjectName(QStringLiteral("InputMessage"));
+    InputMessage->setWordWrap(true);
+    InputMessage->setAccessibleName(QStringLiteral("Status"));
+    InputMessage->hide();
+    connect(&Context, &TWizardContext::InputNoticeChanged, InputMessage,
+            [InputMessage](const QString& Message) {
+                InputMessage->setText(Message);
+                InputMessage->setAccessibleDescription(Message);
+                InputMessage->setVisible(!Message.isEmpty());
+            });
+    MainLayout->addWidget(InputMessage);
     Buttons = new TWizardButtonPanel;
     MainLayout->addWidget(Buttons);
     Layout->addWidget(MainPage, 1);
@@ -576,6 +590,18 @@ void TProjectWizard::ShowSystemInEditor(int System) {
         return;
     Context.Editor.ExchangeAllInputs(0);
     Context.ShowControls();
+}
+
+void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
+    TSystemEditor& Editor = Context.Editor;
+    Editor.StartFromDefaults(NewProject ? State.NewApplicationType : -1, NewProject);
+    Editor.ExchangeAllInputs(0);
+    Context.ShowControls();
+    // No result or graph of the project open before stays on a page.
+    Context.Texts.ClearResultTexts();
+    Context.RefreshResultLabels();
+    Context.Graphs = {};
+    emit Context.GraphsChanged();
 }
 
 TWizardValues TProjectWizard::Values() const {

@@ -65,6 +65,7 @@ public:
     void ShowProjectRecord() override;
     void ShowSystemCount() override;
     void ShowSystemInEditor(int System) override;
+    void StartEditorFromDefaults(bool NewProject) override;
     void ShowModal() override;
     TWizardValues Values() const override;
     /// The order of a save: each type's systems as the tree lists them, in the places the

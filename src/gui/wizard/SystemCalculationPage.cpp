@@ -3,6 +3,7 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/EconomicsGroup.h"
 #include "wizard/GraphPage.h"
+#include "wizard/NoSystemNote.h"
 #include "wizard/WizardContext.h"
 
 #include <QGridLayout>
@@ -22,6 +23,7 @@ namespace dravent::gui {
 TSystemCalculationPage::TSystemCalculationPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
     QVBoxLayout* Layout = PanelLayout("pnlStp4_SystCalc");
+    Layout->addWidget(MakeNoSystemNote(Context));
     Layout->addWidget(BuildIdentification());
     Layout->addWidget(BuildOperatingInformation());
     Layout->addWidget(BuildPaybackEstimation());
@@ -87,13 +89,14 @@ QWidget* TSystemCalculationPage::BuildPaybackEstimation() {
     Selected->setObjectName(QStringLiteral("lblStp4_SystCalc_PaybEstm"));
     G->addWidget(Selected, 0, 0, 1, 2);
     G->addWidget(
-        PlainLabel(QStringLiteral("Note: Does not include total project utility incentive.")), 1, 0,
-        1, 2);
+        PlainLabel(QStringLiteral("Note: Includes this system's utility incentive; does not "
+                                  "include the project's utility rebate.")),
+        1, 0, 1, 2);
     const std::array<std::pair<const char*, const char*>, 4> Rows = {
         {{"Estimated Payback Time:", "PaybackLabel02"},
          {"Equipment Cost:", "Equipment_Cost"},
          {"Installation Cost:", "Install_Cost"},
-         {"Utility Rebate:", "Util_Rebate"}}};
+         {"Project Utility Rebate:", "Util_Rebate"}}};
     int Row = 2;
     for (const auto& [Caption, Name] : Rows)
         Context.AddResultRow(G, Row++, QLatin1String(Caption), Name, false);
@@ -146,7 +149,11 @@ QWidget* TSystemCalculationPage::BuildFiveYearTable() {
     RowOf(4, QStringLiteral("Energy Saved:"),
           {"Tot_Energy_Saved_Year1", "Tot_Energy_Saved_Year2", "Tot_Energy_Saved_Year3",
            "Tot_Energy_Saved_Year4", "Tot_Energy_Saved_Year5", "Tot_Energy_Saved_After_5Years"});
-    RowOf(5, QStringLiteral("Net Cash Flow:"),
+    // Demand savings are part of the net cash flow, so they have their own row.
+    RowOf(5, QStringLiteral("Demand Savings:"),
+          {"Tot_Demand_Saved_Year1", "Tot_Demand_Saved_Year2", "Tot_Demand_Saved_Year3",
+           "Tot_Demand_Saved_Year4", "Tot_Demand_Saved_Year5", "Tot_Demand_Saved_5Years"});
+    RowOf(6, QStringLiteral("Net Cash Flow:"),
           {"Net_Cash_Flow_Year1", "Net_Cash_Flow_Year2", "Net_Cash_Flow_Year3",
            "Net_Cash_Flow_Year4", "Net_Cash_Flow_Year5", "Net_Cash_Flow_Total_5Year"});
     V->addLayout(G);

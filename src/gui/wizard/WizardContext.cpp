@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -183,9 +184,30 @@ void TWizardContext::EnterNumberEdit(int Number) {
 
 void TWizardContext::ExitNumberEdit(int Number) {
     Edit([Number](TSystemEditor& E) { E.EditExit(Number); });
+    // A replaced value is said in words beside the field (its tooltip and accessible
+    // description) and in the status line; a value taken as typed clears what was said.
+    const TClampNotice& Notice = Editor.GetClampNotice();
+    const QString Message =
+        Notice.Number == Number ? QString::fromStdString(Notice.Message) : QString();
+    if (QLineEdit* Field = NumberEdit(Number)) {
+        Field->setToolTip(Message);
+        Field->setAccessibleDescription(Message);
+    }
+    emit InputNoticeChanged(Message);
 }
 
 bool TWizardContext::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress && Watched->property("InputNumber").isValid()) {
+        // Either separator key types the locale's decimal separator, as the keypad's does.
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        auto* Field = qobject_cast<QLineEdit*>(Watched);
+        const QString Typed = Key->text();
+        if (Field != nullptr && !Field->isReadOnly() &&
+            (Typed == QLatin1String(",") || Typed == QLatin1String("."))) {
+            Field->insert(QString(QChar::fromLatin1(Separators.Decimal)));
+            return true;
+        }
+    }
     if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut) {
         const QVariant Number = Watched->property("InputNumber");
         if (Number.isValid()) {

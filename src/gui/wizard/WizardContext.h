@@ -138,6 +138,9 @@ signals:
     void SystemsListed(const std::vector<TSystemListEntry>& Systems, int Current);
     /// The project name was taken (left, cleared or loaded): the tree's root shows it.
     void ProjectNameCommitted();
+    /// A typed value was replaced on leaving its field (`Message` says how), or a value was
+    /// taken as typed (empty `Message`): the wizard's status line shows it.
+    void InputNoticeChanged(const QString& Message);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

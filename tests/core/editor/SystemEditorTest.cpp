@@ -428,62 +428,67 @@ TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
     EXPECT_FLOAT_EQ(State.Catalogue.GetValue(10), 95);
 }
 
-} // namespace
-
-TEST(DesignHeadInput, RangeAndMinimumHeadRuleInWords) {
+TEST_F(SystemEditorTest, EveryClampSaysInWordsWhatItDid) {
+    // What the user typed (after the key filter) and what the field and the message say.
     const struct {
+        int Number;
         const char* Typed;
-        bool Ok;
-        double Value;
+        const char* Shown;
         const char* Message;
     } Cases[] = {
-        {" 45.5 ", true, 45.5, ""},
-        {"0", true, 0, ""},
-        {"12.5", true, 12.5, ""}, // equal to the minimum head
-        {"10", false, 12.5,
-         "The design head (10.0) must not be below the minimum head (12.5): the head at design "
-         "flow includes the static head. Enter at least 12.5, or 0 for no design head."},
-        {"1200", false, 1000,
-         "1200.0 is out of range. The design head is a number from 0 to 1000.0; 0 means the "
-         "pump has no design head."},
-        {"-3", false, 0,
-         "-3.0 is out of range. The design head is a number from 0 to 1000.0; 0 means the pump "
-         "has no design head."},
-        {"ten", false, 0,
-         "\"ten\" is not a number. The design head is a number from 0 to 1000.0; 0 means the "
-         "pump has no design head."},
+        {4, "15", "10.00", "Cost per kWh: 15 is above the maximum 10.00, set to 10.00"},
+        {4, "-5", "0.00", "Cost per kWh: -5 is below the minimum 0.00, set to 0.00"},
+        {4, "1e9", "10.00", "Cost per kWh: 1e9 is above the maximum 10.00, set to 10.00"},
+        {4, "0.15", "0.15", ""},
+        {26, "150", "100", "Flow (%) of point 1: 150 is above the maximum 100, set to 100"},
+        {10, "abc", "50.0", "Motor Efficiency: \"abc\" is no number, set to 50.0"},
+        {10, "", "50.0", "Motor Efficiency: \"\" is no number, set to 50.0"},
     };
     for (const auto& C : Cases) {
-        const TDesignHeadCheck Check = CheckDesignHead(C.Typed, 12.5, 1000, 1);
-        EXPECT_EQ(Check.Ok, C.Ok) << C.Typed;
-        EXPECT_EQ(Check.Value, C.Value) << C.Typed;
-        EXPECT_EQ(Check.Message, C.Message) << C.Typed;
+        Type(C.Number, C.Typed);
+        EXPECT_EQ(Edit(C.Number).Text, C.Shown) << C.Typed;
+        EXPECT_EQ(Editor.GetClampNotice().Message, C.Message) << C.Typed;
+        if (*C.Message != '\0')
+            EXPECT_EQ(Editor.GetClampNotice().Number, C.Number);
     }
 }
 
-TEST_F(SystemEditorTest, DesignHeadIsCheckedAgainstTheMinimumHeadAndStored) {
-    Editor.SelectApplicationType(1);
-    Type(InputNumber::MinimumHead, "30");
-    Editor.Controls.DesignHead = "20";
-    EXPECT_FALSE(Editor.DesignHeadExit());
-    ASSERT_EQ(Messages.Warnings.size(), 1u);
-    EXPECT_NE(Messages.Warnings[0].find("must not be below the minimum head (30.0)"),
-              std::string::npos);
-    EXPECT_EQ(Editor.Controls.DesignHead, "30.0");
-
-    Editor.Controls.DesignHead = "75";
-    EXPECT_TRUE(Editor.DesignHeadExit());
-    EXPECT_EQ(Editor.Controls.DesignHead, "75.0");
-    // Raising the minimum head above the design head corrects it, with a word why.
-    Type(InputNumber::MinimumHead, "80");
-    EXPECT_EQ(Messages.Warnings.size(), 2u);
-    EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
-
+TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
+    // A system of the project open before fills the editor.
+    Type(InputNumber::MotorPower, "75");
+    Type(InputNumber::HoursPerDay, "8");
+    Type(InputNumber::EnergyRate, "0.31");
+    Editor.Controls.SystemIndentification = "Old tower";
+    Editor.Controls.CatNumber = "X-1";
+    Editor.Controls.YearSelect2 = true;
+    Editor.Controls.UtilityName = "Old utility";
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
-    EXPECT_EQ(Slot(1).GetDesignHead(), 80.0f);
-    EXPECT_TRUE(State.ProjectModified);
-    ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
-    EXPECT_EQ(Editor.Controls.DesignHead, "0.0");
-    ASSERT_TRUE(Editor.LoadSystemIntoEditor(1));
-    EXPECT_EQ(Editor.Controls.DesignHead, "80.0");
+
+    // Opening a file keeps the utility values it brought; a new project forgets them too.
+    for (const bool NewProject : {false, true}) {
+        Editor.StartFromDefaults(NewProject ? 2 : -1, NewProject);
+        const TParameterCatalogue& C = State.Catalogue;
+        for (int N : {InputNumber::MotorPower, InputNumber::HoursPerDay})
+            EXPECT_EQ(Edit(N).Text, C.FormatValue(N, C.GetDefault(N))) << N;
+        EXPECT_EQ(Editor.Controls.SystemIndentification, "");
+        EXPECT_EQ(Editor.Controls.CatNumber, "");
+        EXPECT_FALSE(Editor.Controls.YearSelect2);
+        EXPECT_EQ(Editor.Controls.UtilityName, NewProject ? "" : "Old utility");
+        EXPECT_EQ(Edit(InputNumber::EnergyRate).Text,
+                  NewProject ? C.FormatValue(4, C.GetDefault(4)) : "0.31");
+        if (NewProject)
+            EXPECT_EQ(Editor.Controls.AppType, 2);
+    }
 }
+
+TEST_F(SystemEditorTest, APastedLineBreakIsStoredAsTheFieldShowsIt) {
+    Editor.Controls.SystemIndentification = "A\nB";
+    Editor.Controls.CatNumber = "C[1]";
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
+    EXPECT_EQ(Slot(1).GetSystemName(), "A B");
+    EXPECT_EQ(Slot(1).GetCatalogNumber(), "C1");
+    // The field shows what was stored.
+    EXPECT_EQ(Editor.Controls.SystemIndentification, "A B");
+}
+
+} // namespace

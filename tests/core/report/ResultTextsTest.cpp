@@ -18,7 +18,7 @@ TEST(ResultTexts, EveryResultHasItsLabelsAndNamesAreUnique) {
         else
             ++FlowLabels;
     }
-    EXPECT_EQ(Results.size(), 81u);
+    EXPECT_EQ(Results.size(), static_cast<std::size_t>(TResultTexts::ResultCount));
     EXPECT_EQ(FlowLabels, 30);
     EXPECT_EQ(TResultTexts::LabelName(TResultText::TotKwSaved), "Tot_Kw_Saved");
 }

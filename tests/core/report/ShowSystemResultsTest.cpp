@@ -173,7 +173,6 @@ TEST_F(ShowSystemResultsTest, MoneyTextsComeFromThePresentControlRows) {
         Getter Value;
     } Cases[] = {
         {"Install_Cost", [&] { return 1500.0; }},
-        {"Util_Rebate", [&] { return 700.0; }},
         {"Energy_Saved", [&] { return S.GetEnergyCostSavings(3); }},
         {"Tot_Energy_Saved", [&] { return S.GetTotalEnergyCostSavings(3); }},
         {"Demand_Saved", [&] { return S.GetDemandSavings(3); }},
@@ -191,6 +190,9 @@ TEST_F(ShowSystemResultsTest, MoneyTextsComeFromThePresentControlRows) {
         {"Tot_Util_Rebate_5Years", [&] { return S.GetTotalYearIncentives(3, 7); }},
         {"Tot_Energy_Saved_Year1", [&] { return S.GetTotalYearEnergyCostSavings(3, 2); }},
         {"Tot_Energy_Saved_After_5Years", [&] { return S.GetTotalYearEnergyCostSavings(3, 7); }},
+        {"Tot_Demand_Saved_Year1", [&] { return S.GetTotalYearDemandSavings(3, 2); }},
+        {"Tot_Demand_Saved_Year4", [&] { return S.GetTotalYearDemandSavings(3, 5); }},
+        {"Tot_Demand_Saved_5Years", [&] { return S.GetTotalYearDemandSavings(3, 7); }},
         {"Net_Cash_Flow_Year3", [&] { return S.GetTotalYearNetSavings(3, 4); }},
         {"Net_Cash_Flow_Total_5Year", [&] { return S.GetTotalYearNetSavings(3, 7); }},
         {"Tot_Equipment_Cost3", [&] { return P.GetProjectYearDriveCost(3, 7); }},
@@ -200,6 +202,17 @@ TEST_F(ShowSystemResultsTest, MoneyTextsComeFromThePresentControlRows) {
     const TLocaleSeparators Sep{};
     for (const auto& C : Cases)
         EXPECT_EQ(Label(C.Label), FormatMoney("$", C.Value(), Sep)) << C.Label;
+    // The project rebate says what it is: one amount for the project, paid once or yearly.
+    EXPECT_EQ(Label("Util_Rebate"), FormatMoney("$", 700, Sep) + " per project; One-time");
+    // Year 1 and the total column of the five-year table add up (later years show the net
+    // cash flow cumulated): the demand savings in the net cash flow have their own row.
+    for (int Row : {2, 7}) {
+        const double Sum = S.GetTotalYearEnergyCostSavings(3, Row) +
+                           S.GetTotalYearDemandSavings(3, Row) + S.GetTotalYearIncentives(3, Row) -
+                           S.GetTotalYearDriveCost(3, Row) - S.GetTotalYearInstallCost(3, Row);
+        EXPECT_NEAR(Sum, S.GetTotalYearNetSavings(3, Row), 0.005) << "row " << Row;
+    }
+    ASSERT_GT(S.GetTotalYearDemandSavings(3, 2), 0);
     // The rows differ, so a mixed-up row would show.
     EXPECT_NE(Label("Tot_Util_Rebate_Year2"), Label("Tot_Util_Rebate_5Years"));
     EXPECT_NE(Label("Net_Cash_Flow_Year1"), Label("Net_Cash_Flow_Year5"));

@@ -45,3 +45,24 @@ TEST(ProjectText, Windows1252CoversLatin1AndItsTwentySevenExtraCharacters) {
     EXPECT_TRUE(IsCp1252Char(0xA0));
     EXPECT_TRUE(IsCp1252Char(0xFF));
 }
+
+TEST(ProjectText, StoredTextKeepsOnlyWhatTheFileCanHold) {
+    const struct {
+        const char* In;
+        const char* Out;
+    } Cases[] = {
+        {"A\nB", "A B"},
+        {"A\r\nB", "A B"},
+        {"A\tB\n\nC", "A B  C"},
+        {"x=[1]", "x1"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"\xE2\x9C\x93ok", "ok"},
+        {"bad\xFF"
+         "byte",
+         "badbyte"},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(ToProjectText(C.In), C.Out) << C.In;
+        EXPECT_TRUE(IsProjectText(ToProjectText(C.In)));
+    }
+}

@@ -272,6 +272,7 @@ TEST(Lifecycle, RecentFilesShowEachExistingFileOnce) {
 
 TEST(Lifecycle, ProjectNamePanelCutsLongNames) {
     MainWindowFixture F;
+    F.State().ProjectActive = true; // a closed project is named nowhere
     F.Wizard->Current.ProjectName = std::string(32, 'x');
     F.Form->UpdateStatusPanels();
     EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: " + QString(32, 'x'));
@@ -324,3 +325,28 @@ TEST(Lifecycle, StartupOpensTheCommandLineFileOnTheFirstRunAfterTheQuestion) {
 }
 
 } // namespace
+
+TEST(Lifecycle, TheCaptionAndPanelsNameTheOpenProjectWhileTheWizardShowsIt) {
+    MainWindowFixture F;
+    const std::string Path = F.CopyExample("p.ODVProj");
+    F.Open(Path);
+    F.Form->CloseProject();
+    // Nothing of the closed project is named any more.
+    EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: <No Name>");
+
+    QString Caption, Type;
+    F.Wizard->WhileShown = [&] {
+        Caption = F.Form->windowTitle();
+        Type = F.Panel("StatusPanel2");
+    };
+    F.State().RecentFiles = {Path, "", "", ""};
+    F.Form->OpenRecentFile(1);
+    EXPECT_EQ(Caption, "Orventa Dravent: p.ODVProj");
+    EXPECT_EQ(Type, "Project Type: Multi System Project");
+
+    F.Type.Answers = {0};
+    F.Form->NewProject();
+    EXPECT_EQ(Caption, "Orventa Dravent: Untitled");
+    EXPECT_EQ(Type, "Project Type: Single System Project");
+    EXPECT_EQ(F.Form->windowTitle(), "Orventa Dravent: Untitled");
+}
