@@ -442,7 +442,7 @@ QWidget* TProgramSetupDialog::BuildCarbonFootprint() {
     auto* Reset = NewButton("bibCrbnFtpr_Rset", QStringLiteral("&Reset"), Page);
     Reset->setAccessibleDescription(QStringLiteral("Restores the default CO2 factors"));
     connect(Reset, &QPushButton::clicked, this, &TProgramSetupDialog::ResetCarbonFootprint);
-    auto* Regions = NewButton("bibCrbnFtpr_Grid", QStringLiteral("&Grid Region..."), Page);
+    auto* Regions = NewButton("bibCrbnFtpr_Grid", QStringLiteral("Gr&id Region..."), Page);
     connect(Regions, &QPushButton::clicked, this, &TProgramSetupDialog::ShowGridRegions);
     // A factor typed by hand is no longer the region's.
     connect(FactorEdits[0], &QLineEdit::textEdited, this, [this] {

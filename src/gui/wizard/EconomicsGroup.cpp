@@ -47,7 +47,7 @@ TEconomicsGroup::TEconomicsGroup(TWizardContext& WizardContext, bool IsProject, 
     Figures->setColumnStretch(4, 1);
     V->addLayout(Figures);
     const std::string Name = std::string("btnStp4_") + Prefix + "_Sens";
-    Sensitivity = MakeButton(Name.c_str(), QStringLiteral("Sensiti&vity..."));
+    Sensitivity = MakeButton(Name.c_str(), QStringLiteral("Sens&itivity..."));
     connect(Sensitivity, &QPushButton::clicked, this, &TEconomicsGroup::ShowSensitivity);
     V->addLayout(ButtonRow({Sensitivity}));
     Layout->addWidget(Box);

@@ -33,7 +33,7 @@ const std::array<std::pair<const char*, int>, 7> GraphButtons = {{{"&Duty Cycle"
                                                                   {"&Annual Energy Usage", 3},
                                                                   {"Annual Sa&vings", 4},
                                                                   {"CO&2 Emissions", 5},
-                                                                  {"Cas&h Flow", 6}}};
+                                                                  {"Cash Flo&w", 6}}};
 
 /// The payback axis starts at five years.
 constexpr int DefaultYearsItem = 4;
