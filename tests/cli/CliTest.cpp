@@ -298,7 +298,7 @@ TEST(Cli, ResultsCarryTheEconomicsOfEverySystemAndTheProject) {
     const TProjectEconomicsResult Expected = EvaluateProjectEconomics(Loaded.State->Analysis, In);
 
     // Options in any order, before or after the file.
-    for (const std::string Arguments :
+    for (const std::string& Arguments :
          {"results --escalation -1.5 " + Example("central-plant.ODVProj") +
               " --study-period 7 --json --discount-rate 6.5",
           "results --json --discount-rate 6.5 --study-period 7 --escalation -1.5 " +

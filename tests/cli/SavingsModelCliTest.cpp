@@ -53,7 +53,7 @@ TEST(SavingsModelCli, ModelOptionInAnyOrderAndItsErrors) {
     EXPECT_EQ(Detailed.Out.find("\"MotorLoadFactor\":[[1,1,1,1,1,1,1,1,1,1],"), std::string::npos);
     EXPECT_NE(Detailed.Out, Classic.Out);
     EXPECT_EQ(RunCli("results " + Plant + " --model detailed --json").Out, Detailed.Out);
-    for (const std::string Arguments :
+    for (const std::string& Arguments :
          {"results " + Plant + " --json --model", "results " + Plant + " --json --model Detailed",
           std::string("results --json --model detailed")}) {
         const TCliRun R = RunCli(Arguments);

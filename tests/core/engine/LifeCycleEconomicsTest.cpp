@@ -118,8 +118,9 @@ TEST(LifeCycleEconomics, EdgeRules) {
             EXPECT_FALSE(R.DiscountedPayback.has_value());
         }
         // Whatever the flows, a rate found makes them worth nothing.
-        if (R.Irr)
+        if (R.Irr) {
             EXPECT_NEAR(NetPresentValue(R.CashFlows, *R.Irr), 0.0, 1e-6);
+        }
     }
     // No sign change, no rate: savings only and losses only.
     EXPECT_FALSE(EvaluateEconomics(Free, Study(10, 3, 0)).Irr.has_value());
