@@ -57,30 +57,26 @@ void TWizardUndo::Record() {
     UpdateButtons();
 }
 
-void TWizardUndo::Undo() {
+template <class F> void TWizardUndo::Step(F TakeSnapshot) {
     if (Restoring || (Parts.Allowed && !Parts.Allowed()))
         return;
-    // A change not recorded yet (a field just typed) is undone first.
     Record();
-    if (const auto Earlier = Snapshots.Undo()) {
+    if (const auto Snapshot = TakeSnapshot()) {
         Restoring = true;
-        Parts.Restore(*Earlier);
+        Parts.Restore(*Snapshot);
         Restoring = false;
     }
     UpdateButtons();
 }
 
+void TWizardUndo::Undo() {
+    // A change not recorded yet (a field just typed) is undone first.
+    Step([this] { return Snapshots.Undo(); });
+}
+
 void TWizardUndo::Redo() {
-    if (Restoring || (Parts.Allowed && !Parts.Allowed()))
-        return;
     // A change made after the undo replaces what could be redone.
-    Record();
-    if (const auto Later = Snapshots.Redo()) {
-        Restoring = true;
-        Parts.Restore(*Later);
-        Restoring = false;
-    }
-    UpdateButtons();
+    Step([this] { return Snapshots.Redo(); });
 }
 
 void TWizardUndo::UpdateButtons() {

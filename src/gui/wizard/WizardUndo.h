@@ -42,6 +42,8 @@ public:
     QPushButton* RedoButton() const { return RedoKey; }
 
 private:
+    /// Records what is pending, then restores the snapshot `TakeSnapshot` answers (if any).
+    template <class F> void Step(F TakeSnapshot);
     void UpdateButtons();
 
     TParts Parts;
