@@ -178,6 +178,8 @@ void TMonkey::Start() {
     for (const QFileInfo& F : QDir(Run.WorkFolder).entryInfoList(QDir::Files))
         if (QFile File(F.filePath()); File.open(QIODevice::ReadOnly))
             Files[F.filePath()] = File.readAll();
+    for (const auto& [Path, Bytes] : Files)
+        Initial.insert(Path);
     Clock.start();
     ScheduleStep();
 }
@@ -521,15 +523,18 @@ void TMonkey::ClickItem(QWidget* Target) {
 // ---------------------------------------------------------------------------------------------
 // The files on disk.
 
-void TMonkey::CheckFiles() {
+void TMonkey::CheckFiles(bool InFlow) {
     const QString Open =
         QFileInfo(QString::fromStdString(State.ProjectFileName)).absoluteFilePath();
     std::map<QString, QByteArray> Now;
     for (const QFileInfo& F : QDir(Run.WorkFolder).entryInfoList(QDir::Files))
         if (QFile File(F.filePath()); File.open(QIODevice::ReadOnly))
             Now[F.filePath()] = File.readAll();
+    // Temporary files of a save in progress come and go; a project file or a file the run
+    // started with stays.
     for (const auto& [Path, Bytes] : Files)
-        if (!Now.count(Path))
+        if (!Now.count(Path) &&
+            (Initial.count(Path) || Path.endsWith(QLatin1String(".ODVProj"), Qt::CaseInsensitive)))
             Fail("the file " + Path.toStdString() + " was removed");
     for (const auto& [Path, Bytes] : Now) {
         const auto Before = Files.find(Path);
@@ -538,18 +543,21 @@ void TMonkey::CheckFiles() {
         const bool Project = Path.endsWith(QLatin1String(".ODVProj"), Qt::CaseInsensitive);
         if (Project) {
             // A project file is written only by saving the open project.
-            if (Path != Open || State.ProjectModified)
+            const bool Saved = InFlow ? Path == Open || Path == Dialogs.LastSaveTarget
+                                      : Path == Open && !State.ProjectModified;
+            if (!Saved)
                 Fail("the project file " + Path.toStdString() +
                      " was written without a save (open project: '" + Open.toStdString() +
                      (State.ProjectModified ? "', modified" : "', unmodified") + ")");
             CheckWrittenProject(Path);
-        } else if (Before != Files.end() && !Dialogs.SaveTargets.count(Path)) {
+        } else if (Initial.count(Path) && !Dialogs.SaveTargets.count(Path)) {
             Fail("the file " + Path.toStdString() + " changed, but no save dialog chose it");
         }
         Log("  written: " + QFileInfo(Path).fileName().toStdString() + " (" +
             std::to_string(Bytes.size()) + " bytes)");
         Files[Path] = Bytes;
     }
+    std::erase_if(Files, [&Now](const auto& File) { return !Now.count(File.first); });
 }
 
 void TMonkey::CheckWrittenProject(const QString& Path) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 class QWidget;
@@ -62,6 +63,12 @@ public:
             TProjectState& State, const TMonkeyFileDialogs& Dialogs);
 
     void Start();
+    /// Compares the work folder's files with what they were; fails the run on a change that
+    /// no save explains. After an event a project file may have changed only when it is the
+    /// open project's file and the project is unmodified; `InFlow` (a dialog is answered in the
+    /// middle of a flow, before the flow has marked the project saved) accepts the open
+    /// project's file and the last file a save dialog chose.
+    void CheckFiles(bool InFlow = false);
 
 private:
     void ScheduleStep();
@@ -76,7 +83,6 @@ private:
     void SwitchTab(QWidget* Target);
     void ChooseInCombo(QWidget* Target);
     void ClickItem(QWidget* Target);
-    void CheckFiles();
     void CheckWrittenProject(const QString& Path);
     bool PhaseOver() const;
     QString RandomText();
@@ -90,6 +96,7 @@ private:
     const TMonkeyFileDialogs& Dialogs;
     QElapsedTimer Clock;
     std::map<QString, QByteArray> Files;
+    std::set<QString> Initial;
     int Phase = 0;
     bool PhaseStarted = false;
     bool Unwinding = false;

@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
 
     Window.show();
     monkey::TMonkey Monkey(Run, Random, Window, Session.State, Dialogs);
+    Messages.Checkpoint = Dialogs.Checkpoint = [&Monkey] { Monkey.CheckFiles(true); };
     Monkey.Start();
     const int Code = App.exec();
     return Code;

@@ -22,8 +22,9 @@ QString TMonkeyFileDialogs::FirstExtension(const std::string& Filter) {
 
 std::optional<std::string> TMonkeyFileDialogs::Answer(const char* Kind, const TFileDialogRequest& R,
                                                       std::optional<std::string> Path) {
+    Checkpoint();
     if (Path && std::string_view(Kind) == "save")
-        SaveTargets.insert(QString::fromStdString(*Path));
+        SaveTargets.insert(LastSaveTarget = QString::fromStdString(*Path));
     Log(std::string("  ") + Kind + " dialog '" + R.Title + "' -> " +
         (Path ? *Path : std::string("Cancel")));
     return Path;

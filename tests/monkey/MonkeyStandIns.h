@@ -22,13 +22,18 @@ class TMonkeyMessages : public TUserMessages {
 public:
     TMonkeyMessages(std::mt19937& Random, TLogLine Log) : Random(Random), Log(std::move(Log)) {}
 
-    void Info(const std::string& T) override { Log("  info: " + T); }
-    void Warning(const std::string& T) override { Log("  warning: " + T); }
-    void Error(const std::string& T) override { Log("  error: " + T); }
-    void ConfirmOk(const std::string& T) override { Log("  confirm-ok: " + T); }
+    /// Called before each answer: the files are checked where the flow stands (a single click
+    /// may save one project and open another).
+    std::function<void()> Checkpoint = [] {};
+
+    void Info(const std::string& T) override { Show("info", T); }
+    void Warning(const std::string& T) override { Show("warning", T); }
+    void Error(const std::string& T) override { Show("error", T); }
+    void ConfirmOk(const std::string& T) override { Show("confirm-ok", T); }
     bool Confirm(const std::string& T) override { return YesNo("confirm", T); }
     bool ConfirmWarning(const std::string& T) override { return YesNo("warning-question", T); }
     TConfirmAnswer ConfirmYesNoCancel(const std::string& T) override {
+        Checkpoint();
         const TConfirmAnswer A = static_cast<TConfirmAnswer>(Random() % 3);
         Log("  question: " + T + " -> " +
             (A == TConfirmAnswer::Yes  ? "Yes"
@@ -39,7 +44,12 @@ public:
     void Beep() override {}
 
 private:
+    void Show(const char* Kind, const std::string& T) {
+        Checkpoint();
+        Log(std::string("  ") + Kind + ": " + T);
+    }
     bool YesNo(const char* Kind, const std::string& T) {
+        Checkpoint();
         const bool Yes = Random() % 2 == 0;
         Log(std::string("  ") + Kind + ": " + T + (Yes ? " -> Yes" : " -> No"));
         return Yes;
@@ -60,8 +70,11 @@ public:
     std::optional<std::string> OpenFile(const TFileDialogRequest& R) override;
     std::optional<std::string> SaveFile(const TFileDialogRequest& R) override;
 
+    /// Called before each answer (see TMonkeyMessages::Checkpoint).
+    std::function<void()> Checkpoint = [] {};
     /// Every path a save dialog answered: files the program may write over.
     std::set<QString> SaveTargets;
+    QString LastSaveTarget;
 
 private:
     /// The first pattern of the filter's first pair ("*.pdf" -> ".pdf"); empty for "*.*".
