@@ -8,6 +8,7 @@ DRAVENT_PACKAGES=(
     qt6-image-formats-plugins file
     chromium libreoffice-writer-nogui cups printer-driver-cups-pdf
     libxlsxwriter-dev libminizip-dev libexpat1-dev python3-openpyxl libreoffice-calc-nogui
+    python3-pyatspi at-spi2-core dbus-x11
 )
 
 install_deps() {

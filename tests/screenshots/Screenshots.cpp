@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -114,8 +116,17 @@ int main(int argc, char** argv) {
     gui::TReportOutput Report(Session.State, Session.Reg, Session.Settings, Messages, Dialogs);
     Report.ShowProgress = false;
     Report.ShowPreview = [](gui::TReportBuilder& Builder) {
+        // At the size it opens with, and the whole screen with it, so a picture shows
+        // whether Export and Close are on the screen.
         gui::TReportPreview Preview(Builder);
-        Preview.resize(900, 1000);
+        Preview.show();
+        for (int I = 0; I < 10; ++I) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        const QString Screen = QDir(OutDir).filePath("report-preview-screen.png");
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(Screen))
+            std::printf("%s\n", qPrintable(Screen));
         Shoot(Preview, "report-preview");
     };
     Report.ViewReport();

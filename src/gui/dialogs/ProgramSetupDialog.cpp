@@ -1,4 +1,5 @@
 #include "dialogs/ProgramSetupDialog.h"
+#include "widgets/ScreenFit.h"
 
 #include "dialogs/EconomicsSetupPage.h"
 #include "dialogs/GridRegionDialog.h"
@@ -526,8 +527,10 @@ void TProgramSetupDialog::SetLocaleSeparators(TLocaleSeparators S) {
 
 void TProgramSetupDialog::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (!Event->spontaneous())
+    if (!Event->spontaneous()) {
         FormShow();
+        FitToScreen(this); // OK and Cancel stay on the screen at any scaling
+    }
 }
 
 void TProgramSetupDialog::FormShow() {

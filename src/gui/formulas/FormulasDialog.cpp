@@ -1,4 +1,5 @@
 #include "formulas/FormulasDialog.h"
+#include "widgets/ScreenFit.h"
 
 #include "ShellServices.h"
 #include "formulas/FormulaFieldValidator.h"
@@ -335,8 +336,10 @@ void TFormulasDialog::BuildPages() {
 
 void TFormulasDialog::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (!Event->spontaneous())
+    if (!Event->spontaneous()) {
         FormShow();
+        FitToScreen(this);
+    }
 }
 
 bool TFormulasDialog::eventFilter(QObject* Watched, QEvent* Event) {

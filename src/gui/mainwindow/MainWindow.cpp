@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/AboutBox.h"
@@ -251,6 +252,7 @@ void TMainWindow::BuildStatusBar() {
 
 void TMainWindow::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
+    FitToScreen(this); // a size or place kept from a larger screen or scaling
     // Once the window is on the screen: the start-up may open a project, and so the wizard.
     if (!Shown)
         QTimer::singleShot(0, this, &TMainWindow::StartUp);

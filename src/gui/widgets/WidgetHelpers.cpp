@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QVariant>
 
 namespace dravent::gui {
 
@@ -166,6 +167,25 @@ void SetEditText(QLineEdit* Edit, std::string_view Text) {
         const QSignalBlocker Block(Edit);
         Edit->setText(Value);
     }
+}
+
+namespace {
+constexpr const char* ShowingProgramText = "DraventShowingProgramText";
+} // namespace
+
+void ShowProgramText(QLineEdit* Edit, const QString& Text) {
+    if (Edit->text() == Text)
+        return;
+    Edit->setProperty(ShowingProgramText, true);
+    Edit->setText(Text);
+    Edit->setProperty(ShowingProgramText, false);
+}
+
+void OnUserTextChange(QLineEdit* Edit, QObject* Receiver, std::function<void()> Changed) {
+    QObject::connect(Edit, &QLineEdit::textChanged, Receiver, [Edit, Changed = std::move(Changed)] {
+        if (!Edit->property(ShowingProgramText).toBool())
+            Changed();
+    });
 }
 
 } // namespace dravent::gui

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -77,5 +78,14 @@ void SelectCode(QComboBox* Combo, int Code);
 void SelectIndex(QComboBox* Combo, int Index);
 void SetChecked(QAbstractButton* Button, bool Checked);
 void SetEditText(QLineEdit* Edit, std::string_view Text);
+
+/// Shows `Text` in `Edit` as the program's own value: listeners of textChanged hear it, a
+/// handler given to OnUserTextChange does not.
+void ShowProgramText(QLineEdit* Edit, const QString& Text);
+
+/// Runs `Changed` on every change of the text that the user made, however it came (typing,
+/// paste, drop, an assistive tool setting the text), and not on a value the program shows
+/// (ShowProgramText, or a setter above with the signals blocked).
+void OnUserTextChange(QLineEdit* Edit, QObject* Receiver, std::function<void()> Changed);
 
 } // namespace dravent::gui

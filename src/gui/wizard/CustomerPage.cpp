@@ -136,13 +136,15 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
     connect(Contact, &QPushButton::clicked, this,
             [this] { Context.Shell.ShowProgramSetup("ctsReportLayout"); });
 
+    // Any change of a field's text by the user (typed, pasted, set by an assistive tool)
+    // modifies the project; showing a project sets the texts with the signals blocked.
     for (QLineEdit* Edit : Fields) {
-        connect(Edit, &QLineEdit::textEdited, this,
-                [this] { Context.State.ProjectModified = true; });
+        OnUserTextChange(Edit, this, [this] { Context.State.ProjectModified = true; });
         connect(Edit, &QLineEdit::textChanged, this, &TCustomerPage::ShowAddressBlock);
     }
     connect(ProjectName, &QLineEdit::textChanged, this, &TCustomerPage::TakeProjectName);
-    connect(ProjectName, &QLineEdit::textEdited, this, &TCustomerPage::ProjectNameEdited);
+    OnUserTextChange(ProjectName, this,
+                     [this, ProjectName] { emit ProjectNameEdited(ProjectName->text()); });
 }
 
 void TCustomerPage::SetTitle(const QString& Text) {

@@ -1,5 +1,7 @@
 #include "wizard/LineEditText.h"
 
+#include "widgets/WidgetHelpers.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -22,9 +24,9 @@ void TLineEditText::SetText(const std::string& Text) {
         return;
     std::string Shown = Text;
     std::replace(Shown.begin(), Shown.end(), '.', Decimal);
-    const QString Value = QString::fromStdString(Shown);
-    if (Edit->text() != Value)
-        Edit->setText(Value);
+    // The program shows its own value here (a project opened, a value rounded on leaving the
+    // field): that is no edit of the user's.
+    ShowProgramText(Edit, QString::fromStdString(Shown));
 }
 
 } // namespace dravent::gui

@@ -2,6 +2,7 @@
 
 #include "ReportActions.h"
 #include "ShellServices.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/CustomerPage.h"
 #include "wizard/EstimationOverviewPage.h"
@@ -92,9 +93,14 @@ void TProjectWizard::BuildWindow() {
     StepTabs = new QTabWidget;
     StepTabs->setObjectName(QStringLiteral("PageControl1"));
     StepTabs->setAccessibleName(QStringLiteral("Steps"));
-    // Long step titles shorten rather than scroll out of sight in a narrow window.
-    StepTabs->setElideMode(Qt::ElideRight);
     StepTabs->setUsesScrollButtons(false);
+    StepTitle = new QLabel;
+    StepTitle->setObjectName(QStringLiteral("StepTitle"));
+    StepTitle->setWordWrap(true);
+    QFont TitleFont = StepTitle->font();
+    TitleFont.setBold(true);
+    StepTitle->setFont(TitleFont);
+    MainLayout->addWidget(StepTitle);
 
     Customer = new TCustomerPage(Context);
     Utility = new TUtilityPage(Context);
@@ -156,6 +162,7 @@ void TProjectWizard::BuildWindow() {
 }
 
 void TProjectWizard::ConnectPages() {
+    connect(StepTabs, &QTabWidget::currentChanged, this, &TProjectWizard::ShowStepTitle);
     connect(StepTabs, &QTabWidget::currentChanged, this, &TProjectWizard::StepTabChanged);
     connect(Introduction, &TIntroductionPanel::StartRequested, this, &TProjectWizard::StartProject);
     connect(Introduction, &TIntroductionPanel::HelpRequested, this,
@@ -255,6 +262,11 @@ void TProjectWizard::ShowResultsView(TResultsView View) {
 // ---------------------------------------------------------------------------------------------
 // Showing and closing.
 
+void TProjectWizard::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    FitToScreen(this);
+}
+
 void TProjectWizard::ShowModal() {
     PrepareToShow();
     exec();
@@ -302,7 +314,6 @@ void TProjectWizard::PrepareToShow() {
     // A loaded system keeps the full-load current it was saved with; the table value comes
     // back only when the motor power or the voltage changes.
     WizardShown = true;
-    FitStepTitles();
     Undo->Reset();
 }
 
@@ -312,28 +323,22 @@ void TProjectWizard::ShowStepTitles() {
                                  : QStringLiteral("Customer Information");
     const QString Title3 = Multi ? QStringLiteral("Define System(s) / Project Overview")
                                  : QStringLiteral("Define System");
-    StepTabs->setTabText(0, QStringLiteral("Step 1. ") + Title1);
-    StepTabs->setTabText(1, QStringLiteral("Step 2. Utility Information"));
-    StepTabs->setTabText(2, QStringLiteral("Step 3. ") + Title3);
-    StepTabs->setTabText(3, QStringLiteral("Step 4. Energy Estimation"));
-    StepTabs->setTabText(4, QStringLiteral("Step 5. Final Report"));
+    StepTitles = {QStringLiteral("Step 1. ") + Title1,
+                  QStringLiteral("Step 2. Utility Information"),
+                  QStringLiteral("Step 3. ") + Title3, QStringLiteral("Step 4. Energy Estimation"),
+                  QStringLiteral("Step 5. Final Report")};
+    for (int Tab = 0; Tab < StepCount; ++Tab) {
+        StepTabs->setTabText(Tab, QStringLiteral("Step %1").arg(Tab + 1));
+        StepTabs->setTabToolTip(Tab, StepTitles[static_cast<std::size_t>(Tab)]);
+    }
+    ShowStepTitle();
     Customer->SetTitle(Title1);
     Introduction->SetStepTitles(Title1, Title3);
 }
 
-void TProjectWizard::FitStepTitles() {
-    // Wide enough for the whole step titles of this project type where the screen allows;
-    // a size the user chose is only ever grown.
-    const QFontMetrics Metrics(StepTabs->tabBar()->font());
-    int TitlesWidth = 0;
-    for (int Tab = 0; Tab < StepTabs->count(); ++Tab)
-        TitlesWidth += Metrics.horizontalAdvance(StepTabs->tabText(Tab).remove('&')) +
-                       Metrics.averageCharWidth() * 5;
-    int Wanted = TitlesWidth + Metrics.averageCharWidth() * 4;
-    if (const QScreen* Shown = screen())
-        Wanted = std::min(Wanted, Shown->availableGeometry().width() * 9 / 10);
-    if (Wanted > width())
-        resize(Wanted, height());
+void TProjectWizard::ShowStepTitle() {
+    const int Tab = StepTabs->currentIndex();
+    StepTitle->setText(Tab >= 0 ? StepTitles[static_cast<std::size_t>(Tab)] : QString());
 }
 
 void TProjectWizard::SaveChoices() {

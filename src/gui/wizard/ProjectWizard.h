@@ -14,6 +14,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
+class QShowEvent;
 class QTabWidget;
 
 namespace dravent {
@@ -144,6 +146,7 @@ protected:
     /// Enter runs the shown default button ("&Continue", "&Update System", "&Add System")
     /// after the field being edited took its value; on a focused button it presses that one.
     void keyPressEvent(QKeyEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     /// Gives the focus to the first field of the shown step (after a step change).
@@ -166,7 +169,7 @@ private:
     // Steps.
     void SaveChoices();
     void ShowStepTitles();
-    void FitStepTitles();
+    void ShowStepTitle();
     void StoreOnClose();
     void PrepareStepChange();
     void UpdateStepButtons();
@@ -208,6 +211,10 @@ private:
     TIntroductionPanel* Introduction = nullptr;
     QWidget* MainPage = nullptr;
     QTabWidget* StepTabs = nullptr;
+    // The tabs say "Step 1" to "Step 5"; the whole title of the step shown is written above
+    // them, wrapped, so it reads whole at any width and scaling.
+    QLabel* StepTitle = nullptr;
+    std::array<QString, StepCount> StepTitles;
     // The pages of the steps: Step 3 holds the editor and the systems, Step 4 the overview
     // and one system's results.
     TCustomerPage* Customer = nullptr;

@@ -29,7 +29,7 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
     UtilityName = Context.MakeTextEdit("UtilityName", 45);
-    connect(UtilityName, &QLineEdit::textEdited, this, MarkModified);
+    OnUserTextChange(UtilityName, this, MarkModified);
     AddCaptionRow(Grid, 0, QStringLiteral("Utility:"), UtilityName);
     const std::array<std::pair<int, const char*>, 4> Rates = {{{4, "Cost per kWh:"},
                                                                {5, "Alternate Rate:"},
@@ -38,7 +38,7 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     for (std::size_t i = 0; i < Rates.size(); ++i) {
         const QString Caption = QLatin1String(Rates[i].second);
         QLineEdit* Edit = Context.MakeNumberEdit(Rates[i].first, SpokenName(Caption));
-        connect(Edit, &QLineEdit::textEdited, this, MarkModified);
+        OnUserTextChange(Edit, this, MarkModified);
         auto* Field = new QWidget;
         auto* H = new QHBoxLayout(Field);
         H->setContentsMargins(0, 0, 0, 0);

@@ -75,13 +75,18 @@ TEST_F(WizardTest, StepNavigationOfBothProjectTypes) {
         Open(Example(C.File));
         EXPECT_EQ(Form.Screen(),
                   gui::TWizardScreen::Steps); // an opened file skips the introduction
-        EXPECT_EQ(Form.Steps()->tabText(0), C.Step1Tab);
-        EXPECT_EQ(Form.Steps()->tabText(2), C.Step3Tab);
+        // Short tab texts; the whole title of the step shown stands above them.
+        auto* Title = Form.findChild<QLabel*>("StepTitle");
+        EXPECT_EQ(Form.Steps()->tabText(0), "Step 1");
+        EXPECT_EQ(Form.Steps()->tabToolTip(2), C.Step3Tab);
+        EXPECT_EQ(Title->text(), C.Step1Tab);
         auto* Continue = Form.findChild<QPushButton*>("Continue");
         auto* Close = Form.findChild<QPushButton*>("CloseButton");
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(Page(), i);
+            EXPECT_EQ(Title->text(), Form.Steps()->tabToolTip(i));
+            EXPECT_EQ(Form.Steps()->tabText(i), QString("Step %1").arg(i + 1));
             EXPECT_EQ(Form.SystemsView(), C.Steps[i].SystemsView);
             EXPECT_EQ(Form.ResultsView(), C.Steps[i].ResultsView);
             EXPECT_EQ(Shown(Continue), C.Steps[i].ContinueShown);
