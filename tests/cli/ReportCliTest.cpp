@@ -65,8 +65,9 @@ TEST(ReportCli, TextsListEveryLabelOfTheShownSystem) {
         EXPECT_EQ(ValueOf(R.Lines[1]), Name);
         // The application-type summary is written by the systems tree only.
         for (const std::string& Line : R.Lines)
-            if (NameOf(Line) == "lblApplTypeAggr_TotlPowr_Valu")
+            if (NameOf(Line) == "lblApplTypeAggr_TotlPowr_Valu") {
                 EXPECT_EQ(ValueOf(Line), "N/A");
+            }
     }
     const TReportRun Pump = RunReport("texts " + CentralPlant);
     auto Text = [&](const char* Label) {

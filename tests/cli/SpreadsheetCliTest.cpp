@@ -205,8 +205,9 @@ TEST(SpreadsheetCli, BadFilesAreRefusedWithEveryErrorAndNothingIsWritten) {
         {"notbook.xlsx", "", {"not an .xlsx workbook: the zip archive holds no xl/workbook.xml"}},
     };
     for (const TCase& C : Cases)
-        if (!C.Bytes.empty() || C.Name == "empty.csv")
+        if (!C.Bytes.empty() || C.Name == "empty.csv") {
             ASSERT_TRUE(WriteFileAtomically((Dir / C.Name).string(), C.Bytes));
+        }
     // A real workbook cut in half, and a zip archive of something else.
     const fs::path Book = Dir / "whole.xlsx";
     ASSERT_EQ(RunCli("template --format xlsx --out " + Quoted(Book)).Exit, 0);

@@ -175,7 +175,6 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
     // Utility, framed: two columns of two rows.
     {
         const double Top = Y, Half = W / 2, LabelW2 = 92;
-        const double Row = Line + Gap;
         Y += 6;
         // A value wraps under itself and moves the next row down; answers the row's bottom.
         auto Pair = [&](double X, double RowY, const QString& Caption, const QString& Value,

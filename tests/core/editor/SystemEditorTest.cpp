@@ -448,8 +448,9 @@ TEST_F(SystemEditorTest, EveryClampSaysInWordsWhatItDid) {
         Type(C.Number, C.Typed);
         EXPECT_EQ(Edit(C.Number).Text, C.Shown) << C.Typed;
         EXPECT_EQ(Editor.GetClampNotice().Message, C.Message) << C.Typed;
-        if (*C.Message != '\0')
+        if (*C.Message != '\0') {
             EXPECT_EQ(Editor.GetClampNotice().Number, C.Number);
+        }
     }
 }
 
@@ -476,8 +477,9 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
         EXPECT_EQ(Editor.Controls.UtilityName, NewProject ? "" : "Old utility");
         EXPECT_EQ(Edit(InputNumber::EnergyRate).Text,
                   NewProject ? C.FormatValue(4, C.GetDefault(4)) : "0.31");
-        if (NewProject)
+        if (NewProject) {
             EXPECT_EQ(Editor.Controls.AppType, 2);
+        }
     }
 }
 

@@ -45,10 +45,12 @@ std::map<std::string, double> ResultsInSi(TProjectState& State) {
 void ExpectSame(const std::map<std::string, double>& Expected,
                 const std::map<std::string, double>& Actual, const std::string& When) {
     ASSERT_EQ(Expected.size(), Actual.size());
-    for (const auto& [Name, Value] : Expected)
-        if (Actual.at(Name) != Value) // equal infinite paybacks included
+    for (const auto& [Name, Value] : Expected) {
+        if (Actual.at(Name) != Value) { // equal infinite paybacks included
             EXPECT_NEAR(Actual.at(Name), Value, 1e-6 * std::max(1.0, std::abs(Value)))
-            << When << ": " << Name;
+                << When << ": " << Name;
+        }
+    }
 }
 
 } // namespace

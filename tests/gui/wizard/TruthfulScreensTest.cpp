@@ -16,7 +16,9 @@ namespace {
 /// Types `Text` key by key into `Field`, as the keyboard would.
 void TypeKeys(QLineEdit* Field, const QString& Text) {
     for (const QChar C : Text) {
-        const int Key = C == u',' ? Qt::Key_Comma : C == u'.' ? Qt::Key_Period : C.unicode();
+        const int Key = C == u','   ? int(Qt::Key_Comma)
+                        : C == u'.' ? int(Qt::Key_Period)
+                                    : C.unicode();
         QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, QString(C));
         QApplication::sendEvent(Field, &Press);
     }
@@ -61,8 +63,9 @@ TEST_F(WizardTest, TheDutyCycleTotalFollowsEveryKeystroke) {
          {std::tuple{QString::number(Before.toInt() + 4), "104%", true},
           std::tuple{Before, "100%", false}, std::tuple{QString("0"), "", true}}) {
         Time->setText(Text); // no focus change
-        if (*Shown != '\0')
+        if (*Shown != '\0') {
             EXPECT_EQ(Total->text(), Shown);
+        }
         EXPECT_EQ(Total->styleSheet().contains("255, 0, 0"), Red) << Text.toStdString();
     }
 }
