@@ -4,6 +4,7 @@
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
+#include "report/ResultFormats.h"
 #include "util/ProjectText.h"
 
 #include <algorithm>
@@ -428,6 +429,15 @@ float TSystemEditor::RangeMaximum(int Number) const {
     if (Number == InputNumber::Incentive && Controls.IncentiveUnit == 0)
         return IncentivePerPowerUnitMaximum;
     return C.GetMaximum(Number);
+}
+
+std::string TSystemEditor::DriveEfficiencyNote() const {
+    const TParameterCatalogue& C = State.Catalogue;
+    const int Number = InputNumber::DriveMotorEfficiency;
+    if (C.ReadEditReal(Number, C.GetValue(Number)) != 0)
+        return {};
+    return "Project default used: " +
+           FormatPlainValue(C.GetValue(InputNumber::DriveEfficiency), {}, "%");
 }
 
 double TSystemEditor::CheckRange(int Number) {

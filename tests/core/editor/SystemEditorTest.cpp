@@ -491,4 +491,16 @@ TEST_F(SystemEditorTest, APastedLineBreakIsStoredAsTheFieldShowsIt) {
     EXPECT_EQ(Editor.Controls.SystemIndentification, "A B");
 }
 
+TEST_F(SystemEditorTest, ADriveEfficiencyOfZeroSaysTheProjectDefaultIsUsed) {
+    const struct {
+        const char* Typed;
+        const char* Note;
+    } Cases[] = {
+        {"0", "Project default used: 97 %"}, {"96.5", ""}, {"", "Project default used: 97 %"}};
+    for (const auto& C : Cases) {
+        Type(InputNumber::DriveMotorEfficiency, C.Typed);
+        EXPECT_EQ(Editor.DriveEfficiencyNote(), C.Note) << C.Typed;
+    }
+}
+
 } // namespace

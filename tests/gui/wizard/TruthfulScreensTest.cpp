@@ -95,5 +95,18 @@ TEST_F(WizardTest, EitherSeparatorKeyTypesTheDecimalMark) {
     EXPECT_EQ(Rate->text(), "0.25");
 }
 
+TEST_F(WizardTest, TheEditorSaysWhichDriveEfficiencyTheCalculationUses) {
+    New(0);
+    QLineEdit* Efficiency = Form.NumberEdit(InputNumber::DriveMotorEfficiency);
+    auto* Note = Form.findChild<QLabel*>("DriveEfficiencyNote");
+    ASSERT_NE(Note, nullptr);
+    Efficiency->setText("0.0");
+    EXPECT_EQ(Note->text(), "Project default used: 97 %");
+    EXPECT_FALSE(Note->isHidden());
+    EXPECT_EQ(Efficiency->accessibleDescription(), Note->text());
+    Efficiency->setText("96.5");
+    EXPECT_TRUE(Note->isHidden());
+}
+
 } // namespace
 } // namespace dravent::test
