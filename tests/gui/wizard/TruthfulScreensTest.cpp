@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace dravent::test {
 namespace {
@@ -106,6 +107,17 @@ TEST_F(WizardTest, TheEditorSaysWhichDriveEfficiencyTheCalculationUses) {
     EXPECT_EQ(Efficiency->accessibleDescription(), Note->text());
     Efficiency->setText("96.5");
     EXPECT_TRUE(Note->isHidden());
+}
+
+TEST_F(WizardTest, ACustomerFieldKeepsPastedTextAsTheFileCanHoldIt) {
+    New(0);
+    QLineEdit* Contact = Edit("ContactFor");
+    Contact->setText("Mira\r\nKestrel [north]");
+    const QString Kept = "Mira Kestrel north";
+    EXPECT_EQ(Contact->text(), Kept);
+    EXPECT_EQ(Form.Values().Contact, Kept.toStdString());
+    const QString Block = Form.findChild<QPlainTextEdit*>("PrepForMemo")->toPlainText();
+    EXPECT_EQ(Block.split('\n').first(), Kept);
 }
 
 } // namespace
