@@ -364,8 +364,12 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     ManualDriveData = false;
     Remembered.fill(0);
     const bool OneTime = Controls.IncentiveOneTime;
+    const bool RebateOneTime = Controls.Incentive01;
     StartNewSystem(ValidApplicationType(ApplicationType) ? ApplicationType : Controls.AppType);
     Controls.IncentiveOneTime = OneTime;
+    // The utility rebate's basis is the opened project's (Step 2), not a new system's.
+    if (!WithUtility)
+        Controls.Incentive01 = RebateOneTime;
 }
 
 void TSystemEditor::SelectApplicationType(int Type) {

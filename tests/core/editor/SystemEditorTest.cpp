@@ -462,6 +462,7 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
     Editor.Controls.CatNumber = "X-1";
     Editor.Controls.YearSelect2 = true;
     Editor.Controls.UtilityName = "Old utility";
+    Editor.Controls.Incentive01 = false; // a yearly utility rebate
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
 
     // Opening a file keeps the utility values it brought; a new project forgets them too.
@@ -474,6 +475,7 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
         EXPECT_EQ(Editor.Controls.CatNumber, "");
         EXPECT_FALSE(Editor.Controls.YearSelect2);
         EXPECT_EQ(Editor.Controls.UtilityName, NewProject ? "" : "Old utility");
+        EXPECT_EQ(Editor.Controls.Incentive01, NewProject);
         EXPECT_EQ(Edit(InputNumber::EnergyRate).Text,
                   NewProject ? C.FormatValue(4, C.GetDefault(4)) : "0.31");
         if (NewProject)
