@@ -118,6 +118,11 @@ TEST_F(WizardTest, ACustomerFieldKeepsPastedTextAsTheFileCanHoldIt) {
     EXPECT_EQ(Form.Values().Contact, Kept.toStdString());
     const QString Block = Form.findChild<QPlainTextEdit*>("PrepForMemo")->toPlainText();
     EXPECT_EQ(Block.split('\n').first(), Kept);
+
+    QLineEdit* Utility = Edit("UtilityName");
+    Utility->setText("City\nPower");
+    EXPECT_EQ(Form.Values().UtilityName, "City Power");
+    EXPECT_EQ(Utility->text(), "City Power");
 }
 
 } // namespace
