@@ -4,6 +4,7 @@
 #include "editor/SystemResultsView.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
+#include "report/ResultFormats.h"
 #include "util/ProjectText.h"
 
 #include <algorithm>
@@ -363,8 +364,12 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     ManualDriveData = false;
     Remembered.fill(0);
     const bool OneTime = Controls.IncentiveOneTime;
+    const bool RebateOneTime = Controls.Incentive01;
     StartNewSystem(ValidApplicationType(ApplicationType) ? ApplicationType : Controls.AppType);
     Controls.IncentiveOneTime = OneTime;
+    // The utility rebate's basis is the opened project's (Step 2), not a new system's.
+    if (!WithUtility)
+        Controls.Incentive01 = RebateOneTime;
 }
 
 void TSystemEditor::SelectApplicationType(int Type) {
@@ -428,6 +433,15 @@ float TSystemEditor::RangeMaximum(int Number) const {
     if (Number == InputNumber::Incentive && Controls.IncentiveUnit == 0)
         return IncentivePerPowerUnitMaximum;
     return C.GetMaximum(Number);
+}
+
+std::string TSystemEditor::DriveEfficiencyNote() const {
+    const TParameterCatalogue& C = State.Catalogue;
+    const int Number = InputNumber::DriveMotorEfficiency;
+    if (C.ReadEditReal(Number, C.GetValue(Number)) != 0)
+        return {};
+    return "Project default used: " +
+           FormatPlainValue(C.GetValue(InputNumber::DriveEfficiency), {}, "%");
 }
 
 double TSystemEditor::CheckRange(int Number) {

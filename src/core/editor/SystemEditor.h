@@ -84,6 +84,10 @@ public:
     /// What the last range check replaced, in words; empty `Message` when the typed value was
     /// taken as it is. The window shows it beside the field and in its status line.
     const TClampNotice& GetClampNotice() const { return ClampNotice; }
+    /// What the drive efficiency field leaves to the project: empty while the field holds an
+    /// efficiency of its own, else the project's drive efficiency that the calculation uses
+    /// ("Project default used: 97 %").
+    std::string DriveEfficiencyNote() const;
     /// The largest value input `Number` accepts in this project and with these controls.
     float RangeMaximum(int Number) const;
     void MotorPowerEnter() { EditEnter(8); }

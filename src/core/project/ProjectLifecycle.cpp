@@ -234,6 +234,9 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     if (State.GetSystemCount() > Limit)
         State.SetSystemCount(Limit);
     CaptionText = std::string(ApplicationTitle) + (FileName.empty() ? "" : ": " + FileName);
+    // The editor shows nothing of the project open before: what the file does not hold (a
+    // multi-system project's editor, its name and choices) starts from the defaults.
+    Wizard.StartEditorFromDefaults(false);
     Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
         Wizard.ShowSystemInEditor(1);

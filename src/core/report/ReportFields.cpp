@@ -65,6 +65,7 @@ constexpr TField FieldTable[] = {
     {"Field_UtilityData02", K::Rate, 5},
     {"Field_UtilityData03", K::Rate, 6},
     {"Field_UtilityData04", K::Label, static_cast<int>(R::Incentive)},
+    {"Field_UtilityData05", K::Label, static_cast<int>(R::DemandRebate)},
     {"Field_EstimationSingle01", K::Label, static_cast<int>(R::EnergySaved)},
     {"Field_EstimationSingle02", K::Label, static_cast<int>(R::DemandSaved)},
     {"Field_EstimationSingle03", K::Label, static_cast<int>(R::TotSingle)},

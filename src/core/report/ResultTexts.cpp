@@ -38,6 +38,7 @@ constexpr TLabelBinding LabelTable[] = {
     R("lblStp3_ProjMgmt_NumbOfSyst_Valu", TResultText::UnitCount),
     R("lblStp3_ProjMgmt_CataNumb_Valu", TResultText::CatalogNumber),
     R("lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu", TResultText::Incentive),
+    R("lblStp3_ProjMgmt_DmndRebt_Valu", TResultText::DemandRebate),
     {"lblStp3_ProjMgmt_UtilAltrRate1_Valu", K::FlowRate, 1},
     {"lblStp3_ProjMgmt_UtilAltrRate2_Valu", K::FlowRate, 2},
     {"lblStp3_ProjMgmt_UtilAltrRate3_Valu", K::FlowRate, 3},

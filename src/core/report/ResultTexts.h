@@ -30,6 +30,7 @@ enum class TResultText : int {
     UnitCount,
     CatalogNumber,
     Incentive,
+    DemandRebate,
     HoursCaption,
     HoursValue,
     DaysPerWeek,

@@ -65,13 +65,18 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
         FormatPlainValue(TSystemTexts::GetSystemVoltageValue(State, System), {}, "V"));
     Set(R::MotorFla, FormatPlainValue(S.GetMotorFla(), {}, "A."));
     Set(R::MotorEfficiency, FormatPlainValue(S.GetMotorEfficiency(), {}, "%"));
-    Set(R::DriveEfficiency, FormatPlainValue(S.GetDriveEfficiency(), {}, "%"));
+    Set(R::DriveEfficiency, TSystemTexts::DriveEfficiencyText(State, S.GetDriveEfficiency()));
     Set(R::UnitCount, FormatPlainValue(S.GetUnitCount()));
     Set(R::CatalogNumber, TSystemTexts::GetSystemCatalogNumber(State, System));
     const std::string IncentiveSuffix =
         "per " + (S.GetIncentiveUnit() == 0 ? PowerUnit : std::string("system")) + "; " +
         (S.GetIncentiveOneTime() == 0 ? "Yearly" : "One-time");
     Set(R::Incentive, FormatPlainValue(S.GetIncentive(), State.CurrencySymbol, IncentiveSuffix));
+    // The editor's demand rebate: paid once per kW (or kVA) the drive takes off the demand.
+    Set(R::DemandRebate,
+        FormatPlainValue(S.GetDemandRebate(), State.CurrencySymbol,
+                         std::string("per ") + (S.GetDemandUnit() > 0 ? "kVA" : "kW") +
+                             "; One-time"));
 
     for (int p = 1; p <= TResultTexts::PointCount; ++p) {
         Texts.SetFlowRateText(p, S.GetAlternateRatePoint(p) ? "Off-Peak/Alternate" : "Normal");

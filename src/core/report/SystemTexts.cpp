@@ -1,6 +1,7 @@
 #include "report/SystemTexts.h"
 
 #include "engine/FlowControlMethods.h"
+#include "project/InputNumbers.h"
 #include "project/ProjectState.h"
 #include "report/ResultFormats.h"
 #include "util/NumberFormat.h"
@@ -94,6 +95,13 @@ std::string TSystemTexts::GetSystemCatalogNumber(TProjectState& State, int Syste
     const TSystemAnalysis* S = ProjectSystem(State, System);
     const std::string Number = S ? S->GetCatalogNumber() : std::string();
     return Number.empty() ? std::string("N/A") : Number;
+}
+
+std::string TSystemTexts::DriveEfficiencyText(const TProjectState& State, double SystemEfficiency) {
+    if (SystemEfficiency != 0)
+        return FormatPlainValue(SystemEfficiency, {}, "%");
+    return FormatPlainValue(State.Catalogue.GetValue(InputNumber::DriveEfficiency), {}, "%") +
+           " (project default)";
 }
 
 int TSystemTexts::GetSystemVoltageValue(TProjectState& State, int System) {

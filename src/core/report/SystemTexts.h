@@ -30,6 +30,10 @@ public:
     static std::string GetSystemCatalogNumber(TProjectState& State, int System);
     /// Voltage of the system's voltage class (208, 240 or 480); 0 for an unknown class.
     static int GetSystemVoltageValue(TProjectState& State, int System);
+    /// The drive efficiency the calculation uses for a system whose own is
+    /// `SystemEfficiency`: that value ("96.5 %"), or when it is 0 (none of its own) the
+    /// project's drive efficiency marked so ("97 % (project default)").
+    static std::string DriveEfficiencyText(const TProjectState& State, double SystemEfficiency);
 
     /// "Carbon Dioxide (CO2) savings estimation based on electricity produced from", the fuel,
     /// " at ", the factor with three decimals, " of CO2/" and the weight unit.

@@ -402,6 +402,13 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
                     TFontRole::Note);
         P.Text(X, RY, 14, QStringLiteral("A"), TFontRole::Note, Qt::AlignLeft, true);
         RY = P.Text(X + 14, RY, CW - 14, QStringLiteral("= Alternate Rate"), TFontRole::Note);
+        // The editor's demand rebate, beside the utility data that has no room left.
+        RY += Gap;
+        P.Text(X, RY, 100, QStringLiteral("Demand Rebate:"), TFontRole::Label, Qt::AlignLeft, false,
+               Line);
+        RY = P.Text(X + 100, RY, CW - 100, F("Field_UtilityData05"), TFontRole::Value,
+                    Qt::AlignLeft, false, Line) +
+             Gap;
     }
     const double BlockBottom = std::max(LY, RY) + 6;
     P.Frame(QRectF(L, Top, LeftW, BlockBottom - Top));

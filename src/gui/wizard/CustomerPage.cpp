@@ -8,6 +8,7 @@
 #include "project/ProjectState.h"
 #include "project/WizardValues.h"
 #include "report/ReportPlan.h"
+#include "util/ProjectText.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -179,8 +180,14 @@ void TCustomerPage::ShowProjectRecord(const TProjectRecord& Record) {
 }
 
 void TCustomerPage::StoreValues(TWizardValues& Values) const {
-    for (std::size_t i = 0; i < Fields.size(); ++i)
-        Values.*FieldTable[i].Value = Fields[i]->text().toStdString();
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        // Whatever reached the field (typed, pasted, dropped, set by an accessibility tool) is
+        // kept as the file can hold it, and the field shows what is kept.
+        const std::string Text = ToProjectText(Fields[i]->text().toStdString());
+        if (Fields[i]->text() != QString::fromStdString(Text))
+            SetEditText(Fields[i], Text);
+        Values.*FieldTable[i].Value = Text;
+    }
 }
 
 void TCustomerPage::ShowAddressBlock() {

@@ -599,6 +599,9 @@ void TProjectWizard::ShowSystemInEditor(int System) {
 
 void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
     TSystemEditor& Editor = Context.Editor;
+    // An opened project keeps the utility choices its file put on Step 2.
+    if (!NewProject)
+        Context.StoreControls();
     Editor.StartFromDefaults(NewProject ? State.NewApplicationType : -1, NewProject);
     Editor.ExchangeAllInputs(0);
     Context.ShowControls();

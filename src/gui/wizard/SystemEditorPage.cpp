@@ -185,6 +185,17 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
     DriveGrid->addWidget(DriveEff, 0, 1);
     DriveGrid->addWidget(A193, 0, 2);
     DriveGrid->addWidget(PlainLabel(QStringLiteral("%")), 0, 3);
+    DriveEfficiencyNote = PlainLabel(QString());
+    DriveEfficiencyNote->setObjectName(QStringLiteral("DriveEfficiencyNote"));
+    DriveEfficiencyNote->setWordWrap(true);
+    DriveGrid->addWidget(DriveEfficiencyNote, 1, 0, 1, 4);
+    const auto ShowDriveEfficiencyNote = [this, A193] {
+        const QString Note = QString::fromStdString(Context.Editor.DriveEfficiencyNote());
+        DriveEfficiencyNote->setText(Note);
+        DriveEfficiencyNote->setVisible(!Note.isEmpty());
+        A193->setAccessibleDescription(Note);
+    };
+    connect(A193, &QLineEdit::textChanged, this, ShowDriveEfficiencyNote);
     const std::array<std::pair<int, const char*>, 4> DriveInputs = {
         {{12, "Drive Cost:"}, {13, "Utility Rebate:"}, {14, "Install Cost:"}, {15, "# Systems:"}}};
     for (std::size_t i = 0; i < DriveInputs.size(); ++i) {
@@ -192,7 +203,7 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
         QLineEdit* Edit = Context.MakeNumberEdit(DriveInputs[i].first, SpokenName(Caption));
         QLabel* Label = PlainLabel(Caption);
         Label->setBuddy(Edit);
-        const int R = static_cast<int>(i) + 1;
+        const int R = static_cast<int>(i) + 2;
         DriveGrid->addWidget(Label, R, 0, 1, 2);
         if (i < 3) {
             QLabel* Currency = PlainLabel(QString());

@@ -67,6 +67,9 @@ private:
     /// "Design Head:" beside the minimum head, in its unit (the editor checks it on leaving).
     QLineEdit* DesignHead = nullptr;
     QLabel* DesignHeadUnit = nullptr;
+    /// Beside the drive efficiency: the project's efficiency the calculation uses while the
+    /// field holds none of its own.
+    QLabel* DriveEfficiencyNote = nullptr;
     // Motor and drive.
     QLabel *PressureUnit = nullptr, *PowerUnit = nullptr;
     QComboBox* VoltageClass = nullptr;

@@ -133,6 +133,7 @@ QWidget* TSystemsPage::BuildSystemDataTab() {
     Line(QStringLiteral("# Systems:"), "lblStp3_ProjMgmt_NumbOfSyst_Valu");
     Line(QStringLiteral("Catalog #:"), "lblStp3_ProjMgmt_CataNumb_Valu");
     Line(QStringLiteral("Utility Incentive:"), "lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu");
+    Line(QStringLiteral("Demand Rebate:"), "lblStp3_ProjMgmt_DmndRebt_Valu");
     G->addWidget(Context.MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear"), Row, 0);
     G->addWidget(
         Context.MakeResultLabel("lblStp3_ProjMgmt_HorsPerDayOrYear_Valu", QStringLiteral("Hours")),

@@ -7,6 +7,7 @@
 #include "project/InputNumbers.h"
 #include "project/ProgramSession.h"
 #include "project/WizardValues.h"
+#include "util/ProjectText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -88,7 +89,10 @@ void TUtilityPage::ShowProjectRecord(const TProjectRecord& R) {
 }
 
 void TUtilityPage::StoreValues(TWizardValues& V) const {
-    V.UtilityName = UtilityName->text().toStdString();
+    // Kept as the file can hold it, and shown as kept (the customer fields' rule).
+    V.UtilityName = ToProjectText(UtilityName->text().toStdString());
+    if (UtilityName->text() != QString::fromStdString(V.UtilityName))
+        SetEditText(UtilityName, V.UtilityName);
     const TParameterCatalogue& C = Context.State.Catalogue;
     const auto Input = [&C](int Number) {
         return static_cast<double>(static_cast<float>(C.ReadEditReal(Number, C.GetValue(Number))));

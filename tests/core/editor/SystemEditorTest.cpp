@@ -463,6 +463,7 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
     Editor.Controls.CatNumber = "X-1";
     Editor.Controls.YearSelect2 = true;
     Editor.Controls.UtilityName = "Old utility";
+    Editor.Controls.Incentive01 = false; // a yearly utility rebate
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
 
     // Opening a file keeps the utility values it brought; a new project forgets them too.
@@ -475,6 +476,7 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
         EXPECT_EQ(Editor.Controls.CatNumber, "");
         EXPECT_FALSE(Editor.Controls.YearSelect2);
         EXPECT_EQ(Editor.Controls.UtilityName, NewProject ? "" : "Old utility");
+        EXPECT_EQ(Editor.Controls.Incentive01, NewProject);
         EXPECT_EQ(Edit(InputNumber::EnergyRate).Text,
                   NewProject ? C.FormatValue(4, C.GetDefault(4)) : "0.31");
         if (NewProject) {
@@ -491,6 +493,18 @@ TEST_F(SystemEditorTest, APastedLineBreakIsStoredAsTheFieldShowsIt) {
     EXPECT_EQ(Slot(1).GetCatalogNumber(), "C1");
     // The field shows what was stored.
     EXPECT_EQ(Editor.Controls.SystemIndentification, "A B");
+}
+
+TEST_F(SystemEditorTest, ADriveEfficiencyOfZeroSaysTheProjectDefaultIsUsed) {
+    const struct {
+        const char* Typed;
+        const char* Note;
+    } Cases[] = {
+        {"0", "Project default used: 97 %"}, {"96.5", ""}, {"", "Project default used: 97 %"}};
+    for (const auto& C : Cases) {
+        Type(InputNumber::DriveMotorEfficiency, C.Typed);
+        EXPECT_EQ(Editor.DriveEfficiencyNote(), C.Note) << C.Typed;
+    }
 }
 
 } // namespace

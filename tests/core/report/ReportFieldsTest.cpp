@@ -225,3 +225,8 @@ TEST_F(ReportFieldsTest, RecordsWithoutAUsableSystem) {
     EXPECT_FALSE(Source.ArrayDsCheckEof(0));
     EXPECT_TRUE(Source.ArrayDsCheckEof(1));
 }
+
+TEST_F(ReportFieldsTest, TheReportPrintsTheDemandRebate) {
+    System(1).SetDemandRebate(75);
+    EXPECT_EQ(Value(0, "Field_UtilityData05"), "$ 75 per kW; One-time");
+}

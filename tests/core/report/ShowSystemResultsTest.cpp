@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 
+#include "project/InputNumbers.h"
 #include "report/ResultFormats.h"
 #include "report/ResultTexts.h"
 #include "report/ShowSystemResults.h"
@@ -313,4 +314,32 @@ TEST_F(ShowSystemResultsTest, CommaDecimalLocale) {
     EXPECT_TRUE(
         std::regex_match(Label("Present_Co2"), std::regex(R"(\d{1,3}(\.\d{3})*,\d\d Ton\(s\)/US)")))
         << Label("Present_Co2");
+}
+
+TEST_F(ShowSystemResultsTest, DriveEfficiencyIsTheOneTheCalculationUses) {
+    State->Catalogue.SetValue(InputNumber::DriveEfficiency, 95.5f);
+    const struct {
+        float SystemEfficiency;
+        const char* Shown;
+    } Cases[] = {{96.5f, "96.5 %"}, {0, "95.5 % (project default)"}};
+    for (const auto& C : Cases) {
+        System(1).SetDriveEfficiency(C.SystemEfficiency);
+        ASSERT_TRUE(Show(1));
+        EXPECT_EQ(Label("lblStp3_ProjMgmt_DrivMotrEffc_Valu"), C.Shown);
+    }
+}
+
+TEST_F(ShowSystemResultsTest, TheDemandRebateIsShownWithItsUnitAndBasis) {
+    const struct {
+        float Rebate;
+        int DemandUnit;
+        const char* Shown;
+    } Cases[] = {{75, 0, "$ 75 per kW; One-time"},
+                 {12.5f, 1, "$ 12.5 per kVA; One-time"}};
+    for (const auto& C : Cases) {
+        System(1).SetDemandRebate(C.Rebate);
+        System(1).SetDemandUnit(C.DemandUnit);
+        ASSERT_TRUE(Show(1));
+        EXPECT_EQ(Label("lblStp3_ProjMgmt_DmndRebt_Valu"), C.Shown);
+    }
 }

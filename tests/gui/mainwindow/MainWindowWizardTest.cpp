@@ -45,6 +45,27 @@ TEST(MainWindowWithWizard, AnOpenedProjectSavesAsTheCommandLineSavesIt) {
     EXPECT_EQ(FileBytes(F.PathIn("window.ODVProj")), FileBytes(Cli.toStdString()));
 }
 
+TEST(MainWindowWithWizard, AnOpenedProjectShowsNoSystemOfTheProjectOpenBefore) {
+    MainWindowFixture F(false, true);
+    const std::string Single = F.CopyExample("single.ODVProj", "single-fan.ODVProj");
+    const std::string Multi = F.CopyExample("multi.ODVProj");
+    CloseWizardWhenShown(*F.Form);
+    F.Form->OpenProjectFile(QString::fromStdString(Single));
+    auto* Name = F.Form->WizardWindow()->findChild<QLineEdit*>("SystemIndentification");
+    ASSERT_NE(Name, nullptr);
+    ASSERT_FALSE(Name->text().isEmpty());
+
+    CloseWizardWhenShown(*F.Form);
+    F.Form->OpenProjectFile(QString::fromStdString(Multi));
+    EXPECT_EQ(Name->text(), "");
+    // What the save writes is still the opened file as the command line saves it.
+    F.Dialogs.Answers = {F.PathIn("window.ODVProj")};
+    F.Form->SaveProjectAs();
+    const QString Cli = F.Dir.filePath("cli.ODVProj");
+    ASSERT_EQ(QProcess::execute(DRAVENT_CLI, {"save", QString::fromStdString(Multi), Cli}), 0);
+    EXPECT_EQ(FileBytes(F.PathIn("window.ODVProj")), FileBytes(Cli.toStdString()));
+}
+
 TEST(MainWindowWithWizard, ANameTypedInTheWizardReachesTheStatusPanel) {
     MainWindowFixture F(false, true);
     F.Type.Answers = {1};

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace dravent::test {
 namespace {
@@ -96,6 +97,35 @@ TEST_F(WizardTest, EitherSeparatorKeyTypesTheDecimalMark) {
     Rate->clear();
     TypeKeys(Rate, "0.25");
     EXPECT_EQ(Rate->text(), "0.25");
+}
+
+TEST_F(WizardTest, TheEditorSaysWhichDriveEfficiencyTheCalculationUses) {
+    New(0);
+    QLineEdit* Efficiency = Form.NumberEdit(InputNumber::DriveMotorEfficiency);
+    auto* Note = Form.findChild<QLabel*>("DriveEfficiencyNote");
+    ASSERT_NE(Note, nullptr);
+    Efficiency->setText("0.0");
+    EXPECT_EQ(Note->text(), "Project default used: 97 %");
+    EXPECT_FALSE(Note->isHidden());
+    EXPECT_EQ(Efficiency->accessibleDescription(), Note->text());
+    Efficiency->setText("96.5");
+    EXPECT_TRUE(Note->isHidden());
+}
+
+TEST_F(WizardTest, ACustomerFieldKeepsPastedTextAsTheFileCanHoldIt) {
+    New(0);
+    QLineEdit* Contact = Edit("ContactFor");
+    Contact->setText("Mira\r\nKestrel [north]");
+    const QString Kept = "Mira Kestrel north";
+    EXPECT_EQ(Contact->text(), Kept);
+    EXPECT_EQ(Form.Values().Contact, Kept.toStdString());
+    const QString Block = Form.findChild<QPlainTextEdit*>("PrepForMemo")->toPlainText();
+    EXPECT_EQ(Block.split('\n').first(), Kept);
+
+    QLineEdit* Utility = Edit("UtilityName");
+    Utility->setText("City\nPower");
+    EXPECT_EQ(Form.Values().UtilityName, "City Power");
+    EXPECT_EQ(Utility->text(), "City Power");
 }
 
 } // namespace
