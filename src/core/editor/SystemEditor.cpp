@@ -337,7 +337,7 @@ void TSystemEditor::StartNewSystem(int ApplicationType) {
     Controls.Incentive01 = true;
     Controls.IncentiveOneTime = true;
     SelectApplicationType(ApplicationType);
-    RestoreButtonClick();
+    RestoreDutyCycleDefaults();
     RefreshDriveData(false, false);
 }
 
@@ -527,7 +527,7 @@ bool TSystemEditor::DesignHeadExit() {
     return Check.Ok;
 }
 
-void TSystemEditor::RestoreButtonClick() {
+void TSystemEditor::RestoreDutyCycleDefaults() {
     const int Type = ValidApplicationType(Controls.AppType) ? Controls.AppType : AppFan;
     for (int n = InputNumber::FirstDuty; n < InputNumber::FirstFlow + TEnergySystem::PointCount;
          ++n)

@@ -113,7 +113,7 @@ public:
     /// The bypass plays no part in the motor defaults while no drive catalogue is installed.
     void BypassOptionChanged() {}
     void IncentiveUnitChange() { CostExit(92); }
-    void RestoreButtonClick();
+    void RestoreDutyCycleDefaults();
 
     /// Sets the default full-load current (and with `WithEfficiency` the default motor
     /// efficiency) unless `KeepManual`.

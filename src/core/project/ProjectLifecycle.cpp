@@ -96,7 +96,7 @@ bool TProjectLifecycle::QuerySaveActiveProject() {
     switch (Messages.ConfirmYesNoCancel("Save active project?")) {
     case TConfirmAnswer::Yes:
         // Only a project that really reached its file may be given up.
-        return btnSaveClick();
+        return SaveProject();
     case TConfirmAnswer::No:
         return true;
     case TConfirmAnswer::Cancel:
@@ -105,7 +105,7 @@ bool TProjectLifecycle::QuerySaveActiveProject() {
     return false;
 }
 
-void TProjectLifecycle::NewProjectClick() {
+void TProjectLifecycle::NewProject() {
     if (!QuerySaveActiveProject())
         return;
     int Type = 0;
@@ -136,7 +136,7 @@ void TProjectLifecycle::ShowWizard() {
     Wizard.ShowModal();
 }
 
-void TProjectLifecycle::ActiveProjectClick() {
+void TProjectLifecycle::ShowActiveProject() {
     TProjectState& State = Session.State;
     if (State.ProjectActive) {
         State.SkipIntroduction = true;
@@ -145,10 +145,10 @@ void TProjectLifecycle::ActiveProjectClick() {
     }
     if (Messages.Confirm("There is currently no project active. Would you like to start a new "
                          "project?"))
-        NewProjectClick();
+        NewProject();
 }
 
-void TProjectLifecycle::OpenfilebuttonClick() {
+void TProjectLifecycle::OpenProject() {
     if (!QuerySaveActiveProject())
         return;
     TFileDialogRequest Request;
@@ -278,17 +278,17 @@ bool TProjectLifecycle::Save(const std::string& Path) {
     return true;
 }
 
-bool TProjectLifecycle::btnSaveClick() {
+bool TProjectLifecycle::SaveProject() {
     if (!CheckSaveable())
         return false;
     const std::string& Path = Session.State.ProjectFileName;
     // An older file (.ODV) is never overwritten in the new format: Save As proposes a new name.
     if (Path.empty() || !EqualsIgnoreCase(fs::path(Path).extension().string(), ProjectExtension))
-        return SaveAsClick();
+        return SaveProjectAs();
     return Save(Path);
 }
 
-bool TProjectLifecycle::SaveAsClick() {
+bool TProjectLifecycle::SaveProjectAs() {
     if (!CheckSaveable())
         return false;
     TProjectState& State = Session.State;
@@ -328,7 +328,7 @@ bool TProjectLifecycle::SaveAsClick() {
     return true;
 }
 
-void TProjectLifecycle::CloseProjectClick() {
+void TProjectLifecycle::CloseProject() {
     if (!QuerySaveActiveProject())
         return;
     TProjectState& State = Session.State;

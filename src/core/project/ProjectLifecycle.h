@@ -52,9 +52,9 @@ public:
 
     /// True when the caller may go on (nothing to save, saved, or not wanted).
     bool QuerySaveActiveProject();
-    void NewProjectClick();
-    void ActiveProjectClick();
-    void OpenfilebuttonClick();
+    void NewProject();
+    void ShowActiveProject();
+    void OpenProject();
     /// Opens a recent file or the command-line file by its path.
     void OpenProjectFile(const std::string& Path);
     /// Opens a project from the bytes of a recovery file as if read from `OriginalPath`
@@ -64,9 +64,9 @@ public:
     /// Recent file item 1..4.
     void OpenRecentFile(int Slot);
     /// True when the project was written.
-    bool btnSaveClick();
-    bool SaveAsClick();
-    void CloseProjectClick();
+    bool SaveProject();
+    bool SaveProjectAs();
+    void CloseProject();
     /// The window's close query: true when the program may end.
     bool CanExit() { return QuerySaveActiveProject(); }
 

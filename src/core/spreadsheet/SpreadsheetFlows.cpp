@@ -82,7 +82,7 @@ bool TSpreadsheetFlows::ImportSystems() {
     if (!Into) {
         // The open project is given up like on "Close Project" (its changes saved if wanted).
         if (State.ProjectActive) {
-            Lifecycle.CloseProjectClick();
+            Lifecycle.CloseProject();
             if (State.ProjectActive)
                 return false;
         }

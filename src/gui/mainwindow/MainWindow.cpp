@@ -420,17 +420,17 @@ void TMainWindow::AfterFlow() {
 }
 
 void TMainWindow::NewProject() {
-    Flows->NewProjectClick();
+    Flows->NewProject();
     AfterFlow();
 }
 
 void TMainWindow::ShowActiveProject() {
-    Flows->ActiveProjectClick();
+    Flows->ShowActiveProject();
     AfterFlow();
 }
 
 void TMainWindow::OpenProject() {
-    Flows->OpenfilebuttonClick();
+    Flows->OpenProject();
     AfterFlow();
 }
 
@@ -456,17 +456,17 @@ void TMainWindow::OpenRecentFile(int Slot) {
 }
 
 void TMainWindow::SaveProject() {
-    Flows->btnSaveClick();
+    Flows->SaveProject();
     AfterFlow();
 }
 
 void TMainWindow::SaveProjectAs() {
-    Flows->SaveAsClick();
+    Flows->SaveProjectAs();
     AfterFlow();
 }
 
 void TMainWindow::CloseProject() {
-    Flows->CloseProjectClick();
+    Flows->CloseProject();
     AfterFlow();
 }
 

@@ -70,7 +70,7 @@ TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
     Chart->setObjectName(QStringLiteral("DutyChart"));
     DutyLayout->addWidget(Chart, 1);
     connect(Restore, &QPushButton::clicked, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.RestoreButtonClick(); }); });
+            [this] { Context.Edit([](TSystemEditor& E) { E.RestoreDutyCycleDefaults(); }); });
     connect(GraphButton, &QPushButton::clicked, this, [this] {
         Context.StoreControls();
         if (!Context.Editor.ValidateDutyCycle(false)) {

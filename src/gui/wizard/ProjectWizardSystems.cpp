@@ -86,12 +86,12 @@ void TProjectWizard::SaveEditedSystem() {
 }
 
 void TProjectWizard::CancelNewSystem() {
-    Context.Edit([](TSystemEditor& E) { E.RestoreButtonClick(); });
+    Context.Edit([](TSystemEditor& E) { E.RestoreDutyCycleDefaults(); });
     ShowProjectOverview();
 }
 
 void TProjectWizard::CancelSystemEdit() {
-    Context.Edit([](TSystemEditor& E) { E.RestoreButtonClick(); });
+    Context.Edit([](TSystemEditor& E) { E.RestoreDutyCycleDefaults(); });
     ShowSystemCount();
     EditingSystem = false;
     ReturnToOverview();

@@ -232,7 +232,7 @@ TEST_F(SystemEditorTest, ValidateDutyCycle) {
         {"total 99, quiet", 60, false, 1, true, false, {}, "", "99%"},
     };
     for (const auto& C : Cases) {
-        Editor.RestoreButtonClick();
+        Editor.RestoreDutyCycleDefaults();
         Editor.Controls.Peak = {};
         Editor.Controls.Peak[4] = C.AlternateAtPoint5;
         Edit(30).Text = std::to_string(C.FlowOfPoint5);

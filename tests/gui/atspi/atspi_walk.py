@@ -225,7 +225,9 @@ def main():
         hours = wait_for("Hours per year", find(pyatspi.ROLE_RADIO_BUTTON,
                                                   named("Hours per year")))
         hours.queryAction().doAction(0)
-        time.sleep(0.5)
+        end = time.time() + 20
+        while not hours.getState().contains(pyatspi.STATE_CHECKED) and time.time() < end:
+            time.sleep(0.2)
         if not hours.getState().contains(pyatspi.STATE_CHECKED):
             fail("Hours per year is not checked after its action")
 
