@@ -25,7 +25,32 @@ void* operator new(std::size_t Size) {
         return P;
     throw std::bad_alloc();
 }
+// Every form that a replaced delete frees must come from malloc too (std::stable_sort takes
+// its buffer with the nothrow form).
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
+    if (Counting)
+        ++Allocations;
+    return std::malloc(Size ? Size : 1);
+}
+void* operator new[](std::size_t Size) {
+    return operator new(Size);
+}
+void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept {
+    return operator new(Size, Tag);
+}
 void operator delete(void* P) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P, std::size_t) noexcept {
+    std::free(P);
+}
+void operator delete(void* P, const std::nothrow_t&) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P, const std::nothrow_t&) noexcept {
     std::free(P);
 }
 void operator delete(void* P, std::size_t) noexcept {
