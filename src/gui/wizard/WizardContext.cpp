@@ -73,7 +73,34 @@ QLineEdit* TWizardContext::MakeTextEdit(const char* Name, int MaxLength, bool Zi
     Edit->setValidator(new TInputValidator(
         Zip ? TInputValidator::TKind::Zip : TInputValidator::TKind::Text, Separators.Decimal,
         [this] { Messages.Beep(); }, Edit));
+    // A key the field refuses is said in words: the field is full, or the character is one the
+    // project file cannot hold.
+    connect(Edit, &QLineEdit::inputRejected, this, [this, Edit] {
+        const QString Caption = FieldCaption(Edit);
+        emit InputNoticeChanged(
+            Edit->text().size() >= Edit->maxLength()
+                ? QStringLiteral("%1: at most %2 characters fit, \"%3\" is kept")
+                      .arg(Caption)
+                      .arg(Edit->maxLength())
+                      .arg(Edit->text())
+                : QStringLiteral("%1: that character cannot be stored in a project file")
+                      .arg(Caption));
+    });
     return Edit;
+}
+
+QString TWizardContext::FieldCaption(const QLineEdit* Edit) {
+    QString Caption = Edit->accessibleName();
+    if (Caption.isEmpty()) {
+        const QWidget* Window = Edit->window();
+        for (const QLabel* Label : Window->findChildren<QLabel*>())
+            if (Label->buddy() == Edit)
+                Caption = Label->text();
+    }
+    Caption.remove(QLatin1Char('&'));
+    while (Caption.endsWith(QLatin1Char(':')) || Caption.endsWith(QLatin1Char(' ')))
+        Caption.chop(1);
+    return Caption.isEmpty() ? QStringLiteral("This field") : Caption;
 }
 
 QLineEdit* TWizardContext::MakeNumberEdit(int Number, const QString& AccessibleName) {

@@ -128,6 +128,8 @@ public:
 
     void EnterNumberEdit(int Number);
     void ExitNumberEdit(int Number);
+    /// The caption a field is known by: its accessible name or its label's text.
+    static QString FieldCaption(const QLineEdit* Edit);
 
 signals:
     /// The result labels show new texts.

@@ -87,6 +87,20 @@ TEST_F(WizardTest, AClampIsSaidBesideTheFieldAndInTheStatusLine) {
     EXPECT_EQ(Form.NumberEdit(InputNumber::EnergyRate)->accessibleDescription(), "");
 }
 
+TEST_F(WizardTest, AKeyATextFieldRefusesIsSaidInWords) {
+    New(0);
+    auto* Status = Form.findChild<QLabel*>("InputMessage");
+    ASSERT_NE(Status, nullptr);
+    QLineEdit* State = Form.findChild<QLineEdit*>("StateFor");
+    ASSERT_NE(State, nullptr);
+    State->clear();
+    State->setFocus();
+    TypeKeys(State, "NRW");
+    EXPECT_EQ(State->text(), "NR");
+    EXPECT_EQ(Status->text(), "State: at most 2 characters fit, \"NR\" is kept");
+    EXPECT_FALSE(Status->isHidden());
+}
+
 TEST_F(WizardTest, EitherSeparatorKeyTypesTheDecimalMark) {
     New(0);
     QLineEdit* Rate = Form.NumberEdit(InputNumber::EnergyRate);
