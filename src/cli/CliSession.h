@@ -19,7 +19,7 @@ struct TCliServices {
     TReadOnlySettingsBackend Backend{*Stored};
     TStderrMessages Messages;
     /// The grid region tables; a project's region is checked against them once both read.
-    TGridRegionLoad GridRegions = LoadGridRegions(CliGridFactorFolders());
+    TGridRegionLoad GridRegions = LoadGridRegions(ProgramGridFactorFolders());
 };
 
 /// The program state of one command.

@@ -12,53 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char Folder[] = "grid-factors";
-constexpr int AncestorsSearched = 3;
-
-std::optional<fs::path> AbsoluteFromEnv(const char* Name) {
-    const char* Value = std::getenv(Name);
-    if (Value == nullptr || *Value == '\0' || !fs::path(Value).is_absolute())
-        return std::nullopt;
-    return fs::path(Value);
-}
-
 void PrintLoadMessages(const TGridRegionLoad& Load) {
     for (const std::string& Message : Load.Messages)
         std::fprintf(stderr, "dravent-cli: %s\n", Message.c_str());
 }
 
 } // namespace
-
-TGridFactorFolders CliGridFactorFolders() {
-    TGridFactorFolders Folders;
-    if (auto Override = AbsoluteFromEnv("DRAVENT_DATA_DIR"))
-        Folders.Shipped.push_back(*Override / Folder);
-    std::error_code Error;
-    fs::path Ancestor = fs::read_symlink("/proc/self/exe", Error).parent_path().lexically_normal();
-    for (int Level = 0; !Error && Level < AncestorsSearched && Ancestor.has_relative_path();
-         ++Level) {
-        Ancestor = Ancestor.parent_path();
-        Folders.Shipped.push_back(Ancestor / "share" / "dravent" / Folder);
-    }
-    if (auto DataHome = AbsoluteFromEnv("XDG_DATA_HOME"))
-        Folders.User = *DataHome / "dravent" / Folder;
-    else if (auto Home = AbsoluteFromEnv("HOME"))
-        Folders.User = *Home / ".local" / "share" / "dravent" / Folder;
-    if (Folders.User)
-        Folders.Shipped.push_back(*Folders.User);
-    const char* Dirs = std::getenv("XDG_DATA_DIRS");
-    const std::string DataDirs =
-        Dirs != nullptr && *Dirs != '\0' ? Dirs : "/usr/local/share:/usr/share";
-    std::size_t Start = 0;
-    while (Start <= DataDirs.size()) {
-        const std::size_t End = std::min(DataDirs.find(':', Start), DataDirs.size());
-        const fs::path Dir(DataDirs.substr(Start, End - Start));
-        if (Dir.is_absolute())
-            Folders.Shipped.push_back(Dir / "dravent" / Folder);
-        Start = End + 1;
-    }
-    return Folders;
-}
 
 std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Text,
                                                            const TGridRegionLoad& Load) {

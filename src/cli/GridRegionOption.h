@@ -11,12 +11,6 @@ class TProjectState;
 
 namespace dravent::cli {
 
-/// The folders the grid region tables are looked for in, searched as the desktop program
-/// searches its data folders (src/gui/desktop/DataPaths.h): $DRAVENT_DATA_DIR/grid-factors,
-/// ANCESTOR/share/dravent/grid-factors for the program's folder's parent and the two above it,
-/// then $XDG_DATA_HOME (the user's folder) and each of $XDG_DATA_DIRS.
-TGridFactorFolders CliGridFactorFolders();
-
 /// The region and basis an argument "CODE[:BASIS]" names.
 struct TGridRegionArgument {
     const TGridRegion* Region = nullptr;

@@ -20,7 +20,7 @@ const char* RateUnit(TGridTableKind Kind) {
 int RegionsCommand(const TArguments& Args) {
     if (Args.size() > 1 || (!Args.empty() && Args[0].starts_with("--")))
         return Usage();
-    const TGridRegionLoad Load = LoadGridRegions(CliGridFactorFolders());
+    const TGridRegionLoad Load = LoadGridRegions(ProgramGridFactorFolders());
     for (const std::string& Message : Load.Messages)
         std::fprintf(stderr, "dravent-cli: %s\n", Message.c_str());
     const std::string Text = Args.empty() ? "" : Args[0];

@@ -1,6 +1,9 @@
 #include "project/GridRegionTables.h"
 
 #include "util/AtomicFile.h"
+#include "util/DataPaths.h"
+
+#include <cstdlib>
 
 #include <system_error>
 
@@ -77,6 +80,23 @@ TGridRegionLoad LoadGridRegions(const TGridFactorFolders& Folders) {
     LoadOne(Folders, UsSubregionsFile, TGridTableKind::UsSubregions, Load);
     LoadOne(Folders, CountriesFile, TGridTableKind::Countries, Load);
     return Load;
+}
+
+TGridFactorFolders ProgramGridFactorFolders() {
+    constexpr char Folder[] = "grid-factors";
+    TGridFactorFolders Folders;
+    Folders.Shipped = TDataPaths::ForThisProgram().Candidates(Folder);
+    const auto Absolute = [](const char* Name) -> std::optional<std::filesystem::path> {
+        const char* Value = std::getenv(Name);
+        if (Value == nullptr || *Value == '\0' || Value[0] != '/')
+            return std::nullopt;
+        return std::filesystem::path(Value);
+    };
+    if (auto DataHome = Absolute("XDG_DATA_HOME"))
+        Folders.User = *DataHome / "dravent" / Folder;
+    else if (auto Home = Absolute("HOME"))
+        Folders.User = *Home / ".local" / "share" / "dravent" / Folder;
+    return Folders;
 }
 
 } // namespace dravent

@@ -33,4 +33,9 @@ struct TGridRegionLoad {
 /// leaves its regions out.
 TGridRegionLoad LoadGridRegions(const TGridFactorFolders& Folders);
 
+/// The folders of the running program (the desktop program and the command line alike): the
+/// data folder search for "grid-factors", and the user's own folder under $XDG_DATA_HOME
+/// (~/.local/share)/dravent.
+TGridFactorFolders ProgramGridFactorFolders();
+
 } // namespace dravent
