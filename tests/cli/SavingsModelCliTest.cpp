@@ -58,7 +58,8 @@ TEST(SavingsModelCli, ModelOptionInAnyOrderAndItsErrors) {
           std::string("results --json --model detailed")}) {
         const TCliRun R = RunCli(Arguments);
         EXPECT_EQ(R.Exit, 2) << Arguments;
-        EXPECT_NE(R.Err.find("results FILE [--json] [--model classic|detailed]"), std::string::npos);
+        EXPECT_NE(R.Err.find("results FILE [--json] [--model classic|detailed]"),
+                  std::string::npos);
     }
 }
 

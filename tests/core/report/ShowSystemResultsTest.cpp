@@ -334,8 +334,7 @@ TEST_F(ShowSystemResultsTest, TheDemandRebateIsShownWithItsUnitAndBasis) {
         float Rebate;
         int DemandUnit;
         const char* Shown;
-    } Cases[] = {{75, 0, "$ 75 per kW; One-time"},
-                 {12.5f, 1, "$ 12.5 per kVA; One-time"}};
+    } Cases[] = {{75, 0, "$ 75 per kW; One-time"}, {12.5f, 1, "$ 12.5 per kVA; One-time"}};
     for (const auto& C : Cases) {
         System(1).SetDemandRebate(C.Rebate);
         System(1).SetDemandUnit(C.DemandUnit);
