@@ -1,52 +1,12 @@
 // Reading every result of a 250-system project, after one input of each system changed
 // and with everything cached; by the classic and by the detailed savings model.
-#include "engine/PartLoadEfficiency.h"
-#include "engine/ProjectAnalysis.h"
+#include "BenchProject.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace dravent;
 
 namespace {
-
-/// The detailed model also gives every pump a design head: a third of it is static head.
-std::unique_ptr<TProjectAnalysis> MakeProject(std::uint8_t Model = SavingsModel::Classic) {
-    auto Project = std::make_unique<TProjectAnalysis>();
-    Project->ApplyDefaultCurves();
-    Project->SetCoalFactor(0.705);
-    Project->SetSystemCount(TProjectAnalysis::MaxSystems);
-    for (int i = 1; i <= TProjectAnalysis::MaxSystems; ++i) {
-        TSystemAnalysis& S = *Project->System(i);
-        S.SetApplicationType(i % 3);
-        S.SetFlowControl(i % 3 == 2 ? 4 : i % 2);
-        S.SetAcrossTheLine(i % 3 == 2 ? 1 : 0);
-        S.SetMotorPowerHp(5.0f + static_cast<float>(i % 40));
-        S.SetMotorEfficiency(92);
-        S.SetHoursMode(0);
-        S.SetHoursPerDay(24);
-        S.SetDaysPerWeek(7);
-        S.SetWeeksPerYear(52);
-        S.SetEnergyRate(0.1f);
-        S.SetAlternateRate(0.06f);
-        S.SetAlternateRatePoint(8, 1);
-        S.SetDemandCharge(9);
-        S.SetDemandRebate(2);
-        S.SetDrivePrice(3000);
-        S.SetInstallCost(800);
-        S.SetIncentive(20);
-        S.SetIncentiveOneTime(static_cast<std::uint16_t>(i % 2));
-        S.SetUnitCount(static_cast<std::uint16_t>(1 + i % 4));
-        if (Model == SavingsModel::Detailed && i % 3 == 1) {
-            S.SetMinimumHead(20);
-            S.SetDesignHead(60);
-        }
-        bool Ok = false;
-        Project->FillSystem(Ok, i);
-    }
-    Project->SetProjectRebate(500);
-    Project->SetSavingsModel(Model);
-    return Project;
-}
 
 double ReadEverything(TProjectAnalysis& P) {
     double Sum = 0;
@@ -90,7 +50,7 @@ double ReadEverything(TProjectAnalysis& P) {
 
 /// Argument: the savings model (0 classic, 1 detailed).
 void BM_ReadAllAfterChange(benchmark::State& State) {
-    auto Project = MakeProject(static_cast<std::uint8_t>(State.range(0)));
+    auto Project = bench::MakeBenchProject(static_cast<std::uint8_t>(State.range(0)));
     ReadEverything(*Project);
     bool Flip = false;
     for (auto _ : State) {
@@ -106,7 +66,7 @@ BENCHMARK(BM_ReadAllAfterChange)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAllCached(benchmark::State& State) {
-    auto Project = MakeProject();
+    auto Project = bench::MakeBenchProject();
     ReadEverything(*Project);
     for (auto _ : State)
         benchmark::DoNotOptimize(ReadEverything(*Project));
