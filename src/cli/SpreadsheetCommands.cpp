@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliSession.h"
+#include "OutputOptions.h"
 
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
@@ -12,15 +13,6 @@
 namespace dravent::cli {
 
 namespace {
-
-/// Refuses to replace an existing file without --force.
-bool MayWrite(const std::string& Path, bool Force) {
-    std::error_code Code;
-    if (Force || !std::filesystem::exists(Path, Code))
-        return true;
-    std::fprintf(stderr, "%s exists; use --force to replace it.\n", Path.c_str());
-    return false;
-}
 
 bool WriteSheets(const std::string& Out, TTableFormat Format, const std::vector<TTable>& Sheets,
                  bool DecimalComma, const char* What) {
@@ -34,31 +26,29 @@ bool WriteSheets(const std::string& Out, TTableFormat Format, const std::vector<
 } // namespace
 
 int ExportCommand(const TArguments& Args) {
-    std::string Path, Out, FormatName;
-    bool Force = false, DecimalComma = false;
+    std::string Path;
+    TOutputOptions Output;
+    bool DecimalComma = false;
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string& A = Args[i];
-        if (A == "--format" && i + 1 < Args.size())
-            FormatName = Args[++i];
-        else if (A == "--out" && i + 1 < Args.size())
-            Out = Args[++i];
-        else if (A == "--force")
-            Force = true;
-        else if (A == "--locale-decimal")
+        if (Output.Read(Args, i))
+            continue;
+        if (A == "--locale-decimal")
             DecimalComma = true;
         else if (Path.empty() && !A.starts_with("--"))
             Path = A;
         else
             return Usage();
     }
-    const std::optional<TTableFormat> Format = TableFormatNamed(FormatName);
-    if (Path.empty() || Out.empty() || !Format)
+    const std::optional<TTableFormat> Format = TableFormatNamed(Output.Format);
+    if (Path.empty() || Output.Out.empty() || !Format)
         return Usage();
     TCliSession Session;
     if (!Session.Open(Path))
         return ExitFailed;
-    if (!MayWrite(Out, Force))
+    if (!Output.MayWrite())
         return ExitFailed;
+    const std::string& Out = Output.Out;
     const TWizardValues Wizard = Session.Wizard();
     std::vector<TTable> Sheets{SystemTableOf(Session.State, Wizard, true)};
     if (*Format == TTableFormat::Xlsx) {
@@ -121,7 +111,7 @@ int ImportCommand(const TArguments& Args) {
                      Count == 1 ? "" : "s", Preview.ErrorText().c_str());
         return ExitFailed;
     }
-    if (!MayWrite(Out, Force))
+    if (!TOutputOptions{"", Out, Force}.MayWrite())
         return ExitFailed;
     if (!AppendImportedSystems(Session.State, Preview, NewProject)) {
         std::fprintf(stderr, "%s: the systems cannot be analysed; nothing was imported.\n",
@@ -136,24 +126,16 @@ int ImportCommand(const TArguments& Args) {
 }
 
 int TemplateCommand(const TArguments& Args) {
-    std::string Out, FormatName;
-    bool Force = false;
-    for (std::size_t i = 0; i < Args.size(); ++i) {
-        const std::string& A = Args[i];
-        if (A == "--format" && i + 1 < Args.size())
-            FormatName = Args[++i];
-        else if (A == "--out" && i + 1 < Args.size())
-            Out = Args[++i];
-        else if (A == "--force")
-            Force = true;
-        else
+    TOutputOptions Output;
+    for (std::size_t i = 0; i < Args.size(); ++i)
+        if (!Output.Read(Args, i))
             return Usage();
-    }
-    const std::optional<TTableFormat> Format = TableFormatNamed(FormatName);
-    if (Out.empty() || !Format)
+    const std::optional<TTableFormat> Format = TableFormatNamed(Output.Format);
+    if (Output.Out.empty() || !Format)
         return Usage();
-    if (!MayWrite(Out, Force))
+    if (!Output.MayWrite())
         return ExitFailed;
+    const std::string& Out = Output.Out;
     TCliSession Session;
     const TTableUnits Units = UnitsOf(Session.State);
     std::vector<TTable> Sheets{TemplateTable(Units)};

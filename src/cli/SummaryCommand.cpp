@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliSession.h"
+#include "OutputOptions.h"
 
 #include "spreadsheet/CsvTable.h"
 #include "spreadsheet/ProjectPortfolio.h"
@@ -26,30 +27,22 @@ std::string OneLine(std::string Text) {
 
 int SummaryCommand(const TArguments& Args) {
     std::vector<std::string> Files;
-    std::string FormatName = "text", Out;
-    bool Force = false;
+    TOutputOptions Output;
+    Output.Format = "text";
     for (std::size_t i = 0; i < Args.size(); ++i) {
-        const std::string& A = Args[i];
-        if (A == "--format" && i + 1 < Args.size())
-            FormatName = Args[++i];
-        else if (A == "--out" && i + 1 < Args.size())
-            Out = Args[++i];
-        else if (A == "--force")
-            Force = true;
-        else if (!A.starts_with("--"))
-            Files.push_back(A);
-        else
+        if (Output.Read(Args, i))
+            continue;
+        if (Args[i].starts_with("--"))
             return Usage();
+        Files.push_back(Args[i]);
     }
-    const bool Text = FormatName == "text";
-    const std::optional<TTableFormat> Format = TableFormatNamed(FormatName);
+    const std::string& Out = Output.Out;
+    const bool Text = Output.Format == "text";
+    const std::optional<TTableFormat> Format = TableFormatNamed(Output.Format);
     if (Files.empty() || (!Text && !Format) || (Format == TTableFormat::Xlsx && Out.empty()))
         return Usage();
-    std::error_code Code;
-    if (!Out.empty() && !Force && std::filesystem::exists(Out, Code)) {
-        std::fprintf(stderr, "%s exists; use --force to replace it.\n", Out.c_str());
+    if (!Output.MayWrite())
         return ExitFailed;
-    }
 
     std::vector<TPortfolioRow> Rows;
     for (const std::string& File : Files) {
