@@ -5,6 +5,9 @@
 
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectAnalysis.h"
+#include "project/MemorySettingsBackend.h"
+#include "project/ProgramSession.h"
+#include "project/UserMessages.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,5 +53,15 @@ MakeBenchProject(std::uint8_t Model = SavingsModel::Classic) {
     Project->SetSavingsModel(Model);
     return Project;
 }
+
+/// A program session of its own: settings in memory, messages dropped. The settings and
+/// messages come first, then the session that uses them.
+struct TBenchServices {
+    TMemorySettingsBackend Backend;
+    TSilentMessages Messages;
+};
+struct TBenchProgram : TBenchServices, TProgramSession {
+    TBenchProgram() : TProgramSession(Backend, Messages) {}
+};
 
 } // namespace dravent::bench

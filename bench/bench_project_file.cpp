@@ -1,8 +1,7 @@
 // Reading and writing a project file of 250 systems. Goal: each well under 5 ms.
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "BenchProject.h"
+
 #include "project/WizardValues.h"
 
 #include <benchmark/benchmark.h>
@@ -14,14 +13,7 @@ using namespace dravent;
 
 namespace {
 
-// Settings and messages first, then the session that uses them.
-struct TProgramServices {
-    TMemorySettingsBackend Backend;
-    TSilentMessages Messages;
-};
-struct TProgram : TProgramServices, TProgramSession {
-    TProgram() : TProgramSession(Backend, Messages) {}
-};
+using TProgram = bench::TBenchProgram;
 
 /// 250 systems of every kind, with names, catalogue numbers and alternate-rate points.
 TWizardValues FillProject(TProjectState& State) {

@@ -1,9 +1,8 @@
 // Exporting a 250-system project to CSV and .xlsx and importing those tables again (read,
 // checked, systems built). Goal: each under 100 ms.
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "BenchProject.h"
+
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
 
@@ -15,13 +14,7 @@ using namespace dravent;
 
 namespace {
 
-struct TProgramServices {
-    TMemorySettingsBackend Backend;
-    TSilentMessages Messages;
-};
-struct TProgram : TProgramServices, TProgramSession {
-    TProgram() : TProgramSession(Backend, Messages) {}
-};
+using TProgram = bench::TBenchProgram;
 
 /// The central-plant example copied up to 250 systems.
 TProgram& FullProject() {
