@@ -10,9 +10,9 @@
 #include "wizard/SystemsTree.h"
 
 #include "project/InputNumbers.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QApplication>
 #include <QDir>

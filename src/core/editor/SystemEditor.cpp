@@ -137,18 +137,19 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     else if (Type == AppCoolingTower)
         S->SetFlowControl(FlowControlNone);
 
-    Controls.Incentive01 = Analysis().GetProjectRebateOneTime() != 0;
+    Controls.RebateOneTime = Analysis().GetProjectRebateOneTime() != 0;
     Controls.IncentiveOneTime = S->GetIncentiveOneTime() != 0;
     SelectByCode(Controls.IncentiveUnit, IncentiveUnitItems("", ""), S->GetIncentiveUnit());
 
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         Controls.Peak[p - 1] = S->GetAlternateRatePoint(p) != 0;
-    SelectIndex(Controls.KvaKw, static_cast<int>(DemandUnitItems().size()), S->GetDemandUnit());
-    Controls.SystemIndentification = S->GetSystemName();
+    SelectIndex(Controls.DemandUnitIndex, static_cast<int>(DemandUnitItems().size()),
+                S->GetDemandUnit());
+    Controls.SystemName = S->GetSystemName();
     Controls.UtilityName = S->GetUtilityName();
     SelectIndex(Controls.VoltageClass, static_cast<int>(VoltageClassItems().size()),
                 S->GetVoltageClass());
-    Controls.YearSelect2 = S->GetHoursMode() == 1;
+    Controls.HoursPerYear = S->GetHoursMode() == 1;
 
     TParameterCatalogue& C = Catalogue();
     C.SetValue(InputNumber::InstallCost, S->GetInstallCost());
@@ -183,7 +184,7 @@ bool TSystemEditor::StoreProjectRebate() {
     TProjectAnalysis& A = Analysis();
     const std::uint16_t OneTime = A.GetProjectRebateOneTime();
     const float Rebate = A.GetProjectRebate();
-    A.SetProjectRebateOneTime(Controls.Incentive01 ? 1 : 0);
+    A.SetProjectRebateOneTime(Controls.RebateOneTime ? 1 : 0);
     A.SetProjectRebate(Catalogue().GetValue(InputNumber::UtilityRebate));
     return A.GetProjectRebateOneTime() != OneTime || A.GetProjectRebate() != Rebate;
 }
@@ -209,10 +210,10 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     TEnergySystem& W = Scratch;
     W.SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
     // Whatever reached the fields, the system keeps only what its file can hold.
-    Controls.SystemIndentification = ToProjectText(Controls.SystemIndentification);
+    Controls.SystemName = ToProjectText(Controls.SystemName);
     Controls.CatNumber = ToProjectText(Controls.CatNumber);
     Controls.UtilityName = ToProjectText(Controls.UtilityName);
-    W.SetSystemName(Controls.SystemIndentification);
+    W.SetSystemName(Controls.SystemName);
     W.SetApplicationType(Type);
     W.SetManualDriveData(ManualDriveData ? 1 : 0);
     W.SetAutoCatalogSearch(Controls.AutoSearch ? 1 : 0);
@@ -238,9 +239,9 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
             static_cast<float>(CheckTypedDesignHead(C.GetValue(InputNumber::MinimumHead)).Value));
     W.SetHoursPerDay(Whole(InputNumber::HoursPerDay));
     W.SetHoursPerYear(Whole(InputNumber::HoursPerYear));
-    W.SetHoursMode(Controls.YearSelect2 ? 1 : 0);
+    W.SetHoursMode(Controls.HoursPerYear ? 1 : 0);
     W.SetInstallCost(static_cast<float>(C.GetValueRounded(InputNumber::InstallCost)));
-    W.SetDemandUnit(Controls.KvaKw);
+    W.SetDemandUnit(Controls.DemandUnitIndex);
     W.SetMotorPower(C.GetValue(InputNumber::MotorPower));
     W.SetMotorEfficiency(C.GetValue(InputNumber::MotorEfficiency));
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
@@ -264,8 +265,8 @@ bool TSystemEditor::StoreEditorIntoSystem(int Number) {
     FillWizardSystem(*S);
     TEnergySystem& W = Scratch;
     bool Ok = false;
-    if (!W.Equals(Ok, S)) {
-        S->Assign(Ok, &W);
+    if (!W.Equals(S)) {
+        Ok = S->Assign(&W);
         State.ProjectModified = true;
     }
     // The rebate is kept with the project, not with a system, so its change counts too.
@@ -280,15 +281,15 @@ bool TSystemEditor::DiffersFromSystem(int Number) {
         return false;
     ExchangeAllInputs(1);
     const TProjectAnalysis& A = Analysis();
-    if ((Controls.Incentive01 ? 1 : 0) != A.GetProjectRebateOneTime() ||
+    if ((Controls.RebateOneTime ? 1 : 0) != A.GetProjectRebateOneTime() ||
         Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
         return true;
     FillWizardSystem(*S);
     bool Ok = false;
-    return !Scratch.Equals(Ok, S);
+    return !Scratch.Equals(S);
 }
 
-void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
+void TSystemEditor::CalculateSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return;
@@ -306,7 +307,7 @@ void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
         S->SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
         S->SetDemandCharge(C.GetValue(InputNumber::DemandCharge));
         S->SetDemandRebate(C.GetValue(InputNumber::DemandRebate));
-        S->SetDemandUnit(Controls.KvaKw);
+        S->SetDemandUnit(Controls.DemandUnitIndex);
         S->SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
         Changed = Changed || AlternateRate != S->GetAlternateRate() ||
                   DemandCharge != S->GetDemandCharge() || DemandRebate != S->GetDemandRebate() ||
@@ -326,7 +327,7 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
         Lines.FlowControl = Type == AppFan || Type == AppPump;
         Lines.DaysAndWeeks = S->GetHoursMode() != 1;
     }
-    CalculateSystem(Number, 0);
+    CalculateSystem(Number);
     return Lines;
 }
 
@@ -334,7 +335,7 @@ void TSystemEditor::StartNewSystem(int ApplicationType) {
     Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
     Controls.BypassOption = false;
     Controls.AutoSearch = false;
-    Controls.Incentive01 = true;
+    Controls.RebateOneTime = true;
     Controls.IncentiveOneTime = true;
     SelectApplicationType(ApplicationType);
     RestoreDutyCycleDefaults();
@@ -354,8 +355,8 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     TSystemEditorControls Fresh;
     if (!WithUtility) {
         Fresh.UtilityName = Controls.UtilityName;
-        Fresh.KvaKw = Controls.KvaKw;
-        Fresh.Incentive01 = Controls.Incentive01;
+        Fresh.DemandUnitIndex = Controls.DemandUnitIndex;
+        Fresh.RebateOneTime = Controls.RebateOneTime;
         Fresh.IncentiveOneTime = Controls.IncentiveOneTime;
         Fresh.IncentiveUnit = Controls.IncentiveUnit;
     }
@@ -364,12 +365,12 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     ManualDriveData = false;
     Remembered.fill(0);
     const bool OneTime = Controls.IncentiveOneTime;
-    const bool RebateOneTime = Controls.Incentive01;
+    const bool RebateOneTime = Controls.RebateOneTime;
     StartNewSystem(ValidApplicationType(ApplicationType) ? ApplicationType : Controls.AppType);
     Controls.IncentiveOneTime = OneTime;
     // The utility rebate's basis is the opened project's (Step 2), not a new system's.
     if (!WithUtility)
-        Controls.Incentive01 = RebateOneTime;
+        Controls.RebateOneTime = RebateOneTime;
 }
 
 void TSystemEditor::SelectApplicationType(int Type) {

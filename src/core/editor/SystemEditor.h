@@ -5,7 +5,7 @@
 #include "editor/InputCaptions.h"
 #include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
-#include "project/UserMessages.h"
+#include "session/UserMessages.h"
 
 #include <array>
 
@@ -59,7 +59,7 @@ public:
     /// rebate; changes nothing but the stored inputs.
     bool DiffersFromSystem(int Number);
     /// Brings the utility values into the system (multi-system projects) and shows its results.
-    void CalculateSystem(int Number, int Flag);
+    void CalculateSystem(int Number);
     TMainSystemDataLines UpdateMainSystemData(int Number);
 
     /// Prepares the editor for a new system of the given application type.
@@ -90,15 +90,11 @@ public:
     std::string DriveEfficiencyNote() const;
     /// The largest value input `Number` accepts in this project and with these controls.
     float RangeMaximum(int Number) const;
-    void MotorPowerEnter() { EditEnter(8); }
     void MotorPowerExit();
-    void MotorFlaEnter() { EditEnter(9); }
     void MotorFlaExit();
     /// Motor (10) and drive (93) efficiency.
-    void EfficiencyEnter(int Number) { EditEnter(Number); }
     void EfficiencyExit(int Number);
     /// Drive cost (12) and utility incentive (92).
-    void CostEnter(int Number) { EditEnter(Number); }
     void CostExit(int Number);
     /// Time (16..25) and flow (26..35) of the flow points.
     void FlowPointExit(int Number);

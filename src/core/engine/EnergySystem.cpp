@@ -20,18 +20,14 @@ TEnergySystem::~TEnergySystem() {
     }
 }
 
-void TEnergySystem::AddObserver(TSystemObserver Method, bool& Ok) {
-    Ok = false;
+bool TEnergySystem::AddObserver(TSystemObserver Method) {
     if (!IsReady() || Method.Proc == nullptr)
-        return;
-    for (const auto& Entry : Observers) {
-        if (Entry.Proc == Method.Proc && Entry.Object == Method.Object) {
-            Ok = true;
-            return;
-        }
-    }
+        return false;
+    for (const auto& Entry : Observers)
+        if (Entry.Proc == Method.Proc && Entry.Object == Method.Object)
+            return true;
     Observers.push_back(Method);
-    Ok = true;
+    return true;
 }
 
 void TEnergySystem::NotifyObservers(std::uint8_t Id) {
@@ -249,10 +245,9 @@ void TEnergySystem::SetBypassRequired(std::uint16_t Value) {
         BypassRequired = Value;
 }
 
-void TEnergySystem::Clear(bool& Ok) {
-    Ok = false;
+bool TEnergySystem::Clear() {
     if (!IsReady())
-        return;
+        return false;
     // Same field order as Assign; setters notify only what really changes. Negative values
     // are refused by the single setters, so zero is always reachable from a stored value.
     SetAlternateRate(0);
@@ -293,13 +288,11 @@ void TEnergySystem::Clear(bool& Ok) {
         SetDutyPercent(p, 0);
         SetAlternateRatePoint(p, 0);
     }
-    Ok = true;
+    return true;
 }
 
 void TEnergySystem::ResetSystem() {
-    bool Ok = false;
-    Clear(Ok);
-    if (!Ok)
+    if (!Clear())
         return;
     AutoCatalogSearch = 0;
     BypassRequired = 0;
@@ -311,14 +304,11 @@ void TEnergySystem::ResetSystem() {
     }
 }
 
-void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
-    Ok = false;
+bool TEnergySystem::Assign(const TEnergySystem* Source) {
     if (Source == nullptr || !IsReady() || !Source->IsReady())
-        return;
-    if (Source == this) {
-        Ok = true;
-        return;
-    }
+        return false;
+    if (Source == this)
+        return true;
     const TEnergySystem& S = *Source;
     SetAlternateRate(S.AlternateRate);
     SystemName = S.SystemName;
@@ -358,14 +348,12 @@ void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
         SetDutyPercent(p, S.DutyPercent[p - 1]);
         SetAlternateRatePoint(p, S.AlternateRatePoints[p - 1]);
     }
-    Ok = true;
+    return true;
 }
 
-bool TEnergySystem::Equals(bool& Ok, const TEnergySystem* Other) const {
-    Ok = false;
+bool TEnergySystem::Equals(const TEnergySystem* Other) const {
     if (Other == nullptr || !IsReady() || !Other->IsReady())
         return false;
-    Ok = true;
     const TEnergySystem& O = *Other;
     return AcrossTheLine == O.AcrossTheLine && AlternateRatePoints == O.AlternateRatePoints &&
            ManualDriveData == O.ManualDriveData && AutoCatalogSearch == O.AutoCatalogSearch &&

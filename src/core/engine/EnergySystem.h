@@ -82,17 +82,21 @@ public:
     std::uint8_t GetState() const { return State; }
     bool IsReady() const { return State == 2; }
 
-    void AddObserver(TSystemObserver Method, bool& Ok);
+    /// Adds an observer once; false for a system that is not ready or an empty observer.
+    bool AddObserver(TSystemObserver Method);
     void NotifyObservers(std::uint8_t Id);
 
     /// Where `SetMotorPower`/`GetMotorPower` read the power unit; null means horsepower.
     void SetPowerUnitSource(const TPowerUnitSource* Source) { PowerUnit = Source; }
     const TPowerUnitSource* GetPowerUnitSource() const { return PowerUnit; }
 
-    void Clear(bool& Ok);
+    /// Sets every input to zero; false for a system that is not ready.
+    bool Clear();
     void ResetSystem();
-    void Assign(bool& Ok, const TEnergySystem* Source);
-    bool Equals(bool& Ok, const TEnergySystem* Other) const;
+    /// Takes every input of `Source`; false (nothing taken) without a ready source.
+    bool Assign(const TEnergySystem* Source);
+    /// Whether every input equals `Other`'s; false without a ready `Other`.
+    bool Equals(const TEnergySystem* Other) const;
 
     // Integer and flag inputs with an id.
     void SetAcrossTheLine(std::uint8_t Value);

@@ -38,7 +38,7 @@ public:
     // Curve table [application type 1..3][curve kind 1..7][point 1..10].
     double GetCurvePoint(int ApplicationType, int Kind, int Point) const;
     void SetCurvePoint(int ApplicationType, int Kind, double Value, int Point);
-    void CopyCurve(bool& Ok, int TargetType, int SourceType, int Kind);
+    bool CopyCurve(int TargetType, int SourceType, int Kind);
     /// Puts the default curve of every setting kind into the table (with its copies).
     void ApplyDefaultCurves();
 
@@ -67,8 +67,8 @@ public:
     void SetProjectRebateOneTime(std::uint16_t Value);
     std::uint16_t GetProjectRebateOneTime() const { return ProjectRebateOneTime; }
 
-    void FillSystem(bool& Ok, int Index);
-    void FillAll(bool& Ok);
+    bool FillSystem(int Index);
+    bool FillAll();
 
     std::uint16_t GetComputedSet() const { return ComputedSet; }
 

@@ -30,11 +30,10 @@ double RoundToCents(double Value) {
 
 TSystemAnalysis::TSystemAnalysis() {
     AnalysisState = 1;
-    bool Ok = false;
-    if (IsReady())
-        AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this),
-                    Ok);
-    AnalysisState = Ok ? 2 : 0;
+    const bool Observed =
+        IsReady() &&
+        AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this));
+    AnalysisState = Observed ? 2 : 0;
 }
 
 void TSystemAnalysis::InputChanged(TEnergySystem&, std::uint8_t Id) {
@@ -68,10 +67,9 @@ double TSystemAnalysis::GetCurve(int Method, int Point) const {
     return IsConstantMethod(Method) ? 1.0 : Params.Curve[Method - 1][Point - 1];
 }
 
-void TSystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParameters& P) {
-    Ok = false;
+bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
     if (!IsReady() || AnalysisState == 0)
-        return;
+        return false;
     const std::uint8_t Previous = AnalysisState;
     AnalysisState = 1;
     if (Previous == 2) {
@@ -97,14 +95,13 @@ void TSystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParamete
             std::copy(&P.Curve[0][0], &P.Curve[0][0] + MethodCount * PointCount,
                       &Params.Curve[0][0]);
             AnalysisState = Previous;
-            Ok = true;
-            return;
+            return true;
         }
     }
     Invalidate();
     Params = P;
     AnalysisState = 2;
-    Ok = true;
+    return true;
 }
 
 void TSystemAnalysis::Ensure(int Id) {

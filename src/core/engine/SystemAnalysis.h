@@ -120,7 +120,7 @@ public:
     bool IsAnalysisReady() const { return AnalysisState == 2 && IsReady(); }
     std::uint64_t GetComputedSet() const { return ComputedSet; }
 
-    void SetProjectParameters(bool& Ok, const SystemProjectParameters& Parameters);
+    bool SetProjectParameters(const SystemProjectParameters& Parameters);
     const SystemProjectParameters& GetProjectParameters() const { return Params; }
     void SetOnChange(ChangeEvent Handler) { OnChange = std::move(Handler); }
 

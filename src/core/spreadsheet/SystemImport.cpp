@@ -573,14 +573,14 @@ bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, 
     }
     bool Ok = true;
     for (int j = 0; j < Count && Ok; ++j)
-        A.System(Before + j + 1)->Assign(Ok, Preview.Systems[j].get());
+        Ok = A.System(Before + j + 1)->Assign(Preview.Systems[j].get());
     if (!Ok)
         return false;
     A.SetSystemCount(Before + Count);
     for (int j = 0; j < Count; ++j)
         State.SystemOrder[Before + j] = Before + j + 1;
     for (int i = Before + 1; i <= Before + Count && Ok; ++i)
-        A.FillSystem(Ok, i);
+        Ok = A.FillSystem(i);
     if (!Ok) {
         A.SetSystemCount(Before);
         for (int j = 0; j < Count; ++j)

@@ -17,12 +17,12 @@
 #include "wizard/WizardButtonPanel.h"
 #include "wizard/WizardUndo.h"
 
+#include "fileformat/ProjectFileReader.h"
+#include "fileformat/ProjectFileWriter.h"
 #include "project/InputNumbers.h"
-#include "project/ProgramSession.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
-#include "project/SettingsKeys.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/SettingsKeys.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -411,7 +411,7 @@ void TProjectWizard::SelectStep(int Index) {
 }
 
 void TProjectWizard::CalculateSelectedSystem() {
-    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem, 0); });
+    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem); });
 }
 
 void TProjectWizard::PrepareStepChange() {

@@ -4,8 +4,8 @@
 #include "wizard/SystemsPage.h"
 #include "wizard/WizardUndo.h"
 
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
 #include "spreadsheet/SystemTable.h"
 #include "widgets/TableClipboard.h"
 
