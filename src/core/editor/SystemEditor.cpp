@@ -2,6 +2,7 @@
 
 #include "editor/MotorDefaults.h"
 #include "editor/SystemResultsView.h"
+#include "engine/FlowControlMethods.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
 #include "report/ResultFormats.h"
@@ -87,34 +88,52 @@ double TSystemEditor::EditValue(int Number) const {
     return State.Catalogue.ReadEditReal(Number, 0);
 }
 
-bool TSystemEditor::ExchangeInput(const TEditText* Edit, int Mode) {
+int TSystemEditor::InputOfEdit(const TEditText* Edit) {
     for (int n = 1; Edit != nullptr && n <= TParameterCatalogue::Count; ++n)
-        if (State.Catalogue.Edit(n) == Edit) {
-            ExchangeInputByNumber(n, Mode);
-            return true;
-        }
+        if (State.Catalogue.Edit(n) == Edit)
+            return n;
     Messages.Warning("List Tag Number = 0");
-    return false;
+    return 0;
 }
 
-void TSystemEditor::ExchangeInputByNumber(int Number, int Mode) {
+bool TSystemEditor::ShowInput(const TEditText* Edit) {
+    const int Number = InputOfEdit(Edit);
+    if (Number != 0)
+        ShowInputNumber(Number);
+    return Number != 0;
+}
+
+bool TSystemEditor::StoreInput(const TEditText* Edit) {
+    const int Number = InputOfEdit(Edit);
+    if (Number != 0)
+        StoreInputNumber(Number);
+    return Number != 0;
+}
+
+void TSystemEditor::ShowInputNumber(int Number) {
+    if (Catalogue().Edit(Number) != nullptr)
+        Catalogue().ShowCurrentValue(Number);
+}
+
+void TSystemEditor::StoreInputNumber(int Number) {
     TParameterCatalogue& C = Catalogue();
-    if (C.Edit(Number) == nullptr)
-        return;
-    if (Mode == 0)
-        C.ShowCurrentValue(Number);
-    else if (Mode == 1 && C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
-        // An edit that still shows the stored value keeps it with all its digits (a motor power
-        // converted to kW shows fewer decimals than it has).
+    // An edit that still shows the stored value keeps it with all its digits (a motor power
+    // converted to kW shows fewer decimals than it has).
+    if (C.Edit(Number) != nullptr &&
+        C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
         C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
 }
 
-void TSystemEditor::ExchangeAllInputs(int Mode) {
+void TSystemEditor::ShowAllInputs() {
     for (int n = 1; n <= TParameterCatalogue::Count; ++n)
         if (IsWizardInput(n))
-            ExchangeInputByNumber(n, Mode);
-    if (Mode != 1)
-        return;
+            ShowInputNumber(n);
+}
+
+void TSystemEditor::StoreAllInputs() {
+    for (int n = 1; n <= TParameterCatalogue::Count; ++n)
+        if (IsWizardInput(n))
+            StoreInputNumber(n);
     for (int i = 1; i <= State.GetSystemCount(); ++i)
         Analysis().System(i)->SetUtilityName(Controls.UtilityName);
 }
@@ -123,7 +142,7 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
 
     const int Type = S->GetApplicationType();
     SelectApplicationType(Type);
@@ -260,7 +279,7 @@ bool TSystemEditor::StoreEditorIntoSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
     const bool RebateChanged = StoreProjectRebate();
     FillWizardSystem(*S);
     TEnergySystem& W = Scratch;
@@ -279,7 +298,7 @@ bool TSystemEditor::DiffersFromSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
     const TProjectAnalysis& A = Analysis();
     if ((Controls.RebateOneTime ? 1 : 0) != A.GetProjectRebateOneTime() ||
         Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
@@ -296,7 +315,7 @@ void TSystemEditor::CalculateSystem(int Number) {
     if (State.ProjectType == 1) {
         // The utility values of the project apply to every system that is calculated.
         for (int n : {5, 6, 13, 7, 4})
-            ExchangeInputByNumber(n, 1);
+            StoreInputNumber(n);
         bool Changed = StoreProjectRebate();
         const TParameterCatalogue& C = Catalogue();
         const float AlternateRate = S->GetAlternateRate();
@@ -316,7 +335,7 @@ void TSystemEditor::CalculateSystem(int Number) {
             State.ProjectModified = true;
     }
     if (ResultsView != nullptr)
-        ResultsView->ShowSystemResults(Number, 3);
+        ResultsView->ShowSystemResults(Number, CalculationMethod::PresentControl);
 }
 
 TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {

@@ -8,15 +8,15 @@ constexpr std::uint16_t DefaultDuty[TEnergySystem::PointCount] = {1,  2,  9,  17
 } // namespace
 
 TEnergySystem::TEnergySystem() {
-    State = 1;
+    State = TObjectState::Updating;
     Observers.reserve(4);
-    State = 2;
+    State = TObjectState::Ready;
 }
 
 TEnergySystem::~TEnergySystem() {
-    if (State == 2) {
+    if (State == TObjectState::Ready) {
         Observers.clear();
-        State = 0;
+        State = TObjectState::Unusable;
     }
 }
 

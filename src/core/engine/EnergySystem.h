@@ -10,6 +10,9 @@ namespace dravent {
 /// Kilowatts per horsepower of motor power.
 inline constexpr double KwPerHp = 0.746;
 
+/// Where an engine object stands: unusable (its set-up failed), being updated, or ready.
+enum class TObjectState : std::uint8_t { Unusable, Updating, Ready };
+
 class TEnergySystem;
 
 /// Identifies the input a setter changed; passed to every observer.
@@ -79,8 +82,7 @@ public:
     TEnergySystem(const TEnergySystem&) = delete;
     TEnergySystem& operator=(const TEnergySystem&) = delete;
 
-    std::uint8_t GetState() const { return State; }
-    bool IsReady() const { return State == 2; }
+    bool IsReady() const { return State == TObjectState::Ready; }
 
     /// Adds an observer once; false for a system that is not ready or an empty observer.
     bool AddObserver(TSystemObserver Method);
@@ -184,7 +186,7 @@ public:
     static bool ValidPoint(int Point) { return Point >= 1 && Point <= PointCount; }
 
 protected:
-    std::uint8_t State = 0;
+    TObjectState State = TObjectState::Unusable;
 
 private:
     void SetSingle(float& Field, float Value, std::uint8_t Id);

@@ -7,16 +7,16 @@
 namespace dravent {
 
 TProjectAnalysis::TProjectAnalysis() {
-    State = 1;
+    State = TObjectState::Updating;
     for (int i = 0; i < MaxSystems; ++i) {
         auto Analysis = std::make_unique<TSystemAnalysis>();
         if (!Analysis->IsAnalysisReady()) {
-            State = 0;
+            State = TObjectState::Unusable;
             return;
         }
         if (!Analysis->AddObserver(
                 TSystemObserver::Make<TProjectAnalysis, &TProjectAnalysis::SystemChanged>(this))) {
-            State = 0;
+            State = TObjectState::Unusable;
             return;
         }
         Analysis->SetOnChange([this](TSystemAnalysis& Sender) { AnalysisChanged(Sender); });
@@ -28,7 +28,7 @@ TProjectAnalysis::TProjectAnalysis() {
             Curves[a][CurveKind::AcrossTheLine - 1][p] = 1.0;
     for (auto& S : Systems)
         S->ResetSystem();
-    State = 2;
+    State = TObjectState::Ready;
 }
 
 TProjectAnalysis::~TProjectAnalysis() {
@@ -36,7 +36,7 @@ TProjectAnalysis::~TProjectAnalysis() {
     for (auto& S : Systems)
         if (S)
             S->SetOnChange(nullptr);
-    State = 0;
+    State = TObjectState::Unusable;
 }
 
 TSystemAnalysis* TProjectAnalysis::System(int Index) {

@@ -24,7 +24,7 @@ public:
     TProjectAnalysis(const TProjectAnalysis&) = delete;
     TProjectAnalysis& operator=(const TProjectAnalysis&) = delete;
 
-    bool IsReady() const { return State == 2; }
+    bool IsReady() const { return State == TObjectState::Ready; }
 
     /// System analysis of slot 1..250; null otherwise. Idle slots are returned too.
     TSystemAnalysis* System(int Index);
@@ -144,7 +144,7 @@ private:
     static bool ValidRow(int R) { return R >= 1 && R <= RowCount; }
 
     double Curves[ApplicationCount][CurveKindCount][PointCount] = {};
-    std::uint8_t State = 0;
+    TObjectState State = TObjectState::Unusable;
     std::array<MethodTotals, MethodCount> Totals{};
     std::uint8_t CumulativePayback = 1;
     std::uint8_t PowerInKw = 0;

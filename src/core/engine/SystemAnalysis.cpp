@@ -29,15 +29,15 @@ double RoundToCents(double Value) {
 } // namespace
 
 TSystemAnalysis::TSystemAnalysis() {
-    AnalysisState = 1;
+    AnalysisState = TObjectState::Updating;
     const bool Observed =
         IsReady() &&
         AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this));
-    AnalysisState = Observed ? 2 : 0;
+    AnalysisState = Observed ? TObjectState::Ready : TObjectState::Unusable;
 }
 
 void TSystemAnalysis::InputChanged(TEnergySystem&, std::uint8_t Id) {
-    if (AnalysisState != 2)
+    if (AnalysisState != TObjectState::Ready)
         return;
     // Application type and flow control reach the results through new curves.
     if (Id == InputId::ApplicationType || Id == InputId::FlowControl)
@@ -68,10 +68,10 @@ double TSystemAnalysis::GetCurve(int Method, int Point) const {
 }
 
 bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
-    if (!IsReady() || AnalysisState == 0)
+    if (!IsReady() || AnalysisState == TObjectState::Unusable)
         return false;
-    const std::uint8_t Previous = AnalysisState;
-    AnalysisState = 1;
+    const TObjectState Previous = AnalysisState;
+    AnalysisState = TObjectState::Updating;
     if (Previous == 2) {
         bool Same = P.EmissionSource == Params.EmissionSource &&
                     P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
@@ -100,7 +100,7 @@ bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
     }
     Invalidate();
     Params = P;
-    AnalysisState = 2;
+    AnalysisState = TObjectState::Ready;
     return true;
 }
 

@@ -59,25 +59,27 @@ void TProjectFileWriter::WriteLine(const std::string& Line) {
     Text += "\r\n";
 }
 
-void TProjectFileWriter::WriteEntry(int Kind, const std::string& Key, const std::string& Value) {
+void TProjectFileWriter::WriteEntry(TEntryShape Shape, const std::string& Key,
+                                    const std::string& Value) {
     if (Key.empty())
         return;
-    const std::string Safe = LineSafe(Value, Kind >= 2);
-    switch (Kind) {
-    case 0:
+    const bool OwnLine = Shape == TEntryShape::Section || Shape == TEntryShape::SpacedSection;
+    const std::string Safe = LineSafe(Value, OwnLine);
+    switch (Shape) {
+    case TEntryShape::KeyValue:
         if (!Safe.empty())
             WriteLine(Key + "=" + Safe);
         break;
-    case 1:
+    case TEntryShape::KeyValueList:
         if (!Safe.empty())
             WriteLine(Key + "=" + Safe + ";");
         break;
-    case 2:
+    case TEntryShape::Section:
         WriteLine("[" + Key + "]");
         if (!Safe.empty())
             WriteLine(Safe);
         break;
-    case 3:
+    case TEntryShape::SpacedSection:
         WriteLine("[" + Key + "]");
         WriteLine("");
         if (!Safe.empty()) {
@@ -85,21 +87,21 @@ void TProjectFileWriter::WriteEntry(int Kind, const std::string& Key, const std:
             WriteLine("");
         }
         break;
-    default:
-        break;
     }
 }
 
-void TProjectFileWriter::WriteWhole(int Kind, const std::string& Key, long long Value) {
-    WriteEntry(Kind, Key, std::to_string(Value));
+void TProjectFileWriter::WriteWhole(TEntryShape Shape, const std::string& Key, long long Value) {
+    WriteEntry(Shape, Key, std::to_string(Value));
 }
 
-void TProjectFileWriter::WriteUnsigned(int Kind, const std::string& Key, std::uint16_t Value) {
-    WriteEntry(Kind, Key, std::to_string(static_cast<unsigned>(Value)));
+void TProjectFileWriter::WriteUnsigned(TEntryShape Shape, const std::string& Key,
+                                       std::uint16_t Value) {
+    WriteEntry(Shape, Key, std::to_string(static_cast<unsigned>(Value)));
 }
 
-void TProjectFileWriter::WriteReal(int Kind, const std::string& Key, int Input, double Value) {
-    WriteEntry(Kind, Key, NumberText(Input, Value));
+void TProjectFileWriter::WriteReal(TEntryShape Shape, const std::string& Key, int Input,
+                                   double Value) {
+    WriteEntry(Shape, Key, NumberText(Input, Value));
 }
 
 std::string TProjectFileWriter::NumberText(int Input, double Value) const {
@@ -118,12 +120,12 @@ void TProjectFileWriter::WriteInputList(const std::string& Key, int FirstInput) 
             List += ',';
         List += NumberText(n, Project.Catalogue.GetValue(n));
     }
-    WriteEntry(2, Key, List);
+    WriteEntry(TEntryShape::Section, Key, List);
 }
 
 void TProjectFileWriter::WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
                                      const char* IfFalse) {
-    WriteEntry(2, Key, Condition ? IfTrue : IfFalse);
+    WriteEntry(TEntryShape::Section, Key, Condition ? IfTrue : IfFalse);
 }
 
 void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues& W) {
@@ -138,90 +140,91 @@ void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues
         Flow.append(std::to_string(S.GetFlowPercent(p)));
         Duty.append(std::to_string(S.GetDutyPercent(p)));
     }
-    WriteEntry(2, "SYSTEM ITEM START", "");
-    WriteEntry(0, "APP", S.GetSystemName());
-    WriteWhole(0, "ATP", S.GetApplicationType());
-    WriteReal(0, "MHR", InputNumber::MinimumHead, S.GetMinimumHead());
-    WriteWhole(0, "FLW", S.GetFlowControl());
-    WriteEntry(0, "MHP",
+    WriteEntry(TEntryShape::Section, "SYSTEM ITEM START", "");
+    WriteEntry(TEntryShape::KeyValue, "APP", S.GetSystemName());
+    WriteWhole(TEntryShape::KeyValue, "ATP", S.GetApplicationType());
+    WriteReal(TEntryShape::KeyValue, "MHR", InputNumber::MinimumHead, S.GetMinimumHead());
+    WriteWhole(TEntryShape::KeyValue, "FLW", S.GetFlowControl());
+    WriteEntry(TEntryShape::KeyValue, "MHP",
                MotorPowerFileText(S.GetMotorPowerHp(), S.GetMotorPowerKw(),
                                   Project.Catalogue.Decimals(InputNumber::MotorPower),
                                   Project.Analysis.GetPowerInKw()));
-    WriteReal(0, "MEF", InputNumber::MotorEfficiency, S.GetMotorEfficiency());
-    WriteWhole(0, "MVL", S.GetVoltageClass());
-    WriteReal(0, "MFL", InputNumber::MotorFla, S.GetMotorFla());
-    WriteEntry(0, "UNM", W.UtilityName);
-    WriteReal(0, "URT", InputNumber::EnergyRate, W.EnergyRate);
-    WriteReal(0, "ART", InputNumber::AlternateRate, W.AlternateRate);
-    WriteReal(0, "DCH", InputNumber::DemandCharge, W.DemandCharge);
-    WriteReal(0, "DMR", InputNumber::DemandRebate, S.GetDemandRebate());
-    WriteWhole(0, "CHU", W.DemandUnit);
-    WriteUnsigned(0, "BYR", S.GetBypassRequired());
-    WriteEntry(0, "CAT", S.GetCatalogNumber());
-    WriteReal(0, "SPR", InputNumber::DrivePrice, S.GetDrivePrice());
-    WriteUnsigned(0, "NSY", S.GetUnitCount());
-    WriteReal(0, "INC", InputNumber::InstallCost, S.GetInstallCost());
-    WriteReal(0, "URB", InputNumber::UtilityRebate, W.UtilityRebate);
-    WriteEntry(0, "ASD", S.GetAutoCatalogSearch() != 0 ? "1" : "0");
-    WriteEntry(0, "ASC", S.GetManualDriveData() != 0 ? "1" : "0");
-    WriteEntry(1, "PRS", Peak);
-    WriteEntry(1, "FTC", Flow);
-    WriteEntry(1, "DTC", Duty);
+    WriteReal(TEntryShape::KeyValue, "MEF", InputNumber::MotorEfficiency, S.GetMotorEfficiency());
+    WriteWhole(TEntryShape::KeyValue, "MVL", S.GetVoltageClass());
+    WriteReal(TEntryShape::KeyValue, "MFL", InputNumber::MotorFla, S.GetMotorFla());
+    WriteEntry(TEntryShape::KeyValue, "UNM", W.UtilityName);
+    WriteReal(TEntryShape::KeyValue, "URT", InputNumber::EnergyRate, W.EnergyRate);
+    WriteReal(TEntryShape::KeyValue, "ART", InputNumber::AlternateRate, W.AlternateRate);
+    WriteReal(TEntryShape::KeyValue, "DCH", InputNumber::DemandCharge, W.DemandCharge);
+    WriteReal(TEntryShape::KeyValue, "DMR", InputNumber::DemandRebate, S.GetDemandRebate());
+    WriteWhole(TEntryShape::KeyValue, "CHU", W.DemandUnit);
+    WriteUnsigned(TEntryShape::KeyValue, "BYR", S.GetBypassRequired());
+    WriteEntry(TEntryShape::KeyValue, "CAT", S.GetCatalogNumber());
+    WriteReal(TEntryShape::KeyValue, "SPR", InputNumber::DrivePrice, S.GetDrivePrice());
+    WriteUnsigned(TEntryShape::KeyValue, "NSY", S.GetUnitCount());
+    WriteReal(TEntryShape::KeyValue, "INC", InputNumber::InstallCost, S.GetInstallCost());
+    WriteReal(TEntryShape::KeyValue, "URB", InputNumber::UtilityRebate, W.UtilityRebate);
+    WriteEntry(TEntryShape::KeyValue, "ASD", S.GetAutoCatalogSearch() != 0 ? "1" : "0");
+    WriteEntry(TEntryShape::KeyValue, "ASC", S.GetManualDriveData() != 0 ? "1" : "0");
+    WriteEntry(TEntryShape::KeyValueList, "PRS", Peak);
+    WriteEntry(TEntryShape::KeyValueList, "FTC", Flow);
+    WriteEntry(TEntryShape::KeyValueList, "DTC", Duty);
     // Hours, days and weeks start at 1; a system whose schedule was never entered keeps 0,
     // which is left out like an empty value so that the file reads back.
     if (S.GetHoursPerDay() != 0)
-        WriteUnsigned(0, "HPD", S.GetHoursPerDay());
+        WriteUnsigned(TEntryShape::KeyValue, "HPD", S.GetHoursPerDay());
     if (S.GetDaysPerWeek() != 0)
-        WriteUnsigned(0, "DPW", S.GetDaysPerWeek());
+        WriteUnsigned(TEntryShape::KeyValue, "DPW", S.GetDaysPerWeek());
     if (S.GetWeeksPerYear() != 0)
-        WriteUnsigned(0, "WPY", S.GetWeeksPerYear());
-    WriteUnsigned(0, "HSL", S.GetHoursMode());
-    WriteUnsigned(0, "HPY", S.GetHoursPerYear());
-    WriteEntry(0, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");
-    WriteReal(0, "UMR", InputNumber::Incentive, S.GetIncentive());
-    WriteReal(0, "DME", InputNumber::DriveMotorEfficiency, S.GetDriveEfficiency());
-    WriteUnsigned(0, "UMI", S.GetIncentiveOneTime());
-    WriteWhole(0, "URP", S.GetIncentiveUnit());
-    WriteEntry(3, "SYSTEM ITEM END", "");
+        WriteUnsigned(TEntryShape::KeyValue, "WPY", S.GetWeeksPerYear());
+    WriteUnsigned(TEntryShape::KeyValue, "HSL", S.GetHoursMode());
+    WriteUnsigned(TEntryShape::KeyValue, "HPY", S.GetHoursPerYear());
+    WriteEntry(TEntryShape::KeyValue, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");
+    WriteReal(TEntryShape::KeyValue, "UMR", InputNumber::Incentive, S.GetIncentive());
+    WriteReal(TEntryShape::KeyValue, "DME", InputNumber::DriveMotorEfficiency,
+              S.GetDriveEfficiency());
+    WriteUnsigned(TEntryShape::KeyValue, "UMI", S.GetIncentiveOneTime());
+    WriteWhole(TEntryShape::KeyValue, "URP", S.GetIncentiveUnit());
+    WriteEntry(TEntryShape::SpacedSection, "SYSTEM ITEM END", "");
 }
 
 std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     Text.clear();
     TProjectState& P = Project;
     TProjectAnalysis& A = P.Analysis;
-    WriteEntry(2, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
+    WriteEntry(TEntryShape::Section, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
     WriteLine("DATE       : " + (DateText.empty() ? TodayShortDate() : DateText));
-    WriteEntry(2, "PROJECT", W.ProjectName);
+    WriteEntry(TEntryShape::Section, "PROJECT", W.ProjectName);
     WriteChoice("POWER", A.GetPowerInKw(), "KW", "HP");
-    WriteWhole(2, "CURRENCY MODE", P.CurrencyMode);
-    WriteEntry(2, "CUSTOM CURRENCY", P.CustomCurrency);
+    WriteWhole(TEntryShape::Section, "CURRENCY MODE", P.CurrencyMode);
+    WriteEntry(TEntryShape::Section, "CUSTOM CURRENCY", P.CustomCurrency);
     WriteChoice("DIMENSION MODE", P.MetricUnits, "1", "0");
-    WriteWhole(2, "CARBON FOOTPRINT MODE", A.GetEmissionSource());
-    WriteEntry(2, "CARBON FOOTPRINT TITLE", P.CarbonFootprintTitle);
-    WriteEntry(2, "CFP01", NumberText(39, P.Catalogue.GetValue(39)));
-    WriteEntry(2, "CFP02", NumberText(40, P.Catalogue.GetValue(40)));
-    WriteEntry(2, "CFP03", NumberText(41, P.Catalogue.GetValue(41)));
-    WriteEntry(2, "CFPC1", NumberText(38, P.Catalogue.GetValue(38)));
-    WriteEntry(2, "DRIVE EFFICIENCY",
+    WriteWhole(TEntryShape::Section, "CARBON FOOTPRINT MODE", A.GetEmissionSource());
+    WriteEntry(TEntryShape::Section, "CARBON FOOTPRINT TITLE", P.CarbonFootprintTitle);
+    WriteEntry(TEntryShape::Section, "CFP01", NumberText(39, P.Catalogue.GetValue(39)));
+    WriteEntry(TEntryShape::Section, "CFP02", NumberText(40, P.Catalogue.GetValue(40)));
+    WriteEntry(TEntryShape::Section, "CFP03", NumberText(41, P.Catalogue.GetValue(41)));
+    WriteEntry(TEntryShape::Section, "CFPC1", NumberText(38, P.Catalogue.GetValue(38)));
+    WriteEntry(TEntryShape::Section, "DRIVE EFFICIENCY",
                NumberText(InputNumber::DriveEfficiency,
                           P.Catalogue.GetValue(InputNumber::DriveEfficiency)));
     WriteChoice("PROJECT-TYPE", P.ProjectType == 1, "1", "0");
-    WriteEntry(2, "CONTACT", W.Contact);
-    WriteEntry(2, "COMPANY", W.Company);
-    WriteEntry(2, "TITLE", W.Title);
-    WriteEntry(2, "ADDRESS", W.Address);
-    WriteEntry(2, "CITY", W.City);
-    WriteEntry(2, "STATE", W.State);
-    WriteEntry(2, "ZIP", W.Zip);
-    WriteEntry(2, "COUNTRY", W.Country);
-    WriteEntry(2, "TEL-AREA", W.TelArea);
-    WriteEntry(2, "TELNUM", W.TelNumber);
-    WriteEntry(2, "FAXNUM", W.Fax);
-    WriteEntry(2, "EMAIL", W.Email);
+    WriteEntry(TEntryShape::Section, "CONTACT", W.Contact);
+    WriteEntry(TEntryShape::Section, "COMPANY", W.Company);
+    WriteEntry(TEntryShape::Section, "TITLE", W.Title);
+    WriteEntry(TEntryShape::Section, "ADDRESS", W.Address);
+    WriteEntry(TEntryShape::Section, "CITY", W.City);
+    WriteEntry(TEntryShape::Section, "STATE", W.State);
+    WriteEntry(TEntryShape::Section, "ZIP", W.Zip);
+    WriteEntry(TEntryShape::Section, "COUNTRY", W.Country);
+    WriteEntry(TEntryShape::Section, "TEL-AREA", W.TelArea);
+    WriteEntry(TEntryShape::Section, "TELNUM", W.TelNumber);
+    WriteEntry(TEntryShape::Section, "FAXNUM", W.Fax);
+    WriteEntry(TEntryShape::Section, "EMAIL", W.Email);
     WriteChoice("CUSTOM1 EFFICIENCY SELECTED", P.Custom1Selected, "1", "0");
     WriteChoice("CUSTOM2 EFFICIENCY SELECTED", P.Custom2Selected, "1", "0");
-    WriteEntry(2, "CUSTOM1 TITLE", P.Custom1Title);
-    WriteEntry(2, "CUSTOM2 TITLE", P.Custom2Title);
+    WriteEntry(TEntryShape::Section, "CUSTOM1 TITLE", P.Custom1Title);
+    WriteEntry(TEntryShape::Section, "CUSTOM2 TITLE", P.Custom2Title);
     WriteInputList("OUTLET DAMPER EFFICIENCY", 42);
     WriteInputList("INLET VANE EFFICIENCY", 52);
     WriteInputList("THROTTLING VALVE EFFICIENCY", 62);

@@ -15,6 +15,14 @@ class TUserMessages;
 /// choices, the efficiency curves and one item per system in `SystemOrder` (the caller brings
 /// the order up to date with the systems tree first). The file is Windows-1252 text with
 /// CR LF line ends.
+/// How an entry of a project file is laid out.
+enum class TEntryShape {
+    KeyValue,     ///< "KEY=value"
+    KeyValueList, ///< "KEY=value;" (a list of values)
+    Section,      ///< "[KEY]", then the value on the next line
+    SpacedSection ///< "[KEY]", an empty line, then (with a value) the value and an empty line
+};
+
 class TProjectFileWriter {
 public:
     TProjectFileWriter(TProjectState& State, TUserMessages& Messages)
@@ -31,15 +39,14 @@ public:
     /// The bytes `SaveProjectFile` writes.
     std::string BuildProjectFile(const TWizardValues& Wizard);
 
-    /// Appends one line group: kind 0 "KEY=value", 1 "KEY=value;", 2 section line and value
-    /// line, 3 section line, empty line and (with a value) the value and an empty line. Kinds
-    /// 0 and 1 with an empty value, an empty key or a kind above 3 write nothing.
-    void WriteEntry(int Kind, const std::string& Key, const std::string& Value);
+    /// Appends one line group in `Shape` (TEntryShape). A key-value line with an empty value and
+    /// an entry with an empty key write nothing.
+    void WriteEntry(TEntryShape Shape, const std::string& Key, const std::string& Value);
 
 private:
-    void WriteWhole(int Kind, const std::string& Key, long long Value);
-    void WriteUnsigned(int Kind, const std::string& Key, std::uint16_t Value);
-    void WriteReal(int Kind, const std::string& Key, int Input, double Value);
+    void WriteWhole(TEntryShape Shape, const std::string& Key, long long Value);
+    void WriteUnsigned(TEntryShape Shape, const std::string& Key, std::uint16_t Value);
+    void WriteReal(TEntryShape Shape, const std::string& Key, int Input, double Value);
     std::string NumberText(int Input, double Value) const;
     void WriteInputList(const std::string& Key, int FirstInput);
     void WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,

@@ -28,9 +28,9 @@ bool CodeForm(std::string_view Code) {
 void WriteGridRegionSection(TProjectFileWriter& Writer, const TGridRegionChoice& Choice) {
     if (!Choice.Chosen())
         return;
-    Writer.WriteEntry(2, GridRegionSectionName, "");
-    Writer.WriteEntry(0, "CODE", Choice.Code);
-    Writer.WriteEntry(0, "BASIS", std::string(BasisKeyword(Choice.Basis)));
+    Writer.WriteEntry(TEntryShape::Section, GridRegionSectionName, "");
+    Writer.WriteEntry(TEntryShape::KeyValue, "CODE", Choice.Code);
+    Writer.WriteEntry(TEntryShape::KeyValue, "BASIS", std::string(BasisKeyword(Choice.Basis)));
 }
 
 void TGridRegionSectionReader::Open(int LineNumber) {

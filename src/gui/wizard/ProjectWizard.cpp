@@ -51,7 +51,7 @@ TProjectWizard::TProjectWizard(TProgramSession& ProgramSession, TUserMessages& U
     ConnectPages();
     Context.Texts.ClearResultTexts();
     Context.Editor.StartNewSystem(0);
-    Context.Editor.ExchangeAllInputs(0);
+    Context.Editor.ShowAllInputs();
     Context.Editor.ValidateDutyCycle(true);
     Context.ShowControls();
     Context.RefreshResultLabels();
@@ -300,7 +300,7 @@ void TProjectWizard::PrepareToShow() {
     }
 
     TSystemEditor& Editor = Context.Editor;
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     Context.StoreControls();
     Editor.ValidateDutyCycle(true);
     if (State.NewProjectAccepted) {
@@ -377,7 +377,7 @@ void TProjectWizard::StoreOnClose() {
         State.SelectedSystem = 1;
         Context.Editor.StoreEditorIntoSystem(1);
     }
-    Context.Editor.ExchangeAllInputs(1);
+    Context.Editor.StoreAllInputs();
 }
 
 void TProjectWizard::reject() {
@@ -593,7 +593,7 @@ void TProjectWizard::ShowSystemInEditor(int System) {
     Context.StoreControls();
     if (!Context.Editor.LoadSystemIntoEditor(System))
         return;
-    Context.Editor.ExchangeAllInputs(0);
+    Context.Editor.ShowAllInputs();
     Context.ShowControls();
 }
 
@@ -603,7 +603,7 @@ void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
     if (!NewProject)
         Context.StoreControls();
     Editor.StartFromDefaults(NewProject ? State.NewApplicationType : -1, NewProject);
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     Context.ShowControls();
     // No result or graph of the project open before stays on a page.
     Context.Texts.ClearResultTexts();

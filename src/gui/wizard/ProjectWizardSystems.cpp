@@ -70,7 +70,7 @@ void TProjectWizard::EditSelectedSystem(bool WithMessages) {
         return;
     Context.Edit([this](TSystemEditor& E) {
         E.LoadSystemIntoEditor(State.SelectedSystem);
-        E.ExchangeAllInputs(0);
+        E.ShowAllInputs();
     });
     EditingSystem = true;
     ShowSystemEditor();
@@ -120,7 +120,7 @@ void TProjectWizard::ShowSystemCalculation() {
         return;
     Context.Edit([this](TSystemEditor& E) {
         E.LoadSystemIntoEditor(State.SelectedSystem);
-        E.ExchangeAllInputs(0);
+        E.ShowAllInputs();
     });
     CalculateSelectedSystem();
     SelectStep(ResultsStep);

@@ -79,7 +79,7 @@ protected:
         State.SetSystemCount(Systems);
         TRecordedMessages Messages;
         TSystemEditor Editor(State, Messages);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
         auto Type = [&](int Number) {
             Editor.EditEnter(Number);
             State.Catalogue.Edit(Number)->SetText(

@@ -48,7 +48,7 @@ protected:
         std::string Error;
         EXPECT_TRUE(State.Catalogue.RegisterAll(&Forms, Error)) << Error;
         State.SetSystemCount(2);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
     }
 
     FakeEdit& Edit(int Number) {
@@ -270,7 +270,7 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
 
         // Loading the system into the editor and storing it back changes nothing either.
         Editor.LoadSystemIntoEditor(1);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
         Editor.StoreEditorIntoSystem(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
     }
@@ -283,7 +283,7 @@ TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUp
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     State.Analysis.SetPowerInKw(true);
     Editor.LoadSystemIntoEditor(1);
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     ASSERT_EQ(Edit(8).Text, "22.0");
     State.ProjectModified = false;
     EXPECT_FALSE(Editor.DiffersFromSystem(1));
@@ -371,7 +371,7 @@ TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
     State.Analysis.SetProjectRebateOneTime(0);
 
     ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     const TSystemEditorControls& K = Editor.Controls;
     EXPECT_EQ(K.AppType, 1);
     EXPECT_TRUE(K.PumpFlowControlVisible && K.MinHeadPanelVisible && !K.FanFlowControlVisible);
@@ -419,7 +419,7 @@ TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSys
 
 TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
     FakeEdit Stray;
-    EXPECT_FALSE(Editor.ExchangeInput(&Stray, 0));
+    EXPECT_FALSE(Editor.ShowInput(&Stray));
     EXPECT_EQ(Messages.Warnings, std::vector<std::string>{"List Tag Number = 0"});
 
     // Text that is no number leaves the stored value alone.
