@@ -218,8 +218,7 @@ int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
 void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     // Starting from the stored system, the setters change only what differs, so an unchanged
     // motor power keeps its horsepower and kilowatt figures as they were.
-    bool Copied = false;
-    Scratch.Assign(Copied, &Stored);
+    Scratch.Assign(&Stored);
     const TParameterCatalogue& C = Catalogue();
     auto Whole = [&C](int N) { return ToWhole(C.GetValueRounded(N)); };
     const int Type =
@@ -304,7 +303,6 @@ bool TSystemEditor::DiffersFromSystem(int Number) {
         Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
         return true;
     FillWizardSystem(*S);
-    bool Ok = false;
     return !Scratch.Equals(S);
 }
 

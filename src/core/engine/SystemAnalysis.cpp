@@ -72,7 +72,7 @@ bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
         return false;
     const TObjectState Previous = AnalysisState;
     AnalysisState = TObjectState::Updating;
-    if (Previous == 2) {
+    if (Previous == TObjectState::Ready) {
         bool Same = P.EmissionSource == Params.EmissionSource &&
                     P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
                     P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&

@@ -424,7 +424,7 @@ TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
 
     // Text that is no number leaves the stored value alone.
     Edit(10).Text = "";
-    EXPECT_TRUE(Editor.ExchangeInput(&Edit(10), 1));
+    EXPECT_TRUE(Editor.StoreInput(&Edit(10)));
     EXPECT_FLOAT_EQ(State.Catalogue.GetValue(10), 95);
 }
 
