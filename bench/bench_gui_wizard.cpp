@@ -58,9 +58,7 @@ const std::string& FullProject() {
         const int Given = Session.State.GetSystemCount();
         Session.State.SetSystemCount(TProjectState::MaxSystems);
         for (int n = Given + 1; n <= TProjectState::MaxSystems; ++n) {
-            bool Ok = false;
-            Session.State.Analysis.System(n)->Assign(Ok,
-                                                     Session.State.Analysis.System(1 + n % Given));
+            Session.State.Analysis.System(n)->Assign(Session.State.Analysis.System(1 + n % Given));
             Session.State.Analysis.System(n)->SetSystemName("System " + std::to_string(n));
         }
         Session.State.SetNaturalSystemOrder();
