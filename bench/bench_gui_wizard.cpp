@@ -62,7 +62,7 @@ const std::string& FullProject() {
             Session.State.Analysis.System(n)->SetSystemName("System " + std::to_string(n));
         }
         Session.State.SetNaturalSystemOrder();
-        if (!Session.Writer.SaveProjectFile(File, Session.Wizard()))
+        if (!Session.Writer.SaveProjectFile(File))
             std::abort();
         return File;
     }();
@@ -81,7 +81,7 @@ struct TWizard {
     void Open(const std::string& Path) {
         if (!Session.Open(Path))
             std::abort();
-        Form.ShowProjectRecord();
+        Form.ShowProjectInfo();
         Form.ShowSystemCount();
         Session.State.SkipIntroduction = true;
         Form.PrepareToShow();

@@ -2,7 +2,7 @@
 
 #include "BenchProject.h"
 
-#include "project/WizardValues.h"
+#include "project/ProjectInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ namespace {
 using TProgram = bench::TBenchProgram;
 
 /// 250 systems of every kind, with names, catalogue numbers and alternate-rate points.
-TWizardValues FillProject(TProjectState& State) {
+void FillProject(TProjectState& State) {
     State.ProjectType = 1;
     State.SetSystemCount(TProjectState::MaxSystems);
     for (int i = 1; i <= TProjectState::MaxSystems; ++i) {
@@ -39,12 +39,12 @@ TWizardValues FillProject(TProjectState& State) {
             S.SetAlternateRatePoint(p, 1);
     }
     State.SetNaturalSystemOrder();
-    TWizardValues W;
-    W.ProjectName = "Benchmark plant";
-    W.Company = "Harbourside Cold Storage Ltd.";
-    W.UtilityName = "Alder Valley Power";
-    W.UtilityRebate = 5000;
-    return W;
+    State.Info.Customer.ProjectName = "Benchmark plant";
+    State.Info.Customer.Company = "Harbourside Cold Storage Ltd.";
+    State.Info.Utility.UtilityName = "Alder Valley Power";
+    State.Info.Utility.EnergyRate = 0.1f;
+    State.Info.Utility.AlternateRate = 0.1f;
+    State.Info.Utility.UtilityRebate = 5000;
 }
 
 std::string TempFile(const char* Name) {
@@ -53,19 +53,19 @@ std::string TempFile(const char* Name) {
 
 void BM_WriteProjectFile(benchmark::State& Bench) {
     TProgram P;
-    const TWizardValues W = FillProject(P.State);
+    FillProject(P.State);
     const std::string File = TempFile("dravent-bench-write.ODVProj");
     for (auto _ : Bench)
-        benchmark::DoNotOptimize(P.Writer.SaveProjectFile(File, W));
+        benchmark::DoNotOptimize(P.Writer.SaveProjectFile(File));
     std::filesystem::remove(File);
 }
 BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProjectFile(benchmark::State& Bench) {
     TProgram Maker;
-    const TWizardValues W = FillProject(Maker.State);
+    FillProject(Maker.State);
     const std::string File = TempFile("dravent-bench-read.ODVProj");
-    Maker.Writer.SaveProjectFile(File, W);
+    Maker.Writer.SaveProjectFile(File);
     TProgram P;
     for (auto _ : Bench) {
         if (!P.Reader.LoadProjectFile(File, TProjectFileReader::LoadMode))
@@ -78,15 +78,16 @@ BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
 // The parts without the disk: building the bytes, and validating them.
 void BM_BuildProjectFileText(benchmark::State& Bench) {
     TProgram P;
-    const TWizardValues W = FillProject(P.State);
+    FillProject(P.State);
     for (auto _ : Bench)
-        benchmark::DoNotOptimize(P.Writer.BuildProjectFile(W));
+        benchmark::DoNotOptimize(P.Writer.BuildProjectFile());
 }
 BENCHMARK(BM_BuildProjectFileText)->Unit(benchmark::kMillisecond);
 
 void BM_ParseProjectFileText(benchmark::State& Bench) {
     TProgram P;
-    const std::string Bytes = P.Writer.BuildProjectFile(FillProject(P.State));
+    FillProject(P.State);
+    const std::string Bytes = P.Writer.BuildProjectFile();
     for (auto _ : Bench) {
         TProjectFileData Data;
         benchmark::DoNotOptimize(

@@ -60,7 +60,6 @@ struct TLargeProject {
     std::unique_ptr<TReportBuilder> Builder() {
         TReportSources Sources;
         Sources.Settings = Session.Settings;
-        Sources.Wizard = Session.Wizard();
         Sources.DateText = QStringLiteral("12/12/26");
         return std::make_unique<TReportBuilder>(Session.State, std::move(Sources));
     }

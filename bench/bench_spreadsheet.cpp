@@ -36,10 +36,9 @@ std::string TablePath(TTableFormat Format) {
 }
 
 std::vector<TTable> Sheets(TProgram& P, TTableFormat Format) {
-    const TWizardValues Wizard = P.Wizard();
-    std::vector<TTable> Out{SystemTableOf(P.State, Wizard, true)};
+    std::vector<TTable> Out{SystemTableOf(P.State, true)};
     if (Format == TTableFormat::Xlsx) {
-        Out.push_back(ProjectTableOf(P.State, Wizard));
+        Out.push_back(ProjectTableOf(P.State));
         Out.push_back(ResultsTableOf(P.State));
     }
     return Out;

@@ -27,8 +27,8 @@ struct TProgram : TProgramServices, TProgramSession {
     TProgram() : TProgramSession(Backend, Messages) { Writer.DateText = "01/01/2000"; }
 
     std::string Write() {
-        State.ProjectType = State.ProjectRecord.FileProjectType;
-        return Writer.BuildProjectFile(Wizard());
+        State.ProjectType = State.Info.FileProjectType;
+        return Writer.BuildProjectFile();
     }
 };
 

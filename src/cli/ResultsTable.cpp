@@ -77,7 +77,7 @@ std::string ProjectResultsTable(TProjectState& State) {
     }
     if (Project.GetSystemCount() == 0)
         return "No system is defined in this project.\n";
-    Rows.push_back({"Project", State.ProjectRecord.Project, Whole(Sum[0]), Whole(Sum[1]),
+    Rows.push_back({"Project", State.Info.Customer.ProjectName, Whole(Sum[0]), Whole(Sum[1]),
                     Whole(Sum[2]), Cash(Sum[3]), Cash(Sum[4]), Cash(Sum[5]),
                     FormatCo2(Sum[6], Weight, Sep),
                     FormatPaybackTime(Project.GetProjectSimplePayback(Present)).Text});

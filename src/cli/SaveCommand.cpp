@@ -10,7 +10,7 @@ int SaveCommand(const TArguments& Args) {
     TCliSession Session;
     if (!Session.Open(Args[0]))
         return ExitFailed;
-    return Session.Writer.SaveProjectFile(Args[1], Session.Wizard()) ? ExitOk : ExitFailed;
+    return Session.Writer.SaveProjectFile(Args[1]) ? ExitOk : ExitFailed;
 }
 
 } // namespace dravent::cli

@@ -49,10 +49,9 @@ int ExportCommand(const TArguments& Args) {
     if (!Output.MayWrite())
         return ExitFailed;
     const std::string& Out = Output.Out;
-    const TWizardValues Wizard = Session.Wizard();
-    std::vector<TTable> Sheets{SystemTableOf(Session.State, Wizard, true)};
+    std::vector<TTable> Sheets{SystemTableOf(Session.State, true)};
     if (*Format == TTableFormat::Xlsx) {
-        Sheets.push_back(ProjectTableOf(Session.State, Wizard));
+        Sheets.push_back(ProjectTableOf(Session.State));
         Sheets.push_back(ResultsTableOf(Session.State));
     }
     return WriteSheets(Out, *Format, Sheets, DecimalComma, "table") ? ExitOk : ExitFailed;
@@ -97,11 +96,11 @@ int ImportCommand(const TArguments& Args) {
         return ExitFailed;
     if (NewProject) {
         Session.State.ProjectType = Type == "single" ? 0 : 1;
-        Session.State.ProjectRecord.FileProjectType = Session.State.ProjectType;
+        Session.State.Info.FileProjectType = Session.State.ProjectType;
     }
     const TImportTarget Target =
         NewProject ? TImportTarget::NewProject(Session.State, Session.State.ProjectType)
-                   : TImportTarget::IntoProject(Session.State, Session.Wizard());
+                   : TImportTarget::IntoProject(Session.State);
     const TImportPreview Preview = ReadSystemTable(Table, DecimalComma, Target);
     for (const std::string& Column : Preview.IgnoredColumns)
         std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(), Column.c_str());
@@ -118,7 +117,7 @@ int ImportCommand(const TArguments& Args) {
                      Path.c_str());
         return ExitFailed;
     }
-    if (!Session.Writer.SaveProjectFile(Out, Session.Wizard()))
+    if (!Session.Writer.SaveProjectFile(Out))
         return ExitFailed;
     std::printf("%d system%s imported into %s.\n", static_cast<int>(Preview.Systems.size()),
                 Preview.Systems.size() == 1 ? "" : "s", Out.c_str());

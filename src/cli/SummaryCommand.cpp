@@ -54,7 +54,7 @@ int SummaryCommand(const TArguments& Args) {
             Rows.push_back(Row);
             continue;
         }
-        Rows.push_back(PortfolioRowOf(File, Session.State, Session.Wizard()));
+        Rows.push_back(PortfolioRowOf(File, Session.State));
     }
     const int Unreadable = static_cast<int>(std::count_if(
         Rows.begin(), Rows.end(), [](const TPortfolioRow& R) { return !R.Error.empty(); }));

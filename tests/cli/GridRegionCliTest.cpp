@@ -64,7 +64,7 @@ TEST(GridRegionCli, ResultsWithARegionEqualTheProjectSavedWithIt) {
             LoadGridRegions({{fs::path(DRAVENT_EXAMPLES) / ".." / "data" / "grid-factors"}, {}});
         ASSERT_TRUE(
             ApplyGridRegion(Session.State, *Load.Table.Find("SRSO"), TGridBasis::NonBaseload));
-        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path, Session.Wizard()));
+        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path));
     }
     // Options in any order.
     const TCliRun Chosen = RunCli("results --grid-region srso:nonbaseload " +

@@ -6,7 +6,7 @@
 #include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
-#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProjectSummaryDialog.h"
 #include "dialogs/ProxyForm.h"
 #include "formulas/FormulasDialog.h"
 #include "mail/EmailReport.h"
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     Regions.SelectRegion(QStringLiteral("SRSO"), TGridBasis::NonBaseload);
     Shoot(Regions, "grid-regions");
     TReportFieldSource::BuildOpenedSystemOrder(Session.State);
-    TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard.Values(), {}), Form);
+    TProjectSummaryDialog Info(TProjectSummary::Of(Session.State, {}), Form);
     Shoot(Info, "project-information");
 
     gui::TEnglishFormulasDialog English(Messages, Form);
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
 
     // The import preview of the example's own table, and of the table with a word for a
     // number, an unknown type and a column that is no input.
-    const TImportTarget Target = TImportTarget::IntoProject(Session.State, Wizard.Values());
-    TTable Table = SystemTableOf(Session.State, Wizard.Values(), false);
+    const TImportTarget Target = TImportTarget::IntoProject(Session.State);
+    TTable Table = SystemTableOf(Session.State, false);
     const TImportPreview Good = ReadSystemTable(Table, false, Target);
     TImportPreviewDialog GoodPreview(Good, Table, "/home/user/plant survey.csv", true, &Form);
     Shoot(GoodPreview, "import-preview");

@@ -41,7 +41,7 @@ int ChartsCommand(const TArguments& Args) {
         return ExitFailed;
     const auto Graphs = BuildSystemGraphs(
         Session.State, Texts, ProjectGraphOptions(Session.State, Session.Settings.AutoPowerUnit),
-        Session.Wizard().ProjectName, System);
+        Session.State.Info.Customer.ProjectName, System);
     if (!Graphs) {
         std::fprintf(stderr, "System %d cannot be calculated.\n", System);
         return ExitFailed;
@@ -54,8 +54,8 @@ int ChartsCommand(const TArguments& Args) {
     const TChartData SystemFlow =
         CumulativeCashFlowChart(Economics.Systems[static_cast<std::size_t>(System - 1)], false,
                                 Session.State.Analysis.System(System)->GetSystemName(), Currency);
-    const TChartData ProjectFlow =
-        CumulativeCashFlowChart(Economics.Project, true, Session.Wizard().ProjectName, Currency);
+    const TChartData ProjectFlow = CumulativeCashFlowChart(
+        Economics.Project, true, Session.State.Info.Customer.ProjectName, Currency);
     TGuiRuntime Runtime;
     const QString Folder = QString::fromStdString(Dir);
     if (!gui::WriteAllChartPictures(*Graphs, Folder) ||

@@ -104,7 +104,6 @@ int ReportCommand(const TArguments& Args) {
     TGuiRuntime Runtime;
     gui::TReportSources Sources;
     Sources.Settings = Session.Settings;
-    Sources.Wizard = Session.Wizard();
     Sources.Options = Options;
     Sources.Separators = ReadSystemLocaleSeparators();
     Sources.DateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

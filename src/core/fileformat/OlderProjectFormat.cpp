@@ -43,37 +43,37 @@ bool TFileParser::OlderApplication(const std::string& Key) {
 }
 
 bool TFileParser::OlderInfo(const std::string& Raw) {
-    TProjectRecord& R = Data.Record;
+    TProjectInfo& R = Data.Info;
     switch (++InfoLines) {
     case 1:
-        R.Contact = FieldText(Raw, 45);
+        R.Customer.Contact = FieldText(Raw, 45);
         break;
     case 2:
-        R.Title = FieldText(Raw, 25);
+        R.Customer.Title = FieldText(Raw, 25);
         break;
     case 3:
-        R.Company = FieldText(Raw, 45);
+        R.Customer.Company = FieldText(Raw, 45);
         break;
     case 4:
-        R.Address = FieldText(Raw, 45);
+        R.Customer.Address = FieldText(Raw, 45);
         break;
     case 5:
-        R.Zip = FieldText(Raw, 20);
+        R.Customer.Zip = FieldText(Raw, 20);
         break;
     case 6:
-        R.Country = FieldText(Raw, 45);
+        R.Customer.Country = FieldText(Raw, 45);
         break;
     case 7:
-        R.TelNumber = FieldText(Raw, 25);
+        R.Customer.TelNumber = FieldText(Raw, 25);
         break;
     case 8:
-        R.Fax = FieldText(Raw, 25);
+        R.Customer.Fax = FieldText(Raw, 25);
         break;
     case 9:
-        R.Email = FieldText(Raw, 45);
+        R.Customer.Email = FieldText(Raw, 45);
         break;
     case 10:
-        R.Project = FieldText(Raw, 45);
+        R.Customer.ProjectName = FieldText(Raw, 45);
         break;
     case 11:
         Data.Custom1Title = FieldText(Raw, 30);
@@ -113,7 +113,7 @@ bool TFileParser::OlderData(const std::string& Key) {
         return true;
 
     TEnergySystem& S = Scratch;
-    TProjectRecord& R = Data.Record;
+    TProjectInfo& R = Data.Info;
     // Whole-number values fill 16-bit fields; what does not fit one is not a usable value.
     auto Whole16 = [&](std::uint16_t& Out) {
         long long W = 0;
@@ -179,7 +179,7 @@ bool TFileParser::OlderData(const std::string& Key) {
         break;
     case 4:
         S.SetEnergyRate(static_cast<float>(Real * 0.01));
-        R.EnergyRate = static_cast<float>(Real * 0.01);
+        R.Utility.EnergyRate = static_cast<float>(Real * 0.01);
         break;
     case 5:
         S.SetMotorPowerHp(Single);

@@ -18,7 +18,7 @@ namespace dravent {
 struct TProjectFileData {
     using TCurve = std::array<double, 10>;
 
-    TProjectRecord Record;
+    TProjectInfo Info;
 
     std::optional<int> CurrencyMode;
     std::optional<std::string> CustomCurrency;

@@ -181,7 +181,7 @@ bool TFileParser::Curve(const std::string& Key, std::optional<TProjectFileData::
 }
 
 bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
-    TProjectRecord& R = Data.Record;
+    TProjectInfo& R = Data.Info;
     auto Choice = [&](auto& Target, std::initializer_list<const char*> Texts) {
         int Index = 0;
         for (const char* T : Texts) {
@@ -204,7 +204,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
     };
     switch (Current) {
     case TFileSection::Address:
-        TakeText(R.Address, Raw, 45);
+        TakeText(R.Customer.Address, Raw, 45);
         break;
     case TFileSection::Application:
         return OlderApplication(Key);
@@ -223,16 +223,16 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
     case TFileSection::Cfpc1:
         return Factor(Data.UserFactor);
     case TFileSection::City:
-        TakeText(R.City, Raw, 45);
+        TakeText(R.Customer.City, Raw, 45);
         break;
     case TFileSection::Company:
-        TakeText(R.Company, Raw, 45);
+        TakeText(R.Customer.Company, Raw, 45);
         break;
     case TFileSection::Contact:
-        TakeText(R.Contact, Raw, 45);
+        TakeText(R.Customer.Contact, Raw, 45);
         break;
     case TFileSection::Country:
-        TakeText(R.Country, Raw, 45);
+        TakeText(R.Customer.Country, Raw, 45);
         break;
     case TFileSection::CurrencyMode:
         Choice(Data.CurrencyMode, {"0", "1", "2", "3"});
@@ -276,10 +276,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         return Error.empty() || Fail(Error.c_str());
     }
     case TFileSection::Email:
-        TakeText(R.Email, Raw, 45);
+        TakeText(R.Customer.Email, Raw, 45);
         break;
     case TFileSection::FaxNum:
-        TakeText(R.Fax, Raw, 25);
+        TakeText(R.Customer.Fax, Raw, 25);
         break;
     case TFileSection::Info:
         return OlderInfo(Raw);
@@ -291,7 +291,7 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         Choice(Data.PowerInKw, {"HP", "KW"});
         break;
     case TFileSection::Project:
-        TakeText(R.Project, Raw, 45);
+        TakeText(R.Customer.ProjectName, Raw, 45);
         break;
     case TFileSection::ProjectType:
         if (!Key.empty()) {
@@ -306,23 +306,23 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
             return Fail(Error);
         break;
     case TFileSection::State:
-        TakeText(R.State, Raw, 2);
+        TakeText(R.Customer.State, Raw, 2);
         break;
     case TFileSection::SystemItemStart:
         return SystemKey(Raw, Key);
     case TFileSection::TelArea:
-        TakeText(R.TelArea, Raw, 3);
+        TakeText(R.Customer.TelArea, Raw, 3);
         break;
     case TFileSection::TelNum:
-        TakeText(R.TelNumber, Raw, 25);
+        TakeText(R.Customer.TelNumber, Raw, 25);
         break;
     case TFileSection::ThrottlingValveEfficiency:
         return Curve(Key, Data.ThrottlingValveCurve, "THROTTLING VALVE EFFICIENCY ERROR");
     case TFileSection::Title:
-        TakeText(R.Title, Raw, 25);
+        TakeText(R.Customer.Title, Raw, 25);
         break;
     case TFileSection::Zip:
-        TakeText(R.Zip, Raw, 20);
+        TakeText(R.Customer.Zip, Raw, 20);
         break;
     case TFileSection::GridRegion: {
         std::string Error;
@@ -353,7 +353,7 @@ bool TFileParser::Finish() {
         // The older single-system format: one system made of the older sections.
         Data.Systems.clear();
         SnapshotScratch();
-        Data.Record.FileProjectType = 0;
+        Data.Info.FileProjectType = 0;
         Data.MetricUnits = false;
     } else if (!Currency && !Dimension && !Power) {
         Data.CurrencyMode = 1;
@@ -368,7 +368,7 @@ bool TFileParser::Finish() {
                 Missing += (Missing.empty() ? "" : ", ") + std::string(Name);
         return FailPlain("PROJECT SETTINGS ERROR: " + Missing + " MISSING.");
     }
-    if (Data.Record.FileProjectType != 0 && Data.Record.FileProjectType != 1)
+    if (Data.Info.FileProjectType != 0 && Data.Info.FileProjectType != 1)
         return FailPlain(NotValidText);
     if (const int Line = ApplyDesignHeads(Data.SavingsModel, Data.Systems,
                                           Catalogue.GetMaximum(InputNumber::MinimumHead))) {

@@ -145,7 +145,7 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
         P.MetricUnits = *D.MetricUnits;
     if (D.PowerInKw)
         A.SetPowerInKw(*D.PowerInKw);
-    P.ProjectRecord = D.Record;
+    P.Info = D.Info;
     P.Economics.Values = EconomicsFromFile(D.Economics, P.Economics.Defaults);
     A.SetSavingsModel(D.SavingsModel.Model);
 
@@ -203,11 +203,11 @@ bool TProjectFileReader::ApplyProjectFile(const TProjectFileData& D) {
     ApplyCurves(D);
 
     // The project's utility rebate, as the wizard hands it to the analysis.
-    A.SetProjectRebate(D.Record.UtilityRebate);
-    A.SetProjectRebateOneTime(D.Record.UtilityRebateOneTime != 0 ? 1 : 0);
+    A.SetProjectRebate(D.Info.Utility.UtilityRebate);
+    A.SetProjectRebateOneTime(D.Info.Utility.UtilityRebateOneTime != 0 ? 1 : 0);
 
     int Count = static_cast<int>(D.Systems.size());
-    if (D.Record.FileProjectType == 0 && Count > 1)
+    if (D.Info.FileProjectType == 0 && Count > 1)
         Count = 1; // a single-system project has one system
     bool Ok = true;
     for (int i = 1; i <= Count && Ok; ++i) {

@@ -128,7 +128,9 @@ void TProjectFileWriter::WriteChoice(const std::string& Key, bool Condition, con
     WriteEntry(TEntryShape::Section, Key, Condition ? IfTrue : IfFalse);
 }
 
-void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues& W) {
+void TProjectFileWriter::WriteSystem(const TEnergySystem& S) {
+    // Every system item repeats the project's utility values.
+    const TUtilityInfo& U = Project.Info.Utility;
     std::string Peak, Flow, Duty;
     for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         if (p > 1) {
@@ -152,18 +154,18 @@ void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues
     WriteReal(TEntryShape::KeyValue, "MEF", InputNumber::MotorEfficiency, S.GetMotorEfficiency());
     WriteWhole(TEntryShape::KeyValue, "MVL", S.GetVoltageClass());
     WriteReal(TEntryShape::KeyValue, "MFL", InputNumber::MotorFla, S.GetMotorFla());
-    WriteEntry(TEntryShape::KeyValue, "UNM", W.UtilityName);
-    WriteReal(TEntryShape::KeyValue, "URT", InputNumber::EnergyRate, W.EnergyRate);
-    WriteReal(TEntryShape::KeyValue, "ART", InputNumber::AlternateRate, W.AlternateRate);
-    WriteReal(TEntryShape::KeyValue, "DCH", InputNumber::DemandCharge, W.DemandCharge);
+    WriteEntry(TEntryShape::KeyValue, "UNM", U.UtilityName);
+    WriteReal(TEntryShape::KeyValue, "URT", InputNumber::EnergyRate, U.EnergyRate);
+    WriteReal(TEntryShape::KeyValue, "ART", InputNumber::AlternateRate, U.AlternateRate);
+    WriteReal(TEntryShape::KeyValue, "DCH", InputNumber::DemandCharge, U.DemandCharge);
     WriteReal(TEntryShape::KeyValue, "DMR", InputNumber::DemandRebate, S.GetDemandRebate());
-    WriteWhole(TEntryShape::KeyValue, "CHU", W.DemandUnit);
+    WriteWhole(TEntryShape::KeyValue, "CHU", U.DemandUnit);
     WriteUnsigned(TEntryShape::KeyValue, "BYR", S.GetBypassRequired());
     WriteEntry(TEntryShape::KeyValue, "CAT", S.GetCatalogNumber());
     WriteReal(TEntryShape::KeyValue, "SPR", InputNumber::DrivePrice, S.GetDrivePrice());
     WriteUnsigned(TEntryShape::KeyValue, "NSY", S.GetUnitCount());
     WriteReal(TEntryShape::KeyValue, "INC", InputNumber::InstallCost, S.GetInstallCost());
-    WriteReal(TEntryShape::KeyValue, "URB", InputNumber::UtilityRebate, W.UtilityRebate);
+    WriteReal(TEntryShape::KeyValue, "URB", InputNumber::UtilityRebate, U.UtilityRebate);
     WriteEntry(TEntryShape::KeyValue, "ASD", S.GetAutoCatalogSearch() != 0 ? "1" : "0");
     WriteEntry(TEntryShape::KeyValue, "ASC", S.GetManualDriveData() != 0 ? "1" : "0");
     WriteEntry(TEntryShape::KeyValueList, "PRS", Peak);
@@ -179,7 +181,7 @@ void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues
         WriteUnsigned(TEntryShape::KeyValue, "WPY", S.GetWeeksPerYear());
     WriteUnsigned(TEntryShape::KeyValue, "HSL", S.GetHoursMode());
     WriteUnsigned(TEntryShape::KeyValue, "HPY", S.GetHoursPerYear());
-    WriteEntry(TEntryShape::KeyValue, "URI", W.UtilityRebateOneTime == 0 ? "0" : "1");
+    WriteEntry(TEntryShape::KeyValue, "URI", U.UtilityRebateOneTime == 0 ? "0" : "1");
     WriteReal(TEntryShape::KeyValue, "UMR", InputNumber::Incentive, S.GetIncentive());
     WriteReal(TEntryShape::KeyValue, "DME", InputNumber::DriveMotorEfficiency,
               S.GetDriveEfficiency());
@@ -188,13 +190,14 @@ void TProjectFileWriter::WriteSystem(const TEnergySystem& S, const TWizardValues
     WriteEntry(TEntryShape::SpacedSection, "SYSTEM ITEM END", "");
 }
 
-std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
+std::string TProjectFileWriter::BuildProjectFile() {
     Text.clear();
     TProjectState& P = Project;
     TProjectAnalysis& A = P.Analysis;
+    const TCustomerInfo& C = P.Info.Customer;
     WriteEntry(TEntryShape::Section, "FILE INFO", "FILE TYPE  : DRAVENT FILE 2.03.00");
     WriteLine("DATE       : " + (DateText.empty() ? TodayShortDate() : DateText));
-    WriteEntry(TEntryShape::Section, "PROJECT", W.ProjectName);
+    WriteEntry(TEntryShape::Section, "PROJECT", C.ProjectName);
     WriteChoice("POWER", A.GetPowerInKw(), "KW", "HP");
     WriteWhole(TEntryShape::Section, "CURRENCY MODE", P.CurrencyMode);
     WriteEntry(TEntryShape::Section, "CUSTOM CURRENCY", P.CustomCurrency);
@@ -209,18 +212,18 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
                NumberText(InputNumber::DriveEfficiency,
                           P.Catalogue.GetValue(InputNumber::DriveEfficiency)));
     WriteChoice("PROJECT-TYPE", P.ProjectType == 1, "1", "0");
-    WriteEntry(TEntryShape::Section, "CONTACT", W.Contact);
-    WriteEntry(TEntryShape::Section, "COMPANY", W.Company);
-    WriteEntry(TEntryShape::Section, "TITLE", W.Title);
-    WriteEntry(TEntryShape::Section, "ADDRESS", W.Address);
-    WriteEntry(TEntryShape::Section, "CITY", W.City);
-    WriteEntry(TEntryShape::Section, "STATE", W.State);
-    WriteEntry(TEntryShape::Section, "ZIP", W.Zip);
-    WriteEntry(TEntryShape::Section, "COUNTRY", W.Country);
-    WriteEntry(TEntryShape::Section, "TEL-AREA", W.TelArea);
-    WriteEntry(TEntryShape::Section, "TELNUM", W.TelNumber);
-    WriteEntry(TEntryShape::Section, "FAXNUM", W.Fax);
-    WriteEntry(TEntryShape::Section, "EMAIL", W.Email);
+    WriteEntry(TEntryShape::Section, "CONTACT", C.Contact);
+    WriteEntry(TEntryShape::Section, "COMPANY", C.Company);
+    WriteEntry(TEntryShape::Section, "TITLE", C.Title);
+    WriteEntry(TEntryShape::Section, "ADDRESS", C.Address);
+    WriteEntry(TEntryShape::Section, "CITY", C.City);
+    WriteEntry(TEntryShape::Section, "STATE", C.State);
+    WriteEntry(TEntryShape::Section, "ZIP", C.Zip);
+    WriteEntry(TEntryShape::Section, "COUNTRY", C.Country);
+    WriteEntry(TEntryShape::Section, "TEL-AREA", C.TelArea);
+    WriteEntry(TEntryShape::Section, "TELNUM", C.TelNumber);
+    WriteEntry(TEntryShape::Section, "FAXNUM", C.Fax);
+    WriteEntry(TEntryShape::Section, "EMAIL", C.Email);
     WriteChoice("CUSTOM1 EFFICIENCY SELECTED", P.Custom1Selected, "1", "0");
     WriteChoice("CUSTOM2 EFFICIENCY SELECTED", P.Custom2Selected, "1", "0");
     WriteEntry(TEntryShape::Section, "CUSTOM1 TITLE", P.Custom1Title);
@@ -232,7 +235,7 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     WriteInputList("CUSTOM2 EFFICIENCY", 82);
     const std::vector<int> Order = WriteOrder(P);
     for (int Number : Order)
-        WriteSystem(*A.System(Number), W);
+        WriteSystem(*A.System(Number));
     // New sections follow the last system item, where older readers skip them. A project
     // without systems writes none: after the curve table an older reader would take them as
     // lines of the last curve.
@@ -249,9 +252,9 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
     return Bytes;
 }
 
-bool TProjectFileWriter::SaveProjectFile(const std::string& Path, const TWizardValues& Wizard) {
+bool TProjectFileWriter::SaveProjectFile(const std::string& Path) {
     std::string Reason = "no file name";
-    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(Wizard), &Reason)) {
+    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(), &Reason)) {
         Messages.Warning(FileErrorText(Path, Reason));
         return false;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "project/WizardValues.h"
-
 #include <cstdint>
 #include <string>
 
@@ -34,10 +32,10 @@ public:
     /// Writes the whole project to `Path` (UTF-8), replacing an existing file only once the
     /// new one is complete. On failure shows "FILE ERROR !" with the path and the reason on a
     /// second line, leaves any existing file as it was and answers false.
-    bool SaveProjectFile(const std::string& Path, const TWizardValues& Wizard);
+    bool SaveProjectFile(const std::string& Path);
 
     /// The bytes `SaveProjectFile` writes.
-    std::string BuildProjectFile(const TWizardValues& Wizard);
+    std::string BuildProjectFile();
 
     /// Appends one line group in `Shape` (TEntryShape). A key-value line with an empty value and
     /// an entry with an empty key write nothing.
@@ -51,7 +49,7 @@ private:
     void WriteInputList(const std::string& Key, int FirstInput);
     void WriteChoice(const std::string& Key, bool Condition, const char* IfTrue,
                      const char* IfFalse);
-    void WriteSystem(const TEnergySystem& System, const TWizardValues& Wizard);
+    void WriteSystem(const TEnergySystem& System);
     void WriteLine(const std::string& Text);
 
     TProjectState& Project;

@@ -31,7 +31,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
     const std::string_view Name = std::string_view(Key).substr(0, 3);
     const std::string Value = Key.substr(4);
     TEnergySystem& S = Scratch;
-    TProjectRecord& R = Data.Record;
+    TProjectInfo& R = Data.Info;
 
     // Texts: an empty text is a value too.
     if (Name == "APP" || Name == "UNM") {
@@ -43,7 +43,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
             // Cut to the record's length; blanks the cut leaves at the end would not read back.
             std::string Name = Utf8Cut(Plain, 45);
             Name.erase(Name.find_last_not_of(' ') + 1);
-            R.UtilityName = Name;
+            R.Utility.UtilityName = Name;
         }
         ++ItemValues;
         return true;
@@ -129,22 +129,22 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
         if (!DigitLed(1))
             return Fail("REBATE/CHARGE UNIT ERROR");
         S.SetDemandUnit(static_cast<std::int32_t>(Whole));
-        R.DemandUnit = static_cast<int>(Whole);
+        R.Utility.DemandUnit = static_cast<int>(Whole);
     } else if (Name == "URT") {
         if (!RealUpTo(4))
             return Fail("UTILITY RATE ERROR");
         S.SetEnergyRate(static_cast<float>(Real));
-        R.EnergyRate = static_cast<float>(Real);
+        R.Utility.EnergyRate = static_cast<float>(Real);
     } else if (Name == "ART") {
         if (!RealUpTo(5))
             return Fail("ALTERNATIVE RATE ERROR");
         S.SetAlternateRate(static_cast<float>(Real));
-        R.AlternateRate = static_cast<float>(Real);
+        R.Utility.AlternateRate = static_cast<float>(Real);
     } else if (Name == "DCH") {
         if (!RealUpTo(6))
             return Fail("DEMAND CHARGE ERROR");
         S.SetDemandCharge(static_cast<float>(Real));
-        R.DemandCharge = static_cast<float>(Real);
+        R.Utility.DemandCharge = static_cast<float>(Real);
     } else if (Name == "DMR") {
         if (!RealUpTo(13))
             return Fail("UTILITY INCENTIVE ERROR");
@@ -179,7 +179,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
     } else if (Name == "URB") {
         if (!RealUpTo(7))
             return Fail("UTILITY REBATE ERROR");
-        R.UtilityRebate = static_cast<float>(Real);
+        R.Utility.UtilityRebate = static_cast<float>(Real);
     } else if (Name == "UMR") {
         if (!RealUpTo(92))
             return Fail("UTILITY MOTOR POWER REBATE ERROR");
@@ -211,7 +211,7 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
     } else if (Name == "URI") {
         if (!Integer(0, 1))
             return Fail("UTILITY REBATE INTERVAL ERROR");
-        R.UtilityRebateOneTime = static_cast<std::uint16_t>(Whole);
+        R.Utility.UtilityRebateOneTime = static_cast<std::uint16_t>(Whole);
     } else if (Name == "UMI") {
         if (!Integer(0, 1))
             return Fail("UTILITY MOTOR POWER REBATE INTERVAL ERROR");

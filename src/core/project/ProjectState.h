@@ -5,6 +5,7 @@
 #include "engine/ProjectAnalysis.h"
 #include "grid/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
+#include "project/ProjectInfo.h"
 
 #include <array>
 #include <string>
@@ -12,38 +13,6 @@
 #include <vector>
 
 namespace dravent {
-
-/// Project information as read from a project file. The parser cuts every text to the length
-/// its comment gives.
-struct TProjectRecord {
-    std::string Address; // 45
-    float AlternateRate = 0;
-    std::string City;    // 45
-    std::string Company; // 45
-    std::string Contact; // 45
-    std::string Country; // 45
-    float DemandCharge = 0;
-    float DemandRebate = 0;
-    std::string Email; // 45
-    std::string Fax;   // 25
-    int DemandUnit = 0;
-    std::string Project; // 45
-    int FileProjectType = -1;
-    std::string State;     // 2
-    std::string TelArea;   // 3
-    std::string TelNumber; // 25
-    std::string Title;     // 25
-    std::uint16_t UtilityRebateOneTime = 1;
-    float Incentive = 0;
-    std::uint16_t IncentiveOneTime = 1;
-    int IncentiveUnit = 0;
-    std::string UtilityName; // 45
-    float EnergyRate = 0;
-    float UtilityRebate = 0;
-    std::string Zip; // 20
-
-    bool operator==(const TProjectRecord&) const = default;
-};
 
 /// Everything that belongs to the open project as a whole and to the program-wide choices:
 /// the analysis with its 250 slots, the catalogue, the project record, the choices, the
@@ -58,7 +27,9 @@ public:
 
     TProjectAnalysis Analysis;
     TParameterCatalogue Catalogue;
-    TProjectRecord ProjectRecord;
+    /// The customer, the utility and the file's project values: one record, which the
+    /// wizard's pages edit and the writer, the report and the spreadsheets read.
+    TProjectInfo Info;
     TEnergySystem ScratchSystem;
 
     // Project-wide choices (PowerInKw and EmissionSource live in the analysis).

@@ -1,8 +1,8 @@
 #include "report/ProjectSummary.h"
 
 #include "engine/FlowControlMethods.h"
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "report/ResultTexts.h"
 
 namespace dravent {
@@ -15,13 +15,13 @@ std::string OrDefault(const std::string& Text, const char* Default) {
 
 } // namespace
 
-TProjectSummary TProjectSummary::Of(TProjectState& State, const TWizardValues& Wizard,
-                                    const TResultTextOptions& Options) {
+TProjectSummary TProjectSummary::Of(TProjectState& State, const TResultTextOptions& Options) {
+    const TCustomerInfo& Customer = State.Info.Customer;
     TProjectSummary Info;
-    Info.Project = OrDefault(Wizard.ProjectName, "<No Name>");
-    Info.Contact = OrDefault(Wizard.Contact, "<Not Defined>");
-    Info.Title = OrDefault(Wizard.Title, "<Not Defined>");
-    Info.Company = OrDefault(Wizard.Company, "<Not Defined>");
+    Info.Project = OrDefault(Customer.ProjectName, "<No Name>");
+    Info.Contact = OrDefault(Customer.Contact, "<Not Defined>");
+    Info.Title = OrDefault(Customer.Title, "<Not Defined>");
+    Info.Company = OrDefault(Customer.Company, "<Not Defined>");
     Info.SystemType = State.ProjectType == 0   ? "Single System Project"
                       : State.ProjectType == 1 ? "Multi System Project"
                                                : "<Not Defined>";

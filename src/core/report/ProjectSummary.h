@@ -8,7 +8,6 @@
 namespace dravent {
 
 class TProjectState;
-struct TWizardValues;
 
 /// What the project-information summary shows of the open project.
 struct TProjectSummary {
@@ -25,8 +24,7 @@ struct TProjectSummary {
 
     /// The summary of the project: the totals of system 1 for a single-system project, the
     /// project overview for a multi-system one, "<NA>" without systems.
-    static TProjectSummary Of(TProjectState& State, const TWizardValues& Wizard,
-                              const TResultTextOptions& Options);
+    static TProjectSummary Of(TProjectState& State, const TResultTextOptions& Options);
 };
 
 } // namespace dravent

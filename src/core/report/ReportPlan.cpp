@@ -1,11 +1,12 @@
 #include "report/ReportPlan.h"
 
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace dravent {
 
@@ -14,10 +15,23 @@ TReportOptions TReportOptions::Load(TSettingsStore& Reg) {
     TReportOptions O;
     for (std::size_t i = 0; i < O.Charts.size(); ++i)
         O.Charts[i] = Reg.ReadBool(S, ReportChoiceKey::Graphs[i], true);
-    const bool Page1 = Reg.ReadBool(S, ReportChoiceKey::EstimationPage, false);
-    const bool Full = Reg.ReadBool(S, ReportChoiceKey::FullReport, true);
-    // The two are one radio choice; a store holding both or neither gives the full report.
-    O.SummaryOnly = Page1 && !Full;
+    // A choice as stored; none where the key is missing (it reads as either default).
+    const auto Stored = [&](const char* Key) -> std::optional<bool> {
+        const bool IfMissingFalse = Reg.ReadBool(S, Key, false);
+        if (IfMissingFalse != Reg.ReadBool(S, Key, true))
+            return std::nullopt;
+        return IfMissingFalse;
+    };
+    const std::optional<bool> Page1 = Stored(ReportChoiceKey::EstimationPage);
+    const std::optional<bool> Full = Stored(ReportChoiceKey::FullReport);
+    // The two are one radio choice: the one stored decides, and a store holding both or
+    // neither as chosen gives the full report.
+    if (Page1 && Full)
+        O.SummaryOnly = *Page1 && !*Full;
+    else if (Page1)
+        O.SummaryOnly = *Page1;
+    else if (Full)
+        O.SummaryOnly = !*Full;
     O.SystemData = Reg.ReadBool(S, ReportChoiceKey::SystemDataPages, true);
     O.ChartPages = Reg.ReadBool(S, ReportChoiceKey::ChartPages, true);
     O.Economics = Reg.ReadBool(S, ReportChoiceKey::EconomicsPages, false);
@@ -94,7 +108,7 @@ std::string DefaultReportFileName(const std::string& ProjectFileName) {
     return Name.empty() ? "Energy Project" : Name;
 }
 
-std::string CustomerBlockText(const TWizardValues& W) {
+std::string CustomerBlockText(const TCustomerInfo& W) {
     std::string Out;
     auto Line = [&Out](const std::string& Text) {
         if (Text.empty())
@@ -112,9 +126,10 @@ std::string CustomerBlockText(const TWizardValues& W) {
     return Out;
 }
 
-std::string ProjectRebateText(const TProjectState& State, const TWizardValues& Wizard) {
-    return State.CurrencySymbol + " " + State.Catalogue.FormatValue(7, Wizard.UtilityRebate) +
-           "; " + (Wizard.UtilityRebateOneTime == 0 ? "Yearly" : "One-time");
+std::string ProjectRebateText(const TProjectState& State) {
+    const TUtilityInfo& U = State.Info.Utility;
+    return State.CurrencySymbol + " " + State.Catalogue.FormatValue(7, U.UtilityRebate) + "; " +
+           (U.UtilityRebateOneTime == 0 ? "Yearly" : "One-time");
 }
 
 std::string RateText(const TProjectState& State, int Input, double Value) {

@@ -8,7 +8,7 @@ namespace dravent {
 
 class TSettingsStore;
 class TProjectState;
-struct TWizardValues;
+struct TCustomerInfo;
 
 /// The report's sections as chosen on the last step of the wizard (settings section PRG).
 struct TReportOptions {
@@ -59,10 +59,10 @@ std::string DefaultReportFileName(const std::string& ProjectFileName);
 
 /// The customer block of the summary page: contact, title, company, address and a last line
 /// of city, ", ", state, " " and zip; each line only when filled.
-std::string CustomerBlockText(const TWizardValues& Wizard);
+std::string CustomerBlockText(const TCustomerInfo& Customer);
 
 /// The project rebate line of the summary page: currency, input 7 and its interval.
-std::string ProjectRebateText(const TProjectState& State, const TWizardValues& Wizard);
+std::string ProjectRebateText(const TProjectState& State);
 
 /// A rate of the utility (input 4 cost per kWh, 5 alternate rate) with the currency symbol.
 std::string RateText(const TProjectState& State, int Input, double Value);

@@ -10,7 +10,7 @@ TProgramSession::TProgramSession(TSettingsBackend& Backend, TUserMessages& Messa
 bool TProgramSession::Open(const std::string& Path) {
     if (!Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode))
         return false;
-    State.ProjectType = State.ProjectRecord.FileProjectType;
+    State.ProjectType = State.Info.FileProjectType;
     return true;
 }
 

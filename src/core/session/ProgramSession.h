@@ -3,7 +3,6 @@
 #include "fileformat/ProjectFileReader.h"
 #include "fileformat/ProjectFileWriter.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "session/UserMessages.h"
 #include "settings/EfficiencyCurves.h"
 #include "settings/ProgramSettings.h"
@@ -28,8 +27,6 @@ public:
     /// Opens a project file as the main window does: load mode, then the project type it
     /// carries. False (the reader has shown why) when the file is not a valid project.
     bool Open(const std::string& Path);
-    /// What the wizard shows of the opened project.
-    TWizardValues Wizard() const { return TWizardValues::FromProjectRecord(State.ProjectRecord); }
 
     std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
     TProjectState& State = *StatePtr;

@@ -219,8 +219,8 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     State.ProjectActive = true;
     State.ProjectFileName = Path;
     State.SkipIntroduction = true;
-    Wizard.ShowProjectRecord();
-    State.ProjectType = State.ProjectRecord.FileProjectType;
+    Wizard.ShowProjectInfo();
+    State.ProjectType = State.Info.FileProjectType;
     if (!FromDialog)
         Session.Loader.ReloadSettings();
     const std::string FileName = fs::path(Path).filename().string();
@@ -271,7 +271,7 @@ bool TProjectLifecycle::CheckSaveable() {
 
 bool TProjectLifecycle::Save(const std::string& Path) {
     Wizard.BuildSystemOrder();
-    if (!Session.Writer.SaveProjectFile(Path, Wizard.Values()))
+    if (!Session.Writer.SaveProjectFile(Path))
         return false; // the writer has shown "FILE ERROR !"
     Messages.Info("Project Saved!");
     Session.State.ProjectModified = false;
@@ -361,7 +361,8 @@ std::array<std::string, 4> TProjectLifecycle::VisibleRecentFiles() const {
 
 std::string TProjectLifecycle::StatusPanel1() const {
     // A closed project is named nowhere.
-    const std::string Name = Session.State.ProjectActive ? Wizard.Values().ProjectName : "";
+    const std::string Name =
+        Session.State.ProjectActive ? Session.State.Info.Customer.ProjectName : "";
     if (Name.empty())
         return "Project Name: <No Name>";
     bool Cut = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "project/WizardValues.h"
-
 namespace dravent {
 
 /// What the project lifecycle asks of the project wizard. The wizard window implements it;
@@ -14,7 +12,7 @@ public:
     virtual void ClearCustomerInformation() = 0;
     /// Copies the project record of the opened file into the wizard's controls; clears
     /// `ProjectModified` and takes `ProjectType` from the file.
-    virtual void ShowProjectRecord() = 0;
+    virtual void ShowProjectInfo() = 0;
     /// Starts the system editor from the program settings' defaults, so nothing of the project
     /// open before shows in it; `NewProject` resets the utility values too (an opened project
     /// keeps those of its file).
@@ -25,8 +23,6 @@ public:
     virtual void ShowSystemInEditor(int System) = 0;
     /// Shows the wizard modally; returns when the user closed it.
     virtual void ShowModal() = 0;
-    /// The customer, project and utility values the wizard holds (the writer saves them).
-    virtual TWizardValues Values() const = 0;
     /// Brings `SystemOrder` up to date with the systems tree before a save.
     virtual void BuildSystemOrder() {}
 };

@@ -1,8 +1,8 @@
 #include "spreadsheet/ProjectPortfolio.h"
 
 #include "engine/FlowControlMethods.h"
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "util/PlainNumber.h"
 #include "util/TextCodec.h"
 
@@ -86,12 +86,11 @@ std::vector<std::string> Headers(const TTotals& T) {
 
 } // namespace
 
-TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State,
-                             const TWizardValues& Wizard) {
+TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State) {
     TPortfolioRow R;
     R.File = File;
-    R.Project = Wizard.ProjectName;
-    R.Customer = Wizard.Company;
+    R.Project = State.Info.Customer.ProjectName;
+    R.Customer = State.Info.Customer.Company;
     R.Systems = State.GetSystemCount();
     R.Currency = State.CurrencySymbol;
     R.MetricUnits = State.MetricUnits;

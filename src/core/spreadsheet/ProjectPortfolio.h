@@ -8,7 +8,6 @@
 namespace dravent {
 
 class TProjectState;
-struct TWizardValues;
 
 /// One project file of a portfolio summary: its savings against the present flow control,
 /// or why it cannot be read.
@@ -31,8 +30,7 @@ struct TPortfolioRow {
 };
 
 /// The row of an opened project.
-TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State,
-                             const TWizardValues& Wizard);
+TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State);
 
 /// The summary: one row per file and a total row. CO2 is given in the first readable file's
 /// weight unit; money totals only when every readable file uses one currency. A file that

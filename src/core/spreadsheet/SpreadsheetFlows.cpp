@@ -73,8 +73,8 @@ bool TSpreadsheetFlows::ImportSystems() {
         return false;
     }
     // A new project takes the program's units and a multi-system project's room.
-    const TImportTarget Target = Into ? TImportTarget::IntoProject(State, Wizard.Values())
-                                      : TImportTarget::NewProject(State, 1);
+    const TImportTarget Target =
+        Into ? TImportTarget::IntoProject(State) : TImportTarget::NewProject(State, 1);
     const TImportPreview Result = ReadSystemTable(Table, DecimalComma, Target);
     if (!Preview.ConfirmImport(Result, Table, *Path, Into) || !Result.Ok())
         return false;
@@ -99,7 +99,7 @@ bool TSpreadsheetFlows::ImportSystems() {
         return false;
     }
     if (!Into)
-        Wizard.ShowProjectRecord(); // the table's utility values on Step 2
+        Wizard.ShowProjectInfo(); // the table's utility values on Step 2
     State.ProjectModified = true;
     State.SkipIntroduction = true;
     Wizard.ShowSystemCount();
@@ -119,8 +119,8 @@ void TSpreadsheetFlows::StartImportedProject() {
     State.SetSystemCount(0);
     State.Economics.Values = State.Economics.Defaults;
     State.Analysis.SetSavingsModel(SavingsModel::Classic);
-    State.ProjectRecord = TProjectRecord{};
-    State.ProjectRecord.FileProjectType = 1;
+    State.Info = TProjectInfo{};
+    State.Info.FileProjectType = 1;
 }
 
 bool TSpreadsheetFlows::ExportSystemsAndResults(bool DecimalComma) {
@@ -158,10 +158,9 @@ bool TSpreadsheetFlows::ExportSystemsAndResults(bool DecimalComma) {
         return false;
 
     Wizard.BuildSystemOrder(); // the rows in the order of the systems tree
-    const TWizardValues Values = Wizard.Values();
-    std::vector<TTable> Sheets{SystemTableOf(State, Values, true)};
+    std::vector<TTable> Sheets{SystemTableOf(State, true)};
     if (Format == TTableFormat::Xlsx) {
-        Sheets.push_back(ProjectTableOf(State, Values));
+        Sheets.push_back(ProjectTableOf(State));
         Sheets.push_back(ResultsTableOf(State));
     }
     std::string Reason;

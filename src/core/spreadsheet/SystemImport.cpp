@@ -4,8 +4,8 @@
 #include "engine/FlowControlMethods.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "spreadsheet/CsvTable.h"
 #include "util/ParseNumber.h"
 
@@ -83,7 +83,7 @@ private:
     std::vector<TColumnInfo> Columns;
     std::array<int, SystemColumnCount> Where{};
     const TParameterCatalogue Catalogue;
-    std::optional<TSharedUtility> FirstUtility;
+    std::optional<TUtilityInfo> FirstUtility;
     int FirstUtilityRow = 0;
 };
 
@@ -235,7 +235,7 @@ bool TImporter::ReadCell(int Row, const TColumnInfo& I, const TTableCell& Cell, 
 }
 
 double TImporter::Default(C Column, const TRowValues& V) const {
-    const TSharedUtility& U = FirstUtility && !Target.Into ? *FirstUtility : Target.Utility;
+    const TUtilityInfo& U = FirstUtility && !Target.Into ? *FirstUtility : Target.Utility;
     const double Power =
         V.Number[Index(C::MotorPower)].value_or(Catalogue.GetDefault(InputNumber::MotorPower));
     const double Hp = Target.Units.PowerInKw ? Power / KwPerHp : Power;
@@ -359,7 +359,7 @@ void TImporter::ReadRow(std::size_t RowIndex) {
         }
 
     // The utility values are the project's: every row must agree.
-    TSharedUtility U;
+    TUtilityInfo U;
     U.UtilityName = V.Text[Index(C::UtilityName)].value_or(
         FirstUtility && !Target.Into ? FirstUtility->UtilityName : Target.Utility.UtilityName);
     U.EnergyRate = static_cast<float>(*V.Number[Index(C::EnergyRate)]);
@@ -372,7 +372,7 @@ void TImporter::ReadRow(std::size_t RowIndex) {
         FirstUtility = U;
         FirstUtilityRow = Row;
     }
-    const TSharedUtility& Expected = Target.Into ? Target.Utility : *FirstUtility;
+    const TUtilityInfo& Expected = Target.Into ? Target.Utility : *FirstUtility;
     const std::string Whose = Target.Into ? std::string("the project's value")
                                           : "the value of row " + std::to_string(FirstUtilityRow);
     auto Agree = [&](C Column, bool Same, const std::string& Given, const std::string& Wanted) {
@@ -460,7 +460,7 @@ std::unique_ptr<TEnergySystem> TImporter::Build(const TRowValues& V) {
     S->SetDaysPerWeek(W(C::DaysPerWeek));
     S->SetWeeksPerYear(W(C::WeeksPerYear));
     S->SetHoursPerYear(W(C::HoursPerYear));
-    const TSharedUtility& U = Target.Into ? Target.Utility : *FirstUtility;
+    const TUtilityInfo& U = Target.Into ? Target.Utility : *FirstUtility;
     S->SetUtilityName(U.UtilityName);
     S->SetEnergyRate(U.EnergyRate);
     S->SetAlternateRate(U.AlternateRate);
@@ -528,23 +528,21 @@ TImportTarget TImportTarget::NewProject(const TProjectState& Defaults, int Proje
     T.Units = UnitsOf(Defaults);
     T.Capacity = ProjectType == 0 ? 1 : TProjectState::MaxSystems;
     T.Room = T.Capacity;
+    // The rates a new project starts with, for a table that leaves them empty.
+    T.Utility.EnergyRate = 0.1f;
+    T.Utility.AlternateRate = 0.1f;
     return T;
 }
 
-TImportTarget TImportTarget::IntoProject(const TProjectState& State, const TWizardValues& Wizard) {
+TImportTarget TImportTarget::IntoProject(const TProjectState& State) {
     TImportTarget T;
     T.Units = UnitsOf(State);
     T.Into = true;
     T.ExistingSystems = State.GetSystemCount();
     T.Capacity = State.ProjectType == 0 ? 1 : TProjectState::MaxSystems;
     T.Room = std::max(0, T.Capacity - T.ExistingSystems);
-    T.Utility.UtilityName = Wizard.UtilityName;
-    T.Utility.EnergyRate = static_cast<float>(Wizard.EnergyRate);
-    T.Utility.AlternateRate = static_cast<float>(Wizard.AlternateRate);
-    T.Utility.DemandCharge = static_cast<float>(Wizard.DemandCharge);
-    T.Utility.DemandUnit = Wizard.DemandUnit;
-    T.Utility.UtilityRebate = static_cast<float>(Wizard.UtilityRebate);
-    T.Utility.UtilityRebateOneTime = Wizard.UtilityRebateOneTime == 0 ? 0 : 1;
+    T.Utility = State.Info.Utility;
+    T.Utility.UtilityRebateOneTime = T.Utility.UtilityRebateOneTime == 0 ? 0 : 1;
     return T;
 }
 
@@ -561,16 +559,9 @@ bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, 
     if (NewProject) {
         A.SetSystemCount(0);
         A.SetPowerInKw(Preview.PowerInKw);
-        TProjectRecord& R = State.ProjectRecord;
-        const TSharedUtility& U = Preview.Utility;
-        R.UtilityName = U.UtilityName;
-        R.EnergyRate = U.EnergyRate;
-        R.AlternateRate = U.AlternateRate;
-        R.DemandCharge = U.DemandCharge;
-        R.DemandUnit = U.DemandUnit;
-        R.UtilityRebate = U.UtilityRebate;
-        R.UtilityRebateOneTime = U.UtilityRebateOneTime;
-        R.FileProjectType = State.ProjectType;
+        const TUtilityInfo& U = Preview.Utility;
+        State.Info.Utility = U;
+        State.Info.FileProjectType = State.ProjectType;
         A.SetProjectRebate(U.UtilityRebate);
         A.SetProjectRebateOneTime(U.UtilityRebateOneTime);
     }

@@ -5,8 +5,8 @@
 #include "engine/ProjectEconomics.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "report/EconomicsTexts.h"
 #include "report/ResultFormats.h"
 #include "report/SystemTexts.h"
@@ -54,7 +54,7 @@ std::string ChoiceText(C Column, const TTableUnits& Units, int Code, int Applica
 }
 
 /// The cell of input column `Column` of system `S`.
-TTableCell InputCell(C Column, TEnergySystem& S, const TWizardValues& W, const TTableUnits& U,
+TTableCell InputCell(C Column, TEnergySystem& S, const TUtilityInfo& Utility, const TTableUnits& U,
                      const TProjectState& State) {
     const TParameterCatalogue& Cat = State.Catalogue;
     auto Real = [&](float Value, int Input) { return FloatCell(Value, Cat.Decimals(Input)); };
@@ -106,9 +106,9 @@ TTableCell InputCell(C Column, TEnergySystem& S, const TWizardValues& W, const T
     case C::DemandRebate:
         return Real(S.GetDemandRebate(), InputNumber::DemandRebate);
     case C::UtilityRebate:
-        return Real(static_cast<float>(W.UtilityRebate), InputNumber::UtilityRebate);
+        return Real(static_cast<float>(Utility.UtilityRebate), InputNumber::UtilityRebate);
     case C::UtilityRebatePayment:
-        return Choice(W.UtilityRebateOneTime != 0 ? 1 : 0);
+        return Choice(Utility.UtilityRebateOneTime != 0 ? 1 : 0);
     case C::BypassRequired:
         return Choice(S.GetBypassRequired() != 0 ? 1 : 0);
     case C::CatalogNumber:
@@ -128,15 +128,15 @@ TTableCell InputCell(C Column, TEnergySystem& S, const TWizardValues& W, const T
     case C::HoursPerYear:
         return WholeCell(S.GetHoursPerYear());
     case C::UtilityName:
-        return TTableCell::OfText(W.UtilityName);
+        return TTableCell::OfText(Utility.UtilityName);
     case C::EnergyRate:
-        return Real(static_cast<float>(W.EnergyRate), InputNumber::EnergyRate);
+        return Real(static_cast<float>(Utility.EnergyRate), InputNumber::EnergyRate);
     case C::AlternateRate:
-        return Real(static_cast<float>(W.AlternateRate), InputNumber::AlternateRate);
+        return Real(static_cast<float>(Utility.AlternateRate), InputNumber::AlternateRate);
     case C::DemandCharge:
-        return Real(static_cast<float>(W.DemandCharge), InputNumber::DemandCharge);
+        return Real(static_cast<float>(Utility.DemandCharge), InputNumber::DemandCharge);
     case C::DemandChargeUnit:
-        return Choice(W.DemandUnit);
+        return Choice(Utility.DemandUnit);
     case C::MinimumHead:
         return Real(S.GetMinimumHead(), InputNumber::MinimumHead);
     default:
@@ -291,7 +291,7 @@ std::vector<std::string> ResultHeaderKeys() {
     return Keys;
 }
 
-TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool WithResults) {
+TTable SystemTableOf(TProjectState& State, bool WithResults) {
     const TTableUnits Units = UnitsOf(State);
     const std::vector<TColumnInfo> Columns = SystemColumns(Units);
     TTable T;
@@ -308,7 +308,7 @@ TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool Wit
         TSystemAnalysis& S = *State.Analysis.System(Number);
         std::vector<TTableCell> Row;
         for (const TColumnInfo& I : Columns)
-            Row.push_back(InputCell(I.Column, S, Wizard, Units, State));
+            Row.push_back(InputCell(I.Column, S, State.Info.Utility, Units, State));
         if (WithResults) {
             State.Analysis.FillSystem(Number);
             AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
@@ -337,7 +337,9 @@ TTable ResultsTableOf(TProjectState& State) {
     return T;
 }
 
-TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
+TTable ProjectTableOf(TProjectState& State) {
+    const TCustomerInfo& W = State.Info.Customer;
+    const TUtilityInfo& U = State.Info.Utility;
     TTable T = KeyValueTable("Project");
     auto Text = [&](const char* Item, const std::string& Value) {
         AddItem(T, Item, TTableCell::OfText(Value));
@@ -355,16 +357,16 @@ TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
     Text("Fax", W.Fax);
     Text("Email", W.Email);
     Text("Project Type", State.ProjectType == 0 ? "Single System Project" : "Multi System Project");
-    Text("Utility Name", W.UtilityName);
+    Text("Utility Name", U.UtilityName);
     const std::string Money = " (" + State.CurrencySymbol + ")";
     AddItem(T, "Energy Rate" + std::string(" (") + State.CurrencySymbol + "/kWh)",
-            FloatCell(static_cast<float>(W.EnergyRate), 2));
+            FloatCell(static_cast<float>(U.EnergyRate), 2));
     AddItem(T, "Alternate Rate (" + State.CurrencySymbol + "/kWh)",
-            FloatCell(static_cast<float>(W.AlternateRate), 2));
-    AddItem(T, "Demand Charge" + Money, FloatCell(static_cast<float>(W.DemandCharge), 2));
-    Text("Demand Charge Unit", W.DemandUnit == 1 ? "KVA" : "KW");
-    AddItem(T, "Utility Rebate" + Money, FloatCell(static_cast<float>(W.UtilityRebate), 1));
-    Text("Utility Rebate Payment", W.UtilityRebateOneTime != 0 ? "One-time" : "Yearly");
+            FloatCell(static_cast<float>(U.AlternateRate), 2));
+    AddItem(T, "Demand Charge" + Money, FloatCell(static_cast<float>(U.DemandCharge), 2));
+    Text("Demand Charge Unit", U.DemandUnit == 1 ? "KVA" : "KW");
+    AddItem(T, "Utility Rebate" + Money, FloatCell(static_cast<float>(U.UtilityRebate), 1));
+    Text("Utility Rebate Payment", U.UtilityRebateOneTime != 0 ? "One-time" : "Yearly");
     AddItem(T, "Systems", WholeCell(State.GetSystemCount()));
     TProjectAnalysis& A = State.Analysis;
     for (int i = 1; i <= State.GetSystemCount(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EnergySystem.h"
+#include "project/ProjectInfo.h"
 #include "spreadsheet/SystemColumns.h"
 #include "spreadsheet/Table.h"
 
@@ -12,19 +13,6 @@
 namespace dravent {
 
 class TProjectState;
-struct TWizardValues;
-
-/// The project-wide utility values a table carries in every row.
-struct TSharedUtility {
-    std::string UtilityName;
-    float EnergyRate = 0.1f;
-    float AlternateRate = 0.1f;
-    float DemandCharge = 0;
-    int DemandUnit = 0;
-    float UtilityRebate = 0;
-    std::uint16_t UtilityRebateOneTime = 1;
-    bool operator==(const TSharedUtility&) const = default;
-};
 
 /// Where imported systems go: a new project, or the end of an open one.
 struct TImportTarget {
@@ -35,12 +23,12 @@ struct TImportTarget {
     int Capacity = 250;
     /// Appending to an open project: the shared utility values must be the project's.
     bool Into = false;
-    TSharedUtility Utility;
+    TUtilityInfo Utility;
 
     /// A new project of `ProjectType` (0 single, 1 multi) with the units of `Defaults`.
     static TImportTarget NewProject(const TProjectState& Defaults, int ProjectType);
     /// The open project, whose systems stay.
-    static TImportTarget IntoProject(const TProjectState& State, const TWizardValues& Wizard);
+    static TImportTarget IntoProject(const TProjectState& State);
 };
 
 /// One thing wrong with an imported table. Row 0 is the table as a whole.
@@ -62,7 +50,7 @@ struct TImportPreview {
     std::vector<std::string> IgnoredColumns;
     /// The motor power unit the table uses (a new project takes it).
     bool PowerInKw = false;
-    TSharedUtility Utility;
+    TUtilityInfo Utility;
     std::vector<std::unique_ptr<TEnergySystem>> Systems;
     /// Rows read (also when there are errors).
     int RowCount = 0;
@@ -108,11 +96,11 @@ std::vector<std::string> ResultHeaderKeys();
 /// The systems table of the open project in systems-tree order: one row per system with its
 /// inputs (the utility values as the project file carries them, from `Wizard`) and, with
 /// `WithResults`, its results against the present flow control.
-TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool WithResults);
+TTable SystemTableOf(TProjectState& State, bool WithResults);
 /// The results table: system name and the result columns.
 TTable ResultsTableOf(TProjectState& State);
 /// The project sheet: customer, utility and project totals, one item a row.
-TTable ProjectTableOf(TProjectState& State, const TWizardValues& Wizard);
+TTable ProjectTableOf(TProjectState& State);
 
 /// The template: the header row of a new project's units and one example row.
 TTable TemplateTable(const TTableUnits& Units);

@@ -7,7 +7,7 @@
 #include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
-#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProjectSummaryDialog.h"
 #include "dialogs/ProxyForm.h"
 #include "formulas/FormulasDialog.h"
 #include "mail/EmailReport.h"
@@ -132,9 +132,9 @@ TWizardPort* TMainWindow::MakeWizard() {
     Report = std::make_unique<TReportOutput>(Session.State, Session.Reg, Session.Settings, Messages,
                                              Dialogs, this);
     ProjectWizard = new TProjectWizard(Session, Messages, *this, *Report, this);
-    Report->WizardValues = [this] { return ProjectWizard->Values(); };
     Report->BuildSystemOrder = [this] { ProjectWizard->BuildReportSystemOrder(); };
     Report->ChartChoices = [this] { return ProjectWizard->ChartChoices(); };
+    Report->Options = [this] { return ProjectWizard->ReportOptions(); };
     Mail = new TEmailReport(
         Messages, Dialogs,
         [this](const std::string& Path) {
@@ -493,8 +493,7 @@ void TMainWindow::ShowProjectInformation() {
         TResultTextOptions Options;
         Options.AutoPowerUnit = Session.Settings.AutoPowerUnit;
         Options.Separators = Separators;
-        TProjectInfo Info(TProjectSummary::Of(Session.State, Wizard->Values(), Options), *this,
-                          this);
+        TProjectSummaryDialog Info(TProjectSummary::Of(Session.State, Options), *this, this);
         Info.exec();
     }
     UpdateStatusPanels();
@@ -601,7 +600,7 @@ std::string UnsavedProjectText(TProgramSession& Session, TWizardPort& Wizard) {
     // The order is put back: a report waiting in a dialog may hold its own order there.
     const auto Order = State.SystemOrder;
     Wizard.BuildSystemOrder();
-    std::string Text = Session.Writer.BuildProjectFile(Wizard.Values());
+    std::string Text = Session.Writer.BuildProjectFile();
     State.SystemOrder = Order;
     return Text;
 }

@@ -5,22 +5,14 @@
 namespace dravent::gui {
 
 void TWizardStandIn::ClearCustomerInformation() {
-    const std::array<std::string*, 13> Customer = {
-        &Current.ProjectName, &Current.Contact, &Current.Company,   &Current.Title,
-        &Current.Address,     &Current.City,    &Current.State,     &Current.Zip,
-        &Current.Country,     &Current.TelArea, &Current.TelNumber, &Current.Fax,
-        &Current.Email};
-    for (std::string* Field : Customer) {
-        // Emptying a filled field is an edit of the project.
-        if (!Field->empty())
-            State.ProjectModified = true;
-        Field->clear();
-    }
+    // Emptying a filled field is an edit of the project.
+    if (State.Info.Customer != TCustomerInfo{})
+        State.ProjectModified = true;
+    State.Info.Customer = {};
 }
 
-void TWizardStandIn::ShowProjectRecord() {
-    Current = TWizardValues::FromProjectRecord(State.ProjectRecord);
-    State.ProjectType = State.ProjectRecord.FileProjectType;
+void TWizardStandIn::ShowProjectInfo() {
+    State.ProjectType = State.Info.FileProjectType;
     State.ProjectModified = false;
 }
 

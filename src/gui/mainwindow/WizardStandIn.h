@@ -7,13 +7,14 @@
 
 namespace dravent::gui {
 
-/// Keeps the customer values of the open project where no wizard window is shown.
+/// Stands in for the wizard window where none is shown: the project information keeps the
+/// customer values.
 class TWizardStandIn : public TWizardPort {
 public:
     explicit TWizardStandIn(TProjectState& State) : State(State) {}
 
     void ClearCustomerInformation() override;
-    void ShowProjectRecord() override;
+    void ShowProjectInfo() override;
     void ShowSystemCount() override {}
     void ShowSystemInEditor(int) override {}
     void ShowModal() override {
@@ -21,9 +22,7 @@ public:
         if (WhileShown)
             WhileShown();
     }
-    TWizardValues Values() const override { return Current; }
 
-    TWizardValues Current;
     int Shown = 0;
     /// Runs where the wizard window would be open (tests look at the main window then).
     std::function<void()> WhileShown;

@@ -53,7 +53,7 @@ TReportBuilder::TReportBuilder(TProjectState& State, TReportSources Sources)
         Graphs = BuildSystemGraphs(
             this->State, Texts,
             ProjectGraphOptions(this->State, this->Sources.Settings.AutoPowerUnit),
-            this->Sources.Wizard.ProjectName, System);
+            this->State.Info.Customer.ProjectName, System);
     };
     Plan = PlanReport(this->Sources.Options, Source.RecordCount());
     if (this->Sources.Options.Economics)
@@ -160,7 +160,7 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
     if (Sources.Settings.ShowCustomerInfo) {
         P.Text(X2, Y2, LabelW, QStringLiteral("To:"), TFontRole::Label, Qt::AlignLeft, true);
         P.Last().Name = QStringLiteral("TO_Field");
-        Y2 = P.Text(X2 + LabelW, Y2, ValueW, Q(CustomerBlockText(Sources.Wizard)),
+        Y2 = P.Text(X2 + LabelW, Y2, ValueW, Q(CustomerBlockText(State.Info.Customer)),
                     TFontRole::Value) +
              5;
         P.Last().Name = QStringLiteral("CUSTOMER_INFO_FIELD");
@@ -173,7 +173,7 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
     P.Rule(L, R, Y, 1.0);
     Y += 8;
     P.Text(L, Y, 60, QStringLiteral("Project:"), TFontRole::Section);
-    Y = P.Text(L + 60, Y, W - 60, Q(Sources.Wizard.ProjectName), TFontRole::Section) + 10;
+    Y = P.Text(L + 60, Y, W - 60, Q(State.Info.Customer.ProjectName), TFontRole::Section) + 10;
     P.Last().Name = QStringLiteral("PROJECT_NAME_FIELD");
 
     // Utility, framed: two columns of two rows.
@@ -190,16 +190,17 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
             return std::max(RowY + Line, Bottom);
         };
         const double First =
-            std::max(Pair(L + 8, Y, QStringLiteral("Utility:"), Q(Sources.Wizard.UtilityName),
+            std::max(Pair(L + 8, Y, QStringLiteral("Utility:"), Q(State.Info.Utility.UtilityName),
                           "SUMMARY_PAGE_UTILITY_LABEL"),
                      Pair(L + Half + 8, Y, QStringLiteral("Alternate Rate:"),
-                          Q(RateText(State, 5, Sources.Wizard.AlternateRate)),
+                          Q(RateText(State, 5, State.Info.Utility.AlternateRate)),
                           "SUMMARY_PAGE_ALTERNATE_RATE_LABEL"));
-        const double Second = std::max(
-            Pair(L + 8, First + Gap, QStringLiteral("Cost per kWh:"),
-                 Q(RateText(State, 4, Sources.Wizard.EnergyRate)), "SUMMARY_PAGE_BASE_RATE_LABEL"),
-            Pair(L + Half + 8, First + Gap, QStringLiteral("Utility Rebate:"),
-                 Q(ProjectRebateText(State, Sources.Wizard)), "fmvSummary_UtilityIncentiveRebate"));
+        const double Second =
+            std::max(Pair(L + 8, First + Gap, QStringLiteral("Cost per kWh:"),
+                          Q(RateText(State, 4, State.Info.Utility.EnergyRate)),
+                          "SUMMARY_PAGE_BASE_RATE_LABEL"),
+                     Pair(L + Half + 8, First + Gap, QStringLiteral("Utility Rebate:"),
+                          Q(ProjectRebateText(State)), "fmvSummary_UtilityIncentiveRebate"));
         Y = Second + Gap + 4;
         P.Frame(QRectF(L, Top, W, Y - Top));
         Y += 10;

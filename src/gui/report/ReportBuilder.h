@@ -3,7 +3,6 @@
 #include "report/ReportDocument.h"
 
 #include "engine/ProjectEconomics.h"
-#include "project/WizardValues.h"
 #include "report/Graphs.h"
 #include "report/ReportFields.h"
 #include "report/ReportPlan.h"
@@ -31,7 +30,6 @@ class TPageComposer;
 /// utility values, the chosen sections, the number separators and the date text.
 struct TReportSources {
     TProgramSettings Settings;
-    TWizardValues Wizard;
     TReportOptions Options;
     TLocaleSeparators Separators;
     QString DateText;

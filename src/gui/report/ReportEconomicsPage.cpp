@@ -49,10 +49,11 @@ void TReportBuilder::BuildEconomics(TPageComposer& P, int Record) {
                 : Economics->SystemSensitivity[static_cast<std::size_t>(System - 1)];
     const std::string& Currency = State.CurrencySymbol;
     // The system's heading is the one its other pages carry.
-    const QString Subject = Project ? QStringLiteral("Project: ") + Q(Sources.Wizard.ProjectName)
-                                    : Field(Record, "Application_Name");
+    const QString Subject = Project
+                                ? QStringLiteral("Project: ") + Q(State.Info.Customer.ProjectName)
+                                : Field(Record, "Application_Name");
     const std::string ChartSubject =
-        Project ? Sources.Wizard.ProjectName : State.Analysis.System(System)->GetSystemName();
+        Project ? State.Info.Customer.ProjectName : State.Analysis.System(System)->GetSystemName();
 
     const double L = P.Left, W = P.Width, R = P.Right;
     const double Line = TPageComposer::LineHeight(TFontRole::Value);

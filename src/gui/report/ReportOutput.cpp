@@ -45,7 +45,6 @@ TReportOutput::TReportOutput(TProjectState& State, TSettingsStore& Reg,
     : QObject(Parent), State(State), Reg(Reg), Settings(Settings), Messages(Messages),
       Dialogs(Dialogs), ParentWidget(Parent) {
     LoadReportFonts();
-    WizardValues = [this] { return TWizardValues::FromProjectRecord(this->State.ProjectRecord); };
     BuildSystemOrder = [this] { TReportFieldSource::BuildOpenedSystemOrder(this->State); };
     OpenDocument = [](const QString& Path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(Path));
@@ -73,8 +72,7 @@ std::unique_ptr<TReportBuilder> TReportOutput::MakeBuilder() {
     BuildSystemOrder();
     TReportSources Sources;
     Sources.Settings = Settings;
-    Sources.Wizard = WizardValues();
-    Sources.Options = TReportOptions::Load(Reg);
+    Sources.Options = Options ? Options() : TReportOptions::Load(Reg);
     Sources.Separators = ReadSystemLocaleSeparators();
     Sources.DateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (ChartChoices)

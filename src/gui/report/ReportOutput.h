@@ -3,7 +3,7 @@
 #include "ReportActions.h"
 
 #include "charts/ChartPainter.h"
-#include "project/WizardValues.h"
+#include "report/ReportPlan.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +30,7 @@ namespace dravent::gui {
 class TReportBuilder;
 
 /// The report's four outputs for the wizard's last step: preview, print, export and the PDF
-/// of the e-mail. Each run reads the report options from the settings, rebuilds the system
+/// of the e-mail. Each run takes the report's choices from `Options`, rebuilds the system
 /// order from the systems tree and makes the pages under a modal progress dialog (page k of
 /// n, Cancel); a cancelled or failed run writes nothing and leaves any earlier file as it was.
 /// The wizard and its project cannot change while a report is prepared.
@@ -41,13 +41,13 @@ public:
                   TUserMessages& Messages, TFileDialogs& Dialogs, QWidget* Parent = nullptr);
     ~TReportOutput() override;
 
-    /// The customer, project and utility values on the wizard (default: the opened project's).
-    std::function<TWizardValues()> WizardValues;
     /// Fills `SystemOrder` from the systems tree (default: the order of an opened project).
     std::function<void()> BuildSystemOrder;
     /// The graph pages' "Show values" and "X-axis Max" choices by picture number (default:
     /// none chosen).
     std::function<std::array<TChartViewChoices, 8>()> ChartChoices;
+    /// The report's choices (default: the user's stored defaults).
+    std::function<TReportOptions()> Options;
     /// Shows the e-mail dialog, which calls CreateReportPdf when the user sends.
     std::function<void()> OpenEmailDialog;
     /// Opens a written document in the user's program (used after an RTF export).

@@ -4,8 +4,8 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/WizardContext.h"
 
+#include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "project/WizardValues.h"
 #include "report/ReportPlan.h"
 #include "session/ProgramSession.h"
 #include "util/ProjectText.h"
@@ -27,30 +27,29 @@ namespace dravent::gui {
 namespace {
 
 /// A customer field: its edit's object name and length, the caption of its row (null where
-/// it shares a row), and where its text goes.
+/// it shares a row), and the project information's text it shows and edits.
 struct TFieldInfo {
     const char* Name;
     int MaxLength;
     const char* Caption;
-    std::string TWizardValues::*Value;
-    std::string TProjectRecord::*Record;
+    std::string TCustomerInfo::*Value;
 };
 
 // In the order of TCustomerPage::TField.
 const std::array<TFieldInfo, 13> FieldTable = {{
-    {"ProjectName", 45, "Project:", &TWizardValues::ProjectName, &TProjectRecord::Project},
-    {"ContactFor", 45, "Contact:", &TWizardValues::Contact, &TProjectRecord::Contact},
-    {"TitleFor", 25, "Title:", &TWizardValues::Title, &TProjectRecord::Title},
-    {"CompanyFor", 45, "Company:", &TWizardValues::Company, &TProjectRecord::Company},
-    {"AddressFor", 45, "Address:", &TWizardValues::Address, &TProjectRecord::Address},
-    {"CityFor", 45, "City, State:", &TWizardValues::City, &TProjectRecord::City},
-    {"StateFor", 2, nullptr, &TWizardValues::State, &TProjectRecord::State},
-    {"ZipFor", 20, "Zip:", &TWizardValues::Zip, &TProjectRecord::Zip},
-    {"CountryFor", 45, "Country:", &TWizardValues::Country, &TProjectRecord::Country},
-    {"AreaCodeFor", 3, "Telephone:", &TWizardValues::TelArea, &TProjectRecord::TelArea},
-    {"TelFor", 25, nullptr, &TWizardValues::TelNumber, &TProjectRecord::TelNumber},
-    {"FaxFor", 25, "Fax:", &TWizardValues::Fax, &TProjectRecord::Fax},
-    {"EmailFor", 45, "E-mail:", &TWizardValues::Email, &TProjectRecord::Email},
+    {"ProjectName", 45, "Project:", &TCustomerInfo::ProjectName},
+    {"ContactFor", 45, "Contact:", &TCustomerInfo::Contact},
+    {"TitleFor", 25, "Title:", &TCustomerInfo::Title},
+    {"CompanyFor", 45, "Company:", &TCustomerInfo::Company},
+    {"AddressFor", 45, "Address:", &TCustomerInfo::Address},
+    {"CityFor", 45, "City, State:", &TCustomerInfo::City},
+    {"StateFor", 2, nullptr, &TCustomerInfo::State},
+    {"ZipFor", 20, "Zip:", &TCustomerInfo::Zip},
+    {"CountryFor", 45, "Country:", &TCustomerInfo::Country},
+    {"AreaCodeFor", 3, "Telephone:", &TCustomerInfo::TelArea},
+    {"TelFor", 25, nullptr, &TCustomerInfo::TelNumber},
+    {"FaxFor", 25, "Fax:", &TCustomerInfo::Fax},
+    {"EmailFor", 45, "E-mail:", &TCustomerInfo::Email},
 }};
 
 } // namespace
@@ -138,10 +137,20 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
             [this] { Context.Shell.ShowProgramSetup("ctsReportLayout"); });
 
     // Any change of a field's text by the user (typed, pasted, set by an assistive tool)
-    // modifies the project; showing a project sets the texts with the signals blocked.
-    for (QLineEdit* Edit : Fields) {
+    // modifies the project; showing a project sets the texts with the signals blocked. The
+    // project information takes every change of a field as the file can hold it.
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        QLineEdit* Edit = Fields[i];
         OnUserTextChange(Edit, this, [this] { Context.State.ProjectModified = true; });
-        connect(Edit, &QLineEdit::textChanged, this, &TCustomerPage::ShowAddressBlock);
+        connect(Edit, &QLineEdit::textChanged, this, [this, i, Edit](const QString& Text) {
+            // Whatever reached the field (typed, pasted, dropped, set by an accessibility
+            // tool) is kept as the file can hold it, and the field shows what is kept.
+            const std::string Kept = ToProjectText(Text.toStdString());
+            if (Text != QString::fromStdString(Kept))
+                SetEditText(Edit, Kept);
+            Context.State.Info.Customer.*FieldTable[i].Value = Kept;
+            ShowAddressBlock();
+        });
     }
     connect(ProjectName, &QLineEdit::textChanged, this, &TCustomerPage::TakeProjectName);
     OnUserTextChange(ProjectName, this,
@@ -169,33 +178,23 @@ void TCustomerPage::Clear() {
         }
     if (Changed)
         Context.State.ProjectModified = true;
+    Context.State.Info.Customer = {};
     emit Context.ProjectNameCommitted();
     emit ProjectNameEdited(Field(Project)->text());
 }
 
-void TCustomerPage::ShowProjectRecord(const TProjectRecord& Record) {
+void TCustomerPage::ShowProjectInfo() {
+    const TCustomerInfo& Customer = Context.State.Info.Customer;
     for (std::size_t i = 0; i < Fields.size(); ++i)
-        SetEditText(Fields[i], Record.*FieldTable[i].Record);
+        SetEditText(Fields[i], Customer.*FieldTable[i].Value);
     TakeProjectName();
-}
-
-void TCustomerPage::StoreValues(TWizardValues& Values) const {
-    for (std::size_t i = 0; i < Fields.size(); ++i) {
-        // Whatever reached the field (typed, pasted, dropped, set by an accessibility tool) is
-        // kept as the file can hold it, and the field shows what is kept.
-        const std::string Text = ToProjectText(Fields[i]->text().toStdString());
-        if (Fields[i]->text() != QString::fromStdString(Text))
-            SetEditText(Fields[i], Text);
-        Values.*FieldTable[i].Value = Text;
-    }
+    ShowAddressBlock();
 }
 
 void TCustomerPage::ShowAddressBlock() {
     if (AddressBlock == nullptr)
         return; // still being built
-    TWizardValues Values;
-    StoreValues(Values);
-    AddressBlock->setPlainText(Q(CustomerBlockText(Values)));
+    AddressBlock->setPlainText(Q(CustomerBlockText(Context.State.Info.Customer)));
 }
 
 bool TCustomerPage::eventFilter(QObject* Watched, QEvent* Event) {

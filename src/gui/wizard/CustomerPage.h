@@ -8,11 +8,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace dravent {
-struct TProjectRecord;
-struct TWizardValues;
-} // namespace dravent
-
 namespace dravent::gui {
 
 /// Step 1: the project name and the customer's address, with the address block as the
@@ -25,8 +20,8 @@ public:
     void SetTitle(const QString& Title);
     /// Empties every field (a change marks the project modified).
     void Clear();
-    void ShowProjectRecord(const TProjectRecord& Record);
-    void StoreValues(TWizardValues& Values) const;
+    /// Shows the project information's customer (the fields edit it from then on).
+    void ShowProjectInfo();
     /// The address block as the report shows it.
     void ShowAddressBlock();
     void FocusProjectName();

@@ -553,30 +553,32 @@ void TProjectWizard::ShowProjectOrEditor() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The project record.
+// The project information.
 
 void TProjectWizard::ClearCustomerInformation() {
     Customer->Clear();
 }
 
-void TProjectWizard::ShowProjectRecord() {
-    const TProjectRecord& R = State.ProjectRecord;
-    Customer->ShowProjectRecord(R);
-    Utility->ShowProjectRecord(R);
+void TProjectWizard::ShowProjectInfo() {
+    const TProjectInfo& R = State.Info;
+    Customer->ShowProjectInfo();
+    Utility->ShowProjectInfo();
     SystemEditor->FillSettingsLists();
-    SystemEditor->ShowProjectRecord(R);
+    SystemEditor->ShowProjectInfo(R);
     TParameterCatalogue& C = State.Catalogue;
     const std::array<std::pair<int, float>, 6> Inputs = {
-        {{InputNumber::AlternateRate, R.AlternateRate},
-         {InputNumber::DemandCharge, R.DemandCharge},
+        {{InputNumber::AlternateRate, R.Utility.AlternateRate},
+         {InputNumber::DemandCharge, R.Utility.DemandCharge},
          {InputNumber::DemandRebate, R.DemandRebate},
-         {InputNumber::UtilityRebate, R.UtilityRebate},
+         {InputNumber::UtilityRebate, R.Utility.UtilityRebate},
          {InputNumber::Incentive, R.Incentive},
-         {InputNumber::EnergyRate, R.EnergyRate}}};
+         {InputNumber::EnergyRate, R.Utility.EnergyRate}}};
     for (const auto& [Number, Value] : Inputs) {
         C.SetValue(Number, Value);
         C.ShowCurrentValue(Number);
     }
+    // The rates as their fields show them are the project's from now on.
+    Utility->TakeUtilityValues();
     Context.StoreControls();
     State.ProjectModified = false;
     if (R.FileProjectType >= 0)
@@ -612,13 +614,6 @@ void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
     emit Context.GraphsChanged();
 }
 
-TWizardValues TProjectWizard::Values() const {
-    TWizardValues V;
-    Customer->StoreValues(V);
-    Utility->StoreValues(V);
-    return V;
-}
-
 void TProjectWizard::FillSettingsLists() {
     SystemEditor->FillSettingsLists();
 }
@@ -629,7 +624,7 @@ TProjectSnapshot TProjectWizard::TakeSnapshot() {
     Writer.DateText = "01/01/2000";
     const auto Order = State.SystemOrder;
     BuildSystemOrder();
-    TProjectSnapshot Snapshot{Writer.BuildProjectFile(Values()), State.ProjectModified};
+    TProjectSnapshot Snapshot{Writer.BuildProjectFile(), State.ProjectModified};
     State.SystemOrder = Order;
     return Snapshot;
 }
@@ -644,7 +639,7 @@ bool TProjectWizard::RestoreSnapshot(const TProjectSnapshot& Snapshot) {
                                (Read.Ok ? std::string("SYSTEM ANALYSIS ERROR !") : Read.Message));
         return false;
     }
-    ShowProjectRecord();
+    ShowProjectInfo();
     for (TWizardPage* Page : Pages)
         Page->ShowProject();
     if (!Context.IsMulti())
@@ -679,6 +674,10 @@ TSystemsTree* TProjectWizard::SystemsTree() const {
 
 void TProjectWizard::ShowSystemResults(int SystemNumber, int PresentCase) {
     Context.ShowSystemResults(SystemNumber, PresentCase);
+}
+
+TReportOptions TProjectWizard::ReportOptions() const {
+    return ReportChoices->Choices();
 }
 
 std::array<TChartViewChoices, 8> TProjectWizard::ChartChoices() const {

@@ -3,6 +3,7 @@
 #include "charts/ChartPainter.h"
 #include "project/ProjectState.h"
 #include "recovery/SnapshotHistory.h"
+#include "report/ReportPlan.h"
 #include "session/WizardPort.h"
 #include "wizard/ShownMode.h"
 #include "wizard/WizardButtonPanel.h"
@@ -64,12 +65,11 @@ public:
 
     // What the project lifecycle asks of the wizard.
     void ClearCustomerInformation() override;
-    void ShowProjectRecord() override;
+    void ShowProjectInfo() override;
     void ShowSystemCount() override;
     void ShowSystemInEditor(int System) override;
     void StartEditorFromDefaults(bool NewProject) override;
     void ShowModal() override;
-    TWizardValues Values() const override;
     /// The order of a save: each type's systems as the tree lists them, in the places the
     /// project gives that type, so an unchanged project saves as it was read.
     void BuildSystemOrder() override;
@@ -78,6 +78,8 @@ public:
     /// The graph pages' "Show values:" and "X-axis Max:" choices by picture number (1 to 7),
     /// so the report draws each graph as it is shown.
     std::array<TChartViewChoices, 8> ChartChoices() const;
+    /// The report's choices as Step 5 shows them.
+    TReportOptions ReportOptions() const;
     /// Refills the lists whose items come from the program settings (the custom flow-control
     /// titles, the currency and power unit of the incentive), keeping each selection.
     void FillSettingsLists();

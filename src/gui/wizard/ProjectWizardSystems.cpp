@@ -185,7 +185,7 @@ void TProjectWizard::BuildReportSystemOrder() {
 
 void TProjectWizard::CopySystemsTable() {
     BuildReportSystemOrder();
-    CopyTableToClipboard(SystemTableOf(State, Values(), false));
+    CopyTableToClipboard(SystemTableOf(State, false));
 }
 
 void TProjectWizard::CopyResultsTable() {

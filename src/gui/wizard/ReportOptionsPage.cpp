@@ -123,7 +123,6 @@ QWidget* TReportOptionsPage::BuildOutputs() {
 }
 
 void TReportOptionsPage::RunOutput(int Row, const std::function<void()>& Output) {
-    // The report reads its choices from the settings: store what the step shows first.
     emit OutputStarting();
     QLabel* Wait = findChild<QLabel*>(QStringLiteral("lblStp5_Wait%1").arg(Row + 1));
     Wait->show();
@@ -133,28 +132,31 @@ void TReportOptionsPage::RunOutput(int Row, const std::function<void()>& Output)
 }
 
 void TReportOptionsPage::LoadChoices() {
-    TSettingsStore& Reg = Context.Session.Reg;
-    const char* Section = SettingsSection::ReportChoices;
+    // One reading of the stored choices for the step and the command line alike.
+    const TReportOptions O = TReportOptions::Load(Context.Session.Reg);
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
-        GraphChoices[i]->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Graphs[i], true));
-    FullReport->setChecked(Reg.ReadBool(Section, ReportChoiceKey::FullReport, true));
-    EstimationPage->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EstimationPage, false));
-    SystemData->setChecked(Reg.ReadBool(Section, ReportChoiceKey::SystemDataPages, true));
-    ChartPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::ChartPages, true));
-    EconomicsPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EconomicsPages, false));
+        GraphChoices[i]->setChecked(O.Charts[i]);
+    FullReport->setChecked(!O.SummaryOnly);
+    EstimationPage->setChecked(O.SummaryOnly);
+    SystemData->setChecked(O.SystemData);
+    ChartPages->setChecked(O.ChartPages);
+    EconomicsPages->setChecked(O.Economics);
     ShowPageChoice();
 }
 
 void TReportOptionsPage::SaveChoices() {
-    TSettingsStore& Reg = Context.Session.Reg;
-    const char* Section = SettingsSection::ReportChoices;
+    Choices().Save(Context.Session.Reg);
+}
+
+TReportOptions TReportOptionsPage::Choices() const {
+    TReportOptions O;
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
-        Reg.WriteBool(Section, ReportChoiceKey::Graphs[i], GraphChoices[i]->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::EstimationPage, EstimationPage->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::FullReport, FullReport->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::SystemDataPages, SystemData->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::ChartPages, ChartPages->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::EconomicsPages, EconomicsPages->isChecked());
+        O.Charts[i] = GraphChoices[i]->isChecked();
+    O.SummaryOnly = EstimationPage->isChecked() && !FullReport->isChecked();
+    O.SystemData = SystemData->isChecked();
+    O.ChartPages = ChartPages->isChecked();
+    O.Economics = EconomicsPages->isChecked();
+    return O;
 }
 
 void TReportOptionsPage::ShowPageChoice() {

@@ -2,6 +2,8 @@
 
 #include "wizard/WizardPage.h"
 
+#include "report/ReportPlan.h"
+
 #include <array>
 #include <functional>
 
@@ -12,17 +14,22 @@ class QRadioButton;
 namespace dravent::gui {
 
 /// Step 5: the report's layout and graphs, its outputs (view, print, export, e-mail) and
-/// saving the project. The choices live in the program settings.
+/// saving the project. The report is made with the choices the step shows; the program
+/// settings keep them as the user's defaults for the next time.
 class TReportOptionsPage : public TWizardPage {
     Q_OBJECT
 public:
     explicit TReportOptionsPage(TWizardContext& Context, QWidget* Parent = nullptr);
 
+    /// Shows the user's stored defaults.
     void LoadChoices();
+    /// Stores the choices shown as the user's defaults.
     void SaveChoices();
+    /// The report's choices as the step shows them.
+    TReportOptions Choices() const;
 
 signals:
-    /// An output is about to run: the choices shown must be in the settings by then.
+    /// An output is about to run (the choices shown become the user's defaults).
     void OutputStarting();
     void SaveRequested();
     void SaveAsRequested();

@@ -295,7 +295,7 @@ void TSystemEditorPage::FillSettingsLists() {
     FillCombo(IncentiveUnit, IncentiveUnitItems(State.CurrencySymbol, PowerUnitOf(State)));
 }
 
-void TSystemEditorPage::ShowProjectRecord(const TProjectRecord& R) {
+void TSystemEditorPage::ShowProjectInfo(const TProjectInfo& R) {
     SetChecked(IncentiveOneTime, R.IncentiveOneTime != 0);
     SetChecked(IncentiveYearly, R.IncentiveOneTime == 0);
     SelectCode(IncentiveUnit, R.IncentiveUnit);

@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace dravent {
-struct TProjectRecord;
+struct TProjectInfo;
 } // namespace dravent
 
 namespace dravent::gui {
@@ -38,7 +38,7 @@ public:
     /// Refills the lists whose items come from the program settings (the custom flow-control
     /// titles, the currency and power unit of the incentive), keeping each selection.
     void FillSettingsLists();
-    void ShowProjectRecord(const TProjectRecord& Record);
+    void ShowProjectInfo(const TProjectInfo& Record);
     /// The duty cycle's "Graph" button (single-system projects only).
     void SetDutyCycleGraphOffered(bool Offered);
 

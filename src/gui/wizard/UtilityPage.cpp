@@ -5,7 +5,7 @@
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
-#include "project/WizardValues.h"
+#include "project/ProjectInfo.h"
 #include "session/ProgramSession.h"
 #include "util/ProjectText.h"
 
@@ -26,7 +26,10 @@ namespace dravent::gui {
 
 TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
-    const auto MarkModified = [this] { Context.State.ProjectModified = true; };
+    const auto MarkModified = [this] {
+        Context.State.ProjectModified = true;
+        TakeUtilityValues();
+    };
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
     UtilityName = Context.MakeTextEdit("UtilityName", 45);
@@ -40,6 +43,8 @@ TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
         const QString Caption = QLatin1String(Rates[i].second);
         QLineEdit* Edit = Context.MakeNumberEdit(Rates[i].first, SpokenName(Caption));
         OnUserTextChange(Edit, this, MarkModified);
+        // A value the program shows (a project opened, a clamp, a restore) is taken too.
+        connect(Edit, &QLineEdit::textChanged, this, &TUtilityPage::TakeUtilityValues);
         auto* Field = new QWidget;
         auto* H = new QHBoxLayout(Field);
         H->setContentsMargins(0, 0, 0, 0);
@@ -80,29 +85,33 @@ void TUtilityPage::ShowProject() {
     Economics->ShowProject();
 }
 
-void TUtilityPage::ShowProjectRecord(const TProjectRecord& R) {
-    SetEditText(UtilityName, R.UtilityName);
-    SelectIndex(DemandUnit, R.DemandUnit != 0 ? 1 : 0);
-    SetChecked(RebateOneTime, R.UtilityRebateOneTime != 0);
-    SetChecked(RebateYearly, R.UtilityRebateOneTime == 0);
+void TUtilityPage::ShowProjectInfo() {
+    const TUtilityInfo& U = Context.State.Info.Utility;
+    SetEditText(UtilityName, U.UtilityName);
+    SelectIndex(DemandUnit, U.DemandUnit != 0 ? 1 : 0);
+    SetChecked(RebateOneTime, U.UtilityRebateOneTime != 0);
+    SetChecked(RebateYearly, U.UtilityRebateOneTime == 0);
     Economics->ShowProject();
 }
 
-void TUtilityPage::StoreValues(TWizardValues& V) const {
+void TUtilityPage::TakeUtilityValues() {
+    if (UtilityName == nullptr || DemandUnit == nullptr || RebateOneTime == nullptr)
+        return; // still being built
+    TUtilityInfo& U = Context.State.Info.Utility;
     // Kept as the file can hold it, and shown as kept (the customer fields' rule).
-    V.UtilityName = ToProjectText(UtilityName->text().toStdString());
-    if (UtilityName->text() != QString::fromStdString(V.UtilityName))
-        SetEditText(UtilityName, V.UtilityName);
+    U.UtilityName = ToProjectText(UtilityName->text().toStdString());
+    if (UtilityName->text() != QString::fromStdString(U.UtilityName))
+        SetEditText(UtilityName, U.UtilityName);
     const TParameterCatalogue& C = Context.State.Catalogue;
     const auto Input = [&C](int Number) {
-        return static_cast<double>(static_cast<float>(C.ReadEditReal(Number, C.GetValue(Number))));
+        return static_cast<float>(C.ReadEditReal(Number, C.GetValue(Number)));
     };
-    V.EnergyRate = Input(InputNumber::EnergyRate);
-    V.AlternateRate = Input(InputNumber::AlternateRate);
-    V.DemandCharge = Input(InputNumber::DemandCharge);
-    V.UtilityRebate = Input(InputNumber::UtilityRebate);
-    V.DemandUnit = DemandUnit->currentIndex() > 0 ? 1 : 0;
-    V.UtilityRebateOneTime = RebateOneTime->isChecked() ? 1 : 0;
+    U.EnergyRate = Input(InputNumber::EnergyRate);
+    U.AlternateRate = Input(InputNumber::AlternateRate);
+    U.DemandCharge = Input(InputNumber::DemandCharge);
+    U.UtilityRebate = Input(InputNumber::UtilityRebate);
+    U.DemandUnit = DemandUnit->currentIndex() > 0 ? 1 : 0;
+    U.UtilityRebateOneTime = RebateOneTime->isChecked() ? 1 : 0;
 }
 
 void TUtilityPage::RestoreDefaults() {
@@ -117,6 +126,7 @@ void TUtilityPage::RestoreDefaults() {
     }
     Context.StoreControls();
     Context.State.ProjectModified = true;
+    TakeUtilityValues();
 }
 
 void TUtilityPage::StoreControls(TSystemEditorControls& K) const {
@@ -130,6 +140,7 @@ void TUtilityPage::ShowControls(const TSystemEditorControls& K) {
     SetChecked(RebateOneTime, K.RebateOneTime);
     SetChecked(RebateYearly, !K.RebateOneTime);
     SetEditText(UtilityName, K.UtilityName);
+    TakeUtilityValues();
 }
 
 } // namespace dravent::gui

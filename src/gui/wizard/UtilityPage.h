@@ -10,11 +10,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace dravent {
-struct TProjectRecord;
-struct TWizardValues;
-} // namespace dravent
-
 namespace dravent::gui {
 
 class TEconomicsInputsBox;
@@ -26,13 +21,17 @@ public:
     explicit TUtilityPage(TWizardContext& Context, QWidget* Parent = nullptr);
 
     void ShowProject() override;
-    void ShowProjectRecord(const TProjectRecord& Record);
-    void StoreValues(TWizardValues& Values) const;
+    /// Shows the project information's utility (the controls edit it from then on).
+    void ShowProjectInfo();
     /// "Restore": the utility's inputs go back to their defaults.
     void RestoreDefaults();
 
     void StoreControls(TSystemEditorControls& Controls) const override;
     void ShowControls(const TSystemEditorControls& Controls) override;
+
+    /// The project information takes what the page's controls show (the rates as their
+    /// fields read, the utility name as the file can hold it).
+    void TakeUtilityValues();
 
 private:
     QLineEdit* UtilityName = nullptr;

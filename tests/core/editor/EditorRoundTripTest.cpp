@@ -102,22 +102,19 @@ protected:
             ASSERT_TRUE(Editor.StoreEditorIntoSystem(System));
             Editor.CalculateSystem(System);
         }
-        // Step 2 hands its fields to the writer as the utility page does.
+        // Step 2's fields reach the project information as the utility page hands them on.
         const TParameterCatalogue& C = State.Catalogue;
         const auto Input = [&C](int Number) {
-            return static_cast<double>(
-                static_cast<float>(C.ReadEditReal(Number, C.GetValue(Number))));
+            return static_cast<float>(C.ReadEditReal(Number, C.GetValue(Number)));
         };
-        Wizard = Program.Wizard();
-        Wizard.EnergyRate = Input(InputNumber::EnergyRate);
-        Wizard.AlternateRate = Input(InputNumber::AlternateRate);
-        Wizard.DemandCharge = Input(InputNumber::DemandCharge);
-        Wizard.UtilityRebate = Input(InputNumber::UtilityRebate);
-        Wizard.DemandUnit = Editor.Controls.DemandUnitIndex > 0 ? 1 : 0;
-        Wizard.UtilityRebateOneTime = Editor.Controls.RebateOneTime ? 1 : 0;
+        TUtilityInfo& U = State.Info.Utility;
+        U.EnergyRate = Input(InputNumber::EnergyRate);
+        U.AlternateRate = Input(InputNumber::AlternateRate);
+        U.DemandCharge = Input(InputNumber::DemandCharge);
+        U.UtilityRebate = Input(InputNumber::UtilityRebate);
+        U.DemandUnit = Editor.Controls.DemandUnitIndex > 0 ? 1 : 0;
+        U.UtilityRebateOneTime = Editor.Controls.RebateOneTime ? 1 : 0;
     }
-
-    TWizardValues Wizard;
 };
 
 TEST_F(EditorRoundTrip, ResultsAndReportAreTheSameAfterSavingAndReopening) {
@@ -133,7 +130,7 @@ TEST_F(EditorRoundTrip, ResultsAndReportAreTheSameAfterSavingAndReopening) {
         if (HasFatalFailure())
             return;
         const TShownFigures Before = ShownFigures(Editing.State);
-        ASSERT_TRUE(Editing.Writer.SaveProjectFile(Path, Wizard));
+        ASSERT_TRUE(Editing.Writer.SaveProjectFile(Path));
 
         TMemorySettingsBackend OtherBackend;
         TProgram Reopening(OtherBackend);

@@ -69,16 +69,16 @@ TEST(FileNumbers, MotorPowerTypedInKilowattsReadsBackExactly) {
 TEST(FileNumbers, KilowattProjectSavesWithoutChangingAResult) {
     TMemorySettingsBackend Backend;
     TProgram Maker(Backend);
-    const TWizardValues W = BuildPlantExample(Maker.State);
+    BuildPlantExample(Maker.State);
     ASSERT_TRUE(Maker.State.Analysis.GetPowerInKw());
     const float Typed[] = {30.0f, 1.9f, 7.5f, 355.55f, 0.37f};
     const int Count = Maker.State.GetSystemCount();
     for (int n = 1; n <= Count; ++n)
         Maker.State.Analysis.System(n)->SetMotorPowerKw(Typed[(n - 1) % 5]);
     Maker.Writer.DateText = ExampleDate;
-    const std::string Saved = Maker.Writer.BuildProjectFile(W);
+    const std::string Saved = Maker.Writer.BuildProjectFile();
     const fs::path Path = fs::temp_directory_path() / "dravent-kw-save.ODVProj";
-    ASSERT_TRUE(Maker.Writer.SaveProjectFile(Path.string(), W));
+    ASSERT_TRUE(Maker.Writer.SaveProjectFile(Path.string()));
 
     TMemorySettingsBackend Other;
     TProgram User(Other);

@@ -19,11 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Everything a read may change: choices, project record, catalogue, curve table, project
+/// Everything a read may change: choices, project information, catalogue, curve table, project
 /// parameters, all 250 slots, the settings, and the file the writer makes of it all.
 struct TSnapshot {
     std::string Written;
-    TProjectRecord Record;
+    TProjectInfo Info;
     int SystemCount = 0;
     std::map<std::pair<std::string, std::string>, std::string> Settings;
     std::vector<double> Numbers;
@@ -34,7 +34,7 @@ struct TSnapshot {
 TSnapshot Take(TProgram& P, const TMemorySettingsBackend& Backend) {
     TSnapshot S;
     S.Written = P.Written();
-    S.Record = P.State.ProjectRecord;
+    S.Info = P.State.Info;
     S.SystemCount = P.State.GetSystemCount();
     S.Settings = Backend.Values();
     auto& A = P.State.Analysis;
@@ -62,7 +62,7 @@ TSnapshot Take(TProgram& P, const TMemorySettingsBackend& Backend) {
 
 void ExpectSame(const TSnapshot& Before, const TSnapshot& After, const std::string& What) {
     EXPECT_EQ(Before.Written, After.Written) << What;
-    EXPECT_EQ(Before.Record, After.Record) << What;
+    EXPECT_EQ(Before.Info, After.Info) << What;
     EXPECT_EQ(Before.SystemCount, After.SystemCount) << What;
     EXPECT_EQ(Before.Settings, After.Settings) << What;
     EXPECT_EQ(Before.Numbers, After.Numbers) << What;
@@ -74,7 +74,7 @@ void ExpectSame(const TSnapshot& Before, const TSnapshot& After, const std::stri
 
 /// A loaded project whose choices all differ from the program's defaults.
 void MakeBusyProject(TProgram& P) {
-    const TWizardValues W = BuildPlantExample(P.State);
+    BuildPlantExample(P.State);
     P.State.SetCurrencyMode(3);
     P.State.CustomCurrency = "CHF";
     P.State.SetCurrencyMode(3);
@@ -86,8 +86,7 @@ void MakeBusyProject(TProgram& P) {
     P.State.Analysis.SetProjectRebate(2500);
     P.State.Catalogue.SetValue(11, 95.5f);
     P.Curves.ApplyEfficiencyCurve(SettingKind::Drive, CurveSource::Catalogue);
-    P.State.ProjectRecord.Project = W.ProjectName;
-    P.State.ProjectRecord.FileProjectType = 1;
+    P.State.Info.FileProjectType = 1;
     P.State.Analysis.FillAll();
 }
 
@@ -111,10 +110,10 @@ TEST(ProjectFileReader, RoundTripRenumbersInFileOrder) {
     TempFolder Folder;
     TMemorySettingsBackend Backend;
     TProgram P(Backend);
-    const TWizardValues W = BuildPlantExample(P.State); // tree order 3, 4, 1, 2, 5
+    BuildPlantExample(P.State); // tree order 3, 4, 1, 2, 5
     P.Writer.DateText = ExampleDate;
-    ASSERT_TRUE(P.Writer.SaveProjectFile(Folder.File("a.ODVProj"), W));
-    const std::string First = P.Writer.BuildProjectFile(W);
+    ASSERT_TRUE(P.Writer.SaveProjectFile(Folder.File("a.ODVProj")));
+    const std::string First = P.Writer.BuildProjectFile();
 
     TMemorySettingsBackend Other;
     TProgram Q(Other);
@@ -132,7 +131,7 @@ TEST(ProjectFileReader, RoundTripRenumbersInFileOrder) {
     EXPECT_NEAR(A.System(3)->GetMotorPowerKw(), 30, 0.05);
     EXPECT_EQ(A.System(5)->GetAcrossTheLine(), 1);
     EXPECT_FLOAT_EQ(A.System(1)->GetDriveEfficiency(), 96.5f); // a percentage, as entered
-    EXPECT_EQ(Q.State.ProjectRecord.FileProjectType, 1);
+    EXPECT_EQ(Q.State.Info.FileProjectType, 1);
     // The yearly utility rebate reaches the analysis as the wizard hands it over.
     EXPECT_FLOAT_EQ(A.GetProjectRebate(), 2500);
     EXPECT_EQ(A.GetProjectRebateOneTime(), 0);
@@ -288,7 +287,7 @@ TEST(ProjectFileReader, LoadStoresTheChoicesAndAnalysesWithTheFileCurves) {
     TempFolder Folder;
     TMemorySettingsBackend Backend;
     TProgram P(Backend);
-    const TWizardValues W = BuildFanExample(P.State);
+    BuildFanExample(P.State);
     P.State.Analysis.SetEmissionSource(2);
     P.State.CarbonFootprintTitle = "Heavy oil";
     P.State.SetCurrencyMode(2);
@@ -301,7 +300,7 @@ TEST(ProjectFileReader, LoadStoresTheChoicesAndAnalysesWithTheFileCurves) {
     P.State.SetSystemCount(2);
     FillFan(*P.State.Analysis.System(2), "Spare");
     P.State.SetNaturalSystemOrder();
-    ASSERT_TRUE(P.Writer.SaveProjectFile(Folder.File("fan.ODVProj"), W));
+    ASSERT_TRUE(P.Writer.SaveProjectFile(Folder.File("fan.ODVProj")));
 
     TMemorySettingsBackend Stored;
     TProgram Q(Stored);
@@ -358,10 +357,10 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
         EXPECT_EQ(P.State.CurrencySymbol, "\xE2\x82\xAC");
         EXPECT_TRUE(P.State.MetricUnits);
         EXPECT_TRUE(P.State.Analysis.GetPowerInKw());
-        EXPECT_EQ(P.State.ProjectRecord.Project, "[PROJECT ]");
-        EXPECT_EQ(P.State.ProjectRecord.Company, "Quill Mills");
+        EXPECT_EQ(P.State.Info.Customer.ProjectName, "[PROJECT ]");
+        EXPECT_EQ(P.State.Info.Customer.Company, "Quill Mills");
         EXPECT_EQ(P.State.CarbonFootprintTitle, "");
-        EXPECT_EQ(P.State.ProjectRecord.FileProjectType, 0);
+        EXPECT_EQ(P.State.Info.FileProjectType, 0);
     }
     {
         // No currency, dimension or power sections: Dollar, English units, horsepower.
@@ -380,10 +379,10 @@ TEST(ProjectFileReader, ReadsLenientAndOlderFiles) {
         // The older single-system layout: INFO lines, APPLICATION, DATA ENERGY SAVER.
         TProgram P(Backend);
         ASSERT_TRUE(P.Load(DataFile("older_single_system.ODVProj")));
-        const TProjectRecord& R = P.State.ProjectRecord;
-        EXPECT_EQ(R.Contact, "Ada Quill");
-        EXPECT_EQ(R.Zip, "12345");
-        EXPECT_EQ(R.Project, "Mill fans");
+        const TProjectInfo& R = P.State.Info;
+        EXPECT_EQ(R.Customer.Contact, "Ada Quill");
+        EXPECT_EQ(R.Customer.Zip, "12345");
+        EXPECT_EQ(R.Customer.ProjectName, "Mill fans");
         EXPECT_EQ(R.FileProjectType, 0);
         EXPECT_EQ(P.State.Custom1Title, "Fan curve A");
         EXPECT_EQ(P.State.Custom2Title, "Fan curve B"); // a second INFO continues the count

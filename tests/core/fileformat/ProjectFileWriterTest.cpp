@@ -26,20 +26,23 @@ std::string Crlf(const std::string& Text) {
     return Out;
 }
 
-TWizardValues SmallCustomer() {
-    TWizardValues W;
-    W.ProjectName = "Supply fan retrofit";
-    W.Contact = "Mira Kestrel";
-    W.Company = "Caf\xC3\xA9 \xC3\x9C"
-                "berlingen \xE2\x82\xAC"; // UTF-8 inside, Windows-1252 in the file
-    W.City = "Port Alder";
-    W.UtilityName = "Alder Valley Power";
-    W.EnergyRate = 0.11;
-    W.AlternateRate = 0.07;
-    W.DemandCharge = 9.5;
-    W.UtilityRebate = 750;
-    return W;
-}
+/// A program whose project information holds a small customer and utility.
+struct TSmallCustomerProgram : TProgram {
+    explicit TSmallCustomerProgram(TSettingsBackend& Backend) : TProgram(Backend) {
+        TCustomerInfo& W = State.Info.Customer;
+        W.ProjectName = "Supply fan retrofit";
+        W.Contact = "Mira Kestrel";
+        W.Company = "Caf\xC3\xA9 \xC3\x9C"
+                    "berlingen \xE2\x82\xAC"; // UTF-8 inside, Windows-1252 in the file
+        W.City = "Port Alder";
+        TUtilityInfo& U = State.Info.Utility;
+        U.UtilityName = "Alder Valley Power";
+        U.EnergyRate = 0.11f;
+        U.AlternateRate = 0.07f;
+        U.DemandCharge = 9.5f;
+        U.UtilityRebate = 750;
+    }
+};
 
 struct TempFolder {
     fs::path Path;
@@ -65,7 +68,7 @@ std::string ReadBytes(const fs::path& File) {
 
 TEST(ProjectFileWriter, WritesTheFormatByteForByte) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
+    TSmallCustomerProgram P(Backend);
     P.State.SetSystemCount(1);
     FillFan(*P.State.Analysis.System(1), "Supply fan");
     P.State.SetNaturalSystemOrder();
@@ -176,17 +179,16 @@ URP=0
     for (const auto& [Escape, Byte] :
          {std::pair{"\\xE9", '\xE9'}, std::pair{"\\xDC", '\xDC'}, std::pair{"\\x80", '\x80'}})
         Bytes.replace(Bytes.find(Escape), 4, 1, Byte);
-    EXPECT_EQ(P.Writer.BuildProjectFile(SmallCustomer()), Bytes);
+    EXPECT_EQ(P.Writer.BuildProjectFile(), Bytes);
 }
 
 TEST(ProjectFileWriter, SystemsFollowTheTreeOrderAndEdgeCases) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
-    TWizardValues W = SmallCustomer();
-    W.ProjectName.clear();
+    TSmallCustomerProgram P(Backend);
+    P.State.Info.Customer.ProjectName.clear();
 
     // No systems: the file ends with the last curve; an empty name leaves its section alone.
-    std::string Text = P.Writer.BuildProjectFile(W);
+    std::string Text = P.Writer.BuildProjectFile();
     EXPECT_NE(Text.find("[PROJECT]\r\n[POWER]\r\n"), std::string::npos);
     const std::string LastCurve = "[CUSTOM2 EFFICIENCY]\r\n" + std::string("1.0000,") +
                                   "1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000," +
@@ -204,7 +206,7 @@ TEST(ProjectFileWriter, SystemsFollowTheTreeOrderAndEdgeCases) {
     P.State.Analysis.SetPowerInKw(true);
     A.System(3)->SetMotorPowerKw(74.6f); // kW entry, written in horsepower
     P.State.SystemOrder = {3, 2, 1};
-    Text = P.Writer.BuildProjectFile(W);
+    Text = P.Writer.BuildProjectFile();
     const auto Third = Text.find("APP=Third");
     const auto Unnamed = Text.find("[SYSTEM ITEM START]\r\nATP=0");
     const auto First = Text.find("APP=First");
@@ -217,21 +219,20 @@ TEST(ProjectFileWriter, SystemsFollowTheTreeOrderAndEdgeCases) {
 
     // An order that leaves a system out would lose it: the plain order is written instead.
     P.State.SystemOrder = {3, 3, 0};
-    Text = P.Writer.BuildProjectFile(W);
+    Text = P.Writer.BuildProjectFile();
     EXPECT_LT(Text.find("APP=First"), Text.find("APP=Third"));
     EXPECT_EQ(Text.find("APP=Third"), Text.rfind("APP=Third"));
 }
 
 TEST(ProjectFileWriter, TextsCannotBreakTheLayout) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
+    TSmallCustomerProgram P(Backend);
     P.State.SetSystemCount(1);
     FillFan(*P.State.Analysis.System(1), "Fan\r\n[POWER]");
-    TWizardValues W = SmallCustomer();
-    W.Company = "Acme\r\n[POWER]\r\nKW";
-    W.City = "  [zip] ";
+    P.State.Info.Customer.Company = "Acme\r\n[POWER]\r\nKW";
+    P.State.Info.Customer.City = "  [zip] ";
     P.State.CustomCurrency = "[ZIP]"; // a file can carry this under CUSTOM CURRENCY
-    const std::string Text = P.Writer.BuildProjectFile(W);
+    const std::string Text = P.Writer.BuildProjectFile();
     EXPECT_NE(Text.find("[COMPANY]\r\nAcme  [POWER]  KW\r\n"), std::string::npos);
     EXPECT_NE(Text.find("[CITY]\r\n  (zip) \r\n"), std::string::npos);
     EXPECT_NE(Text.find("[CUSTOM CURRENCY]\r\n(ZIP)\r\n"), std::string::npos);
@@ -240,24 +241,24 @@ TEST(ProjectFileWriter, TextsCannotBreakTheLayout) {
     // What was written reads back as the same project.
     TempFolder Folder;
     const std::string File = (Folder.Path / "texts.ODVProj").string();
-    ASSERT_TRUE(P.Writer.SaveProjectFile(File, W));
+    ASSERT_TRUE(P.Writer.SaveProjectFile(File));
     TMemorySettingsBackend Other;
     TProgram Q(Other);
     ASSERT_TRUE(Q.Load(File)) << Q.Messages.Shown.at(0);
-    EXPECT_EQ(Q.State.ProjectRecord.Company, "Acme  [POWER]  KW");
+    EXPECT_EQ(Q.State.Info.Customer.Company, "Acme  [POWER]  KW");
     EXPECT_FALSE(Q.State.Analysis.GetPowerInKw());
     EXPECT_EQ(Q.State.Analysis.System(1)->GetSystemName(), "Fan  [POWER]");
 }
 
 TEST(ProjectFileWriter, SaveReplacesTheFileOnlyWhenComplete) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
+    TSmallCustomerProgram P(Backend);
     P.Writer.DateText = ExampleDate;
     TempFolder Folder;
     const fs::path Target = Folder.Path / "plant.ODVProj";
     { std::ofstream(Target, std::ios::binary) << "old contents"; }
-    ASSERT_TRUE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer()));
-    EXPECT_EQ(ReadBytes(Target), P.Writer.BuildProjectFile(SmallCustomer()));
+    ASSERT_TRUE(P.Writer.SaveProjectFile(Target.string()));
+    EXPECT_EQ(ReadBytes(Target), P.Writer.BuildProjectFile());
     EXPECT_TRUE(P.Messages.Shown.empty());
 
     struct Case {
@@ -274,7 +275,7 @@ TEST(ProjectFileWriter, SaveReplacesTheFileOnlyWhenComplete) {
     const std::string Before = ReadBytes(Target);
     for (const Case& C : Failures) {
         P.Messages.Shown.clear();
-        EXPECT_FALSE(P.Writer.SaveProjectFile(C.Path.string(), SmallCustomer())) << C.What;
+        EXPECT_FALSE(P.Writer.SaveProjectFile(C.Path.string())) << C.What;
         ASSERT_EQ(P.Messages.Shown.size(), 1u) << C.What;
         EXPECT_EQ(P.Messages.Shown[0].rfind("warning: FILE ERROR !\n" + C.Path.string() + ": ", 0),
                   0u)
@@ -288,7 +289,7 @@ TEST(ProjectFileWriter, SaveReplacesTheFileOnlyWhenComplete) {
 
 TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
+    TSmallCustomerProgram P(Backend);
     P.Writer.DateText = ExampleDate;
     TempFolder Folder;
     const fs::path Target = Folder.Path / "plant.ODVProj";
@@ -300,7 +301,7 @@ TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
     };
     {
         TScopedFileCalls Calls(Full);
-        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer()));
+        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string()));
     }
     EXPECT_EQ(P.Messages.Shown,
               std::vector<std::string>{"warning: FILE ERROR !\n" + Target.string() +

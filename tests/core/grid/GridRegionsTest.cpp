@@ -169,13 +169,13 @@ TEST(GridRegions, AGoodUserTableWinsABadOneIsReportedAndTheShippedOneUsed) {
 TEST(GridRegions, AProjectSavedWithARegionReadsBackWithIt) {
     TMemorySettingsBackend Backend;
     TProgram Maker(Backend);
-    const TWizardValues W = BuildFanExample(Maker.State);
+    BuildFanExample(Maker.State);
     Maker.State.MetricUnits = true;
     ASSERT_TRUE(ApplyGridRegion(Maker.State, *Shipped().Find("SRSO"), TGridBasis::NonBaseload));
     EXPECT_EQ(Maker.State.Analysis.GetUserFactor(), 0.629);
     EXPECT_EQ(Maker.State.Analysis.System(1)->GetEmissionFactor(), 0.629);
     Maker.Writer.DateText = ExampleDate;
-    const std::string Bytes = Maker.Writer.BuildProjectFile(W);
+    const std::string Bytes = Maker.Writer.BuildProjectFile();
     const std::size_t LastItem = Bytes.rfind("[SYSTEM ITEM END]");
     EXPECT_EQ(Bytes.substr(Bytes.find("\r\n\r\n", LastItem) + 4),
               "[GRID REGION]\r\nCODE=SRSO\r\nBASIS=nonbaseload\r\n");

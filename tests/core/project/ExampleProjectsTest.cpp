@@ -14,7 +14,7 @@ using namespace dravent::test;
 TEST(ExampleProjects, AreWrittenByTheProgramAndLoad) {
     struct Example {
         const char* File;
-        TWizardValues (*Build)(TProjectState&);
+        void (*Build)(TProjectState&);
         int Systems;
     };
     const Example Examples[] = {{"single-fan.ODVProj", BuildFanExample, 1},
@@ -24,14 +24,14 @@ TEST(ExampleProjects, AreWrittenByTheProgramAndLoad) {
         const std::string Path = std::string(DRAVENT_EXAMPLES) + "/" + E.File;
         TMemorySettingsBackend Backend;
         TProgram Maker(Backend);
-        const TWizardValues W = E.Build(Maker.State);
+        E.Build(Maker.State);
         Maker.Writer.DateText = ExampleDate;
         if (Regenerate) {
-            ASSERT_TRUE(Maker.Writer.SaveProjectFile(Path, W));
+            ASSERT_TRUE(Maker.Writer.SaveProjectFile(Path));
         }
         std::string Stored;
         ASSERT_TRUE(ReadWholeFile(Path, Stored)) << Path;
-        EXPECT_EQ(Stored, Maker.Writer.BuildProjectFile(W)) << E.File;
+        EXPECT_EQ(Stored, Maker.Writer.BuildProjectFile()) << E.File;
 
         TMemorySettingsBackend Other;
         TProgram User(Other);

@@ -38,8 +38,8 @@ void FillFan(TEnergySystem& S, const std::string& Name) {
 
 namespace {
 
-TWizardValues Customer(const char* Project) {
-    TWizardValues W;
+void SetCustomer(TProjectInfo& Info, const char* Project) {
+    TCustomerInfo& W = Info.Customer;
     W.ProjectName = Project;
     W.Contact = "Mira Kestrel";
     W.Company = "Harbourside Cold Storage Ltd.";
@@ -53,17 +53,17 @@ TWizardValues Customer(const char* Project) {
     W.TelNumber = "555-0142";
     W.Fax = "555-0143";
     W.Email = "m.kestrel@example.com";
-    W.UtilityName = "Alder Valley Power";
-    W.EnergyRate = 0.11;
-    W.AlternateRate = 0.07;
-    W.DemandCharge = 9.5;
-    W.DemandUnit = 0;
-    return W;
+    TUtilityInfo& U = Info.Utility;
+    U.UtilityName = "Alder Valley Power";
+    U.EnergyRate = 0.11f;
+    U.AlternateRate = 0.07f;
+    U.DemandCharge = 9.5f;
+    U.DemandUnit = 0;
 }
 
 } // namespace
 
-TWizardValues BuildFanExample(TProjectState& State) {
+void BuildFanExample(TProjectState& State) {
     State.ProjectType = 0;
     State.Analysis.SetPowerInKw(false);
     State.SetSystemCount(1);
@@ -71,13 +71,12 @@ TWizardValues BuildFanExample(TProjectState& State) {
     FillFan(S, "Supply fan SF-1");
     S.SetIncentiveOneTime(1);
     State.SetNaturalSystemOrder();
-    TWizardValues W = Customer("Supply fan retrofit");
-    W.UtilityRebate = 750;
-    W.UtilityRebateOneTime = 1;
-    return W;
+    SetCustomer(State.Info, "Supply fan retrofit");
+    State.Info.Utility.UtilityRebate = 750;
+    State.Info.Utility.UtilityRebateOneTime = 1;
 }
 
-TWizardValues BuildPlantExample(TProjectState& State) {
+void BuildPlantExample(TProjectState& State) {
     State.ProjectType = 1;
     State.Analysis.SetPowerInKw(true);
     State.SetSystemCount(5);
@@ -123,11 +122,10 @@ TWizardValues BuildPlantExample(TProjectState& State) {
     const int Order[] = {3, 4, 1, 2, 5};
     for (int k = 0; k < 5; ++k)
         State.SystemOrder[k] = Order[k];
-    TWizardValues W = Customer("Central plant VFD study");
-    W.DemandUnit = 1;
-    W.UtilityRebate = 2500;
-    W.UtilityRebateOneTime = 0;
-    return W;
+    SetCustomer(State.Info, "Central plant VFD study");
+    State.Info.Utility.DemandUnit = 1;
+    State.Info.Utility.UtilityRebate = 2500;
+    State.Info.Utility.UtilityRebateOneTime = 0;
 }
 
 } // namespace dravent::test

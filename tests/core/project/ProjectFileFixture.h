@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project/WizardValues.h"
 #include "session/ProgramSession.h"
 #include "session/UserMessages.h"
 #include "settings/MemorySettingsBackend.h"
@@ -44,7 +43,7 @@ struct TProgram : TRecordedMessagesHolder, TProgramSession {
     /// The file the writer makes of the loaded project, as the wizard would show it.
     std::string Written() {
         Writer.DateText = "05/14/2024";
-        return Writer.BuildProjectFile(Wizard());
+        return Writer.BuildProjectFile();
     }
 };
 
@@ -56,12 +55,13 @@ inline std::string DataFile(const std::string& Name) {
 /// weeks, alternate-rate points, a yearly incentive.
 void FillFan(TEnergySystem& S, const std::string& Name);
 
-/// The two example projects of `examples/`, built as a user would enter them.
+/// The two example projects of `examples/`, built as a user would enter them (with the
+/// customer and utility in the project information).
 /// Single-system: one fan with an outlet damper, power in HP.
-TWizardValues BuildFanExample(TProjectState& State);
+void BuildFanExample(TProjectState& State);
 /// Multi-system: fans, pumps with throttling valves and a cooling tower; power in kW,
 /// alternate rates, a yearly incentive and a yearly utility rebate.
-TWizardValues BuildPlantExample(TProjectState& State);
+void BuildPlantExample(TProjectState& State);
 
 inline constexpr char ExampleDate[] = "05/14/2024";
 

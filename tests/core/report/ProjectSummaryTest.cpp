@@ -11,8 +11,7 @@ TEST(ProjectSummary, TakesTheProjectOverviewOrSaysThereIsNothing) {
     TMemorySettingsBackend Backend;
     TSilentMessages Messages;
     TProgramSession Session(Backend, Messages);
-    TWizardValues Wizard;
-    TProjectSummary Empty = TProjectSummary::Of(Session.State, Wizard, {});
+    TProjectSummary Empty = TProjectSummary::Of(Session.State, {});
     EXPECT_EQ(Empty.Project, "<No Name>");
     EXPECT_EQ(Empty.Contact, "<Not Defined>");
     EXPECT_EQ(Empty.Values[0], "<NA>");
@@ -20,7 +19,7 @@ TEST(ProjectSummary, TakesTheProjectOverviewOrSaysThereIsNothing) {
 
     ASSERT_TRUE(Session.Open(DRAVENT_EXAMPLES "/central-plant.ODVProj"));
     TReportFieldSource::BuildOpenedSystemOrder(Session.State);
-    const TProjectSummary S = TProjectSummary::Of(Session.State, Session.Wizard(), {});
+    const TProjectSummary S = TProjectSummary::Of(Session.State, {});
     EXPECT_EQ(S.Project, "Central plant VFD study");
     EXPECT_EQ(S.SystemType, "Multi System Project");
     EXPECT_EQ(S.SystemsDefined, std::to_string(Session.State.GetSystemCount()));

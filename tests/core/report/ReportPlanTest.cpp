@@ -1,5 +1,5 @@
 #include "report/ReportPlan.h"
-#include "project/WizardValues.h"
+#include "project/ProjectInfo.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/SettingsStore.h"
 
@@ -89,14 +89,14 @@ TEST(ReportPlanTest, DefaultFileNameAndCustomerBlock) {
     EXPECT_EQ(DefaultReportFileName("/home/u/Plant 2.ODVProj"), "Plant 2");
     EXPECT_EQ(DefaultReportFileName("C:\\Jobs\\Mill.ODVProj"), "Mill");
 
-    TWizardValues W;
+    TCustomerInfo W;
     W.Contact = "A. Reed";
     W.Company = "Mill Co";
     W.City = "Tarn";
     W.State = "NS";
     W.Zip = "B0J";
     EXPECT_EQ(CustomerBlockText(W), "A. Reed\nMill Co\nTarn, NS B0J");
-    EXPECT_EQ(CustomerBlockText(TWizardValues{}), "");
+    EXPECT_EQ(CustomerBlockText(TCustomerInfo{}), "");
 }
 
 } // namespace

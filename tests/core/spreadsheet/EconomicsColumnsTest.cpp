@@ -39,8 +39,7 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
         EvaluateProjectEconomics(P.State.Analysis, P.State.Economics.Values);
 
     for (const bool ResultsSheet : {false, true}) {
-        const TTable T =
-            ResultsSheet ? ResultsTableOf(P.State) : SystemTableOf(P.State, P.Wizard(), true);
+        const TTable T = ResultsSheet ? ResultsTableOf(P.State) : SystemTableOf(P.State, true);
         const int Npv = Column(T, "Net Present Value ($)");
         const int Irr = Column(T, "Internal Rate of Return (%)");
         const int Sir = Column(T, "Savings-to-Investment Ratio");
@@ -68,7 +67,7 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
         }
     }
 
-    const TTable Project = ProjectTableOf(P.State, P.Wizard());
+    const TTable Project = ProjectTableOf(P.State);
     ASSERT_NE(Item(Project, "Savings Model"), nullptr);
     EXPECT_EQ(Item(Project, "Savings Model")->Text, "Detailed");
     ASSERT_NE(Item(Project, "Study Period (years)"), nullptr);
@@ -77,9 +76,9 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
     EXPECT_DOUBLE_EQ(Item(Project, "Project Net Present Value ($)")->Number, Expected.Project.Npv);
 
     // Every result header of the export is one the import knows to skip.
-    const TTable Systems = SystemTableOf(P.State, P.Wizard(), true);
+    const TTable Systems = SystemTableOf(P.State, true);
     const TImportPreview Preview =
-        ReadSystemTable(Systems, false, TImportTarget::IntoProject(P.State, P.Wizard()));
+        ReadSystemTable(Systems, false, TImportTarget::IntoProject(P.State));
     EXPECT_TRUE(Preview.Ok()) << Preview.ErrorText();
     EXPECT_TRUE(Preview.IgnoredColumns.empty()) << Preview.IgnoredColumns.front();
 }
@@ -91,7 +90,7 @@ TEST(EconomicsColumns, NoRateAndNoPaybackAreWords) {
     ASSERT_TRUE(P.Load(std::string(DRAVENT_EXAMPLES) + "/single-fan.ODVProj"));
     // A maintenance cost far above the savings: the flows never turn positive.
     P.State.Economics.Values.MaintenanceChange = 1.0e7;
-    const TTable T = SystemTableOf(P.State, P.Wizard(), true);
+    const TTable T = SystemTableOf(P.State, true);
     ASSERT_EQ(T.Rows.size(), 1u);
     EXPECT_EQ(T.Rows[0][Column(T, "Internal Rate of Return (%)")].Text, "none");
     EXPECT_EQ(T.Rows[0][Column(T, "Discounted Payback (years)")].Text,

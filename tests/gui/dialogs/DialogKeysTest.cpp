@@ -3,7 +3,7 @@
 #include "dialogs/CompanyLogoDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
-#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProjectSummaryDialog.h"
 #include "dialogs/ProxyForm.h"
 #include "formulas/FormulasDialog.h"
 #include "gui/Mnemonics.h"
@@ -49,11 +49,10 @@ TEST(DialogKeys, NoTwoShownControlsShareAnAltKey) {
     gui::TNewProjectDialog NewProject(*F.Form);
     gui::TAboutBox About("https://example.org", F.Launcher);
     gui::TAutoUpdateSelection Updates;
-    gui::TProjectInfo Info(TProjectSummary::Of(F.State(), F.Wizard->Values(), {}), *F.Form);
+    gui::TProjectSummaryDialog Info(TProjectSummary::Of(F.State(), {}), *F.Form);
     ASSERT_TRUE(F.Session->Open(DRAVENT_EXAMPLES "/central-plant.ODVProj"));
     gui::TReportSources Sources;
     Sources.Settings = F.Session->Settings;
-    Sources.Wizard = F.Session->Wizard();
     gui::TReportBuilder Builder(F.State(), Sources);
     gui::TReportPreview Preview(Builder);
     const std::vector<std::pair<QWidget*, std::string>> Windows = {

@@ -2,7 +2,7 @@
 #include "dialogs/AutoUpdateSelection.h"
 #include "dialogs/Link.h"
 #include "dialogs/NewProjectDialog.h"
-#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProjectSummaryDialog.h"
 #include "gui/Accessibility.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "report/ProjectSummary.h"
@@ -23,7 +23,7 @@ TEST(SmallDialogs, EveryControlIsNamedForScreenReaders) {
     gui::TNewProjectDialog AppSel(*F.Form);
     gui::TAboutBox About("https://example.org", F.Launcher);
     gui::TAutoUpdateSelection Updates;
-    gui::TProjectInfo Info(TProjectSummary::Of(F.State(), F.Wizard->Values(), {}), *F.Form);
+    gui::TProjectSummaryDialog Info(TProjectSummary::Of(F.State(), {}), *F.Form);
     for (QWidget* W :
          std::initializer_list<QWidget*>{&AppSel, &About, &Updates, &Info, F.Form.get()})
         EXPECT_EQ(UnnamedControls(W), std::vector<std::string>()) << W->objectName().toStdString();

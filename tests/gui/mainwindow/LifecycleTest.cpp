@@ -273,13 +273,13 @@ TEST(Lifecycle, RecentFilesShowEachExistingFileOnce) {
 TEST(Lifecycle, ProjectNamePanelCutsLongNames) {
     MainWindowFixture F;
     F.State().ProjectActive = true; // a closed project is named nowhere
-    F.Wizard->Current.ProjectName = std::string(32, 'x');
+    F.State().Info.Customer.ProjectName = std::string(32, 'x');
     F.Form->UpdateStatusPanels();
     EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: " + QString(32, 'x'));
-    F.Wizard->Current.ProjectName = std::string(32, 'y') + "z";
+    F.State().Info.Customer.ProjectName = std::string(32, 'y') + "z";
     F.Form->UpdateStatusPanels();
     EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: " + QString(32, 'y') + "...");
-    F.Wizard->Current.ProjectName = "<b>bold</b>";
+    F.State().Info.Customer.ProjectName = "<b>bold</b>";
     F.Form->UpdateStatusPanels();
     EXPECT_EQ(F.Form->findChild<QLabel*>("StatusPanel1")->textFormat(), Qt::PlainText);
 }
@@ -289,7 +289,7 @@ TEST(Lifecycle, NewProjectAfterFilledCustomerFieldsIsAlreadyModified) {
     F.Type.Answers = {1, 1};
     F.Form->NewProject();
     EXPECT_FALSE(F.State().ProjectModified);
-    F.Wizard->Current.Contact = "Someone";
+    F.State().Info.Customer.Contact = "Someone";
     F.Messages.Answers = {A::No};
     F.Form->NewProject();
     EXPECT_TRUE(F.State().ProjectModified);

@@ -83,7 +83,7 @@ TEST(CrashRecovery, EditsComeBackAfterACrashAndSaveWhereTheProjectCameFrom) {
         Wait.exec();
         ASSERT_EQ(FilesIn(Folder).size(), 1U);
         Wizard.BuildSystemOrder();
-        Edited = Crashed.Session->Writer.BuildProjectFile(Wizard.Values());
+        Edited = Crashed.Session->Writer.BuildProjectFile();
     });
     Crashed.Form->OpenProjectFile(QString::fromStdString(Path));
     const std::vector<fs::path> Left = FilesIn(Folder);
@@ -104,7 +104,7 @@ TEST(CrashRecovery, EditsComeBackAfterACrashAndSaveWhereTheProjectCameFrom) {
     bool ModifiedInWizard = false;
     Next.WhenWizardShown([&](gui::TProjectWizard& Wizard) {
         Wizard.BuildSystemOrder();
-        Shown = Next.Session->Writer.BuildProjectFile(Wizard.Values());
+        Shown = Next.Session->Writer.BuildProjectFile();
         ModifiedInWizard = Next.State().ProjectModified;
     });
     Next.Form->StartUp();

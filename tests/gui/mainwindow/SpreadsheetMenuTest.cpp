@@ -48,7 +48,6 @@ struct OpenExample : MainWindowFixture {
         CloseWizardWhenShown(*Form);
         Form->OpenProjectFile(QString::fromStdString(CopyExample("p.ODVProj")));
     }
-    TWizardValues Values() const { return Form->WizardWindow()->Values(); }
     QPushButton* Ok(gui::TImportPreviewDialog& D) {
         return D.Buttons()->button(QDialogButtonBox::Ok);
     }
@@ -180,7 +179,7 @@ TEST(SpreadsheetMenu, AnImportAddsTheSystemsAfterTheOpenProjectsOnlyOnOk) {
     OpenExample F;
     const int Before = F.State().GetSystemCount();
     const std::string Path = F.PathIn("plant.csv");
-    const TTable Written = SystemTableOf(F.State(), F.Values(), true);
+    const TTable Written = SystemTableOf(F.State(), true);
     std::string Reason;
     ASSERT_TRUE(WriteTableFile(Path, TTableFormat::Csv, {Written}, false, Reason)) << Reason;
 
@@ -223,11 +222,11 @@ TEST(SpreadsheetMenu, AnImportAddsTheSystemsAfterTheOpenProjectsOnlyOnOk) {
 TEST(SpreadsheetMenu, AnImportIntoANewProjectTakesTheTablesSystemsAndUtility) {
     OpenExample F;
     const int Count = F.State().GetSystemCount();
-    const double EnergyRate = F.Values().EnergyRate;
+    const double EnergyRate = F.State().Info.Utility.EnergyRate;
     const std::string Path = F.PathIn("plant.xlsx");
     std::string Reason;
-    ASSERT_TRUE(WriteTableFile(Path, TTableFormat::Xlsx,
-                               {SystemTableOf(F.State(), F.Values(), true)}, false, Reason))
+    ASSERT_TRUE(
+        WriteTableFile(Path, TTableFormat::Xlsx, {SystemTableOf(F.State(), true)}, false, Reason))
         << Reason;
     F.Form->CloseProject();
     ASSERT_FALSE(F.State().ProjectActive);
@@ -250,7 +249,7 @@ TEST(SpreadsheetMenu, AnImportIntoANewProjectTakesTheTablesSystemsAndUtility) {
     EXPECT_EQ(F.State().ProjectType, 1);
     EXPECT_EQ(F.State().GetSystemCount(), Count);
     EXPECT_EQ(InTree, static_cast<std::size_t>(Count));
-    EXPECT_NEAR(F.Values().EnergyRate, EnergyRate, 1e-6);
+    EXPECT_NEAR(F.State().Info.Utility.EnergyRate, EnergyRate, 1e-6);
     EXPECT_EQ(F.Form->windowTitle(), "Orventa Dravent");
     EXPECT_EQ(F.Panel("StatusPanel2"), "Project Type: Multi System Project");
 }
@@ -290,7 +289,7 @@ TEST(SpreadsheetMenu, ExportWritesTheProjectsTableInBothFormatsAndTheLocalesNumb
         bool DecimalComma = false;
         ASSERT_TRUE(ReadTableFile(Path, Back, DecimalComma).Ok);
         EXPECT_EQ(DecimalComma, C.DecimalComma);
-        ExpectSameTable(Back, SystemTableOf(F.State(), F.Values(), true), C.DecimalComma);
+        ExpectSameTable(Back, SystemTableOf(F.State(), true), C.DecimalComma);
 
         // An existing file is replaced only after a Yes.
         F.Dialogs.Answers = {Path};
@@ -372,8 +371,8 @@ TEST(SpreadsheetMenu, CopyTablePutsTextAndHtmlOfStepsThreeAndFourOnTheClipboard)
     };
     std::vector<TCopy> Copies;
     CloseWizardWhenShown(*F.Form, [&](gui::TProjectWizard& W) {
-        Copies.push_back({"btnStp3_ProjMgmt_CopyTable",
-                          [&] { return SystemTableOf(F.State(), W.Values(), false); }});
+        Copies.push_back(
+            {"btnStp3_ProjMgmt_CopyTable", [&] { return SystemTableOf(F.State(), false); }});
         Copies.push_back({"btnStp4_Over_CopyTable", [&] { return ResultsTableOf(F.State()); }});
         for (TCopy& C : Copies) {
             auto* Button = W.findChild<QPushButton*>(C.Button);

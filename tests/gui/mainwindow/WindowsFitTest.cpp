@@ -86,7 +86,6 @@ TEST(WindowsFit, EveryWindowOpensOnTheScreenWithItsButtonsAndWholeStepTitles) {
     gui::TMetricFormulasDialog Metric(F.Messages, Shell);
     gui::TReportSources Sources;
     Sources.Settings = F.Session->Settings;
-    Sources.Wizard = F.Session->Wizard();
     gui::TReportBuilder Builder(F.State(), Sources);
     gui::TReportPreview Preview(Builder);
     const std::vector<std::pair<QWidget*, std::string>> Windows = {

@@ -114,7 +114,6 @@ TEST(ReportExtremes, PagesReportNoOverflow) {
         ASSERT_TRUE(Session.Open(Path.toStdString())) << E.Name;
         TReportSources Sources;
         Sources.Settings = Session.Settings;
-        Sources.Wizard = Session.Wizard();
         Sources.Options.ChartPages = std::string(E.Name) != "systems-250";
         TReportBuilder Builder(Session.State, Sources);
         for (int Page = 0; Page < Builder.PageCount(); ++Page) {

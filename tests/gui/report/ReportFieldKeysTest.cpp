@@ -22,7 +22,6 @@ TEST(ReportFieldKeys, EveryPageAsksOnlyForKnownKeys) {
             ASSERT_TRUE(Session.Open(std::string(DRAVENT_EXAMPLES "/") + Example)) << Example;
             TReportSources Sources;
             Sources.Settings = Session.Settings;
-            Sources.Wizard = Session.Wizard();
             Sources.Options.SummaryOnly = SummaryOnly;
             Sources.Options.Economics = true;
             TReportBuilder Builder(Session.State, Sources);

@@ -108,7 +108,6 @@ TEST_F(ReportOutputTest, CancelDuringWritingLeavesTheFolderAsItWas) {
             Write(Target, "earlier");
         TReportSources Sources;
         Sources.Settings = Session.Settings;
-        Sources.Wizard = Session.Wizard();
         Sources.Options.ChartPages = false;
         TReportBuilder Builder(Session.State, Sources);
         const auto Result =
@@ -163,7 +162,6 @@ TEST_F(ReportOutputTest, OutputsNeedAnActiveProjectWithSystems) {
 TEST_F(ReportOutputTest, PreviewMakesPagesOnDemandAndNavigates) {
     TReportSources Sources;
     Sources.Settings = Session.Settings;
-    Sources.Wizard = Session.Wizard();
     TReportBuilder Builder(Session.State, Sources);
     TReportPreview Preview(Builder);
     EXPECT_EQ(Preview.pageCount(), 21);
@@ -193,7 +191,6 @@ namespace {
 TEST_F(ReportOutputTest, ChartPagesShowTheGraphsAsTheUserLeftThem) {
     TReportSources Sources;
     Sources.Settings = Session.Settings;
-    Sources.Wizard = Session.Wizard();
     Sources.ChartChoices[1] = {1, 3.0}; // payback: values shown, years 0 to 3
     TReportBuilder Builder(Session.State, Sources);
     ASSERT_EQ(Builder.PageCount(), 21);

@@ -65,7 +65,7 @@ protected:
     /// Saves as the main window does.
     void Save(const fs::path& Path) {
         Form.BuildSystemOrder();
-        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path.string(), Form.Values()));
+        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path.string()));
     }
 };
 

@@ -132,13 +132,13 @@ TEST_F(WizardTest, ACustomerFieldKeepsPastedTextAsTheFileCanHoldIt) {
     Contact->setText("Mira\r\nKestrel [north]");
     const QString Kept = "Mira Kestrel north";
     EXPECT_EQ(Contact->text(), Kept);
-    EXPECT_EQ(Form.Values().Contact, Kept.toStdString());
+    EXPECT_EQ(State().Info.Customer.Contact, Kept.toStdString());
     const QString Block = Form.findChild<QPlainTextEdit*>("PrepForMemo")->toPlainText();
     EXPECT_EQ(Block.split('\n').first(), Kept);
 
     QLineEdit* Utility = Edit("UtilityName");
     Utility->setText("City\nPower");
-    EXPECT_EQ(Form.Values().UtilityName, "City Power");
+    EXPECT_EQ(State().Info.Utility.UtilityName, "City Power");
     EXPECT_EQ(Utility->text(), "City Power");
 }
 

@@ -108,7 +108,7 @@ TEST_F(WizardEconomicsTest, OpeningAProjectShowsItsInputsAndModel) {
     Open(Example("single-fan.ODVProj"));
     State().Economics.Values = TEconomicsInputs{25, 7, -1.25, 0, 80};
     State().Analysis.SetSavingsModel(SavingsModel::Detailed);
-    Form.ShowProjectRecord();
+    Form.ShowProjectInfo();
     EXPECT_EQ(Edit("EconStudyPeriod")->text(), "25");
     EXPECT_EQ(Edit("EconEscalation")->text(), "-1.25");
     EXPECT_EQ(Edit("EconIncentiveYears")->text(), "0");

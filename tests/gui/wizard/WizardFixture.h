@@ -64,7 +64,7 @@ protected:
     /// Opens a project file as the main window does and shows the wizard (without waiting).
     void Open(const std::string& Path) {
         ASSERT_TRUE(Session.Open(Path));
-        Form.ShowProjectRecord();
+        Form.ShowProjectInfo();
         if (State().ProjectType == 0) {
             if (State().GetSystemCount() > 1)
                 State().SetSystemCount(1);

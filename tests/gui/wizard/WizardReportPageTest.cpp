@@ -100,7 +100,6 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
     ScriptedFileDialogs Dialogs;
     gui::TReportOutput Output(State(), Session.Reg, Session.Settings, Messages, Dialogs, &Form);
     Output.ShowProgress = false;
-    Output.WizardValues = [this] { return Form.Values(); };
     Output.BuildSystemOrder = [this] { Form.BuildReportSystemOrder(); };
     Output.ChartChoices = [this] { return Form.ChartChoices(); };
     QTemporaryDir Folder;

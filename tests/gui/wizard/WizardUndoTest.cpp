@@ -16,7 +16,7 @@ protected:
     std::string Saved() {
         Form.BuildSystemOrder();
         Session.Writer.DateText = "05/14/2024";
-        return Session.Writer.BuildProjectFile(Form.Values());
+        return Session.Writer.BuildProjectFile();
     }
     QAction* Action(const char* Name) { return Form.findChild<QAction*>(Name); }
     QPushButton* Button(const char* Name) { return Form.findChild<QPushButton*>(Name); }
@@ -104,8 +104,7 @@ TEST_F(WizardUndoTest, StepTwoChangesUndoAndRedo) {
     Undo();
     EXPECT_EQ(Saved(), Original);
     EXPECT_FALSE(State().ProjectModified);
-    EXPECT_EQ(State().Catalogue.GetValue(InputNumber::EnergyRate),
-              State().ProjectRecord.EnergyRate);
+    EXPECT_EQ(State().Catalogue.GetValue(InputNumber::EnergyRate), State().Info.Utility.EnergyRate);
     Redo();
     Redo();
     EXPECT_EQ(Saved(), Changed);

@@ -11,10 +11,10 @@ namespace dravent::gui {
 class TShellServices;
 
 /// A summary of the open project: its identification, energy, carbon footprint and payback.
-class TProjectInfo : public QDialog {
+class TProjectSummaryDialog : public QDialog {
     Q_OBJECT
 public:
-    TProjectInfo(const TProjectSummary& Summary, TShellServices& Shell, QWidget* Parent = nullptr);
+    TProjectSummaryDialog(const TProjectSummary& Summary, TShellServices& Shell, QWidget* Parent = nullptr);
 
     /// Prints the window's picture on a printer the user chooses.
     void PrintClick();

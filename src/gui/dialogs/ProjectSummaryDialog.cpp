@@ -1,4 +1,4 @@
-#include "dialogs/ProjectInfo.h"
+#include "dialogs/ProjectSummaryDialog.h"
 
 #include "ShellServices.h"
 #include "report/ProjectSummary.h"
@@ -40,7 +40,7 @@ void Row(QGridLayout* Grid, const QString& Caption, const std::string& Value, co
 
 } // namespace
 
-TProjectInfo::TProjectInfo(const TProjectSummary& S, TShellServices& Shell, QWidget* Parent)
+TProjectSummaryDialog::TProjectSummaryDialog(const TProjectSummary& S, TShellServices& Shell, QWidget* Parent)
     : QDialog(Parent) {
     setObjectName("ProjectInfo");
     setWindowTitle("Project Information");
@@ -98,11 +98,11 @@ TProjectInfo::TProjectInfo(const TProjectSummary& S, TShellServices& Shell, QWid
     Buttons->addWidget(Close);
     Main->addLayout(Buttons);
     connect(Help, &QPushButton::clicked, this, [&Shell] { Shell.GetHelp("Project_Information"); });
-    connect(Print, &QPushButton::clicked, this, &TProjectInfo::PrintClick);
+    connect(Print, &QPushButton::clicked, this, &TProjectSummaryDialog::PrintClick);
     connect(Close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TProjectInfo::PrintClick() {
+void TProjectSummaryDialog::PrintClick() {
     QPrinter Printer(QPrinter::HighResolution);
     QPrintDialog Dialog(&Printer, this);
     if (Dialog.exec() != QDialog::Accepted)
