@@ -2,6 +2,9 @@
 
 #include "GridRegionOption.h"
 
+#include "StandardOutput.h"
+
+#include "util/ControlCharacters.h"
 #include "util/PlainNumber.h"
 
 #include <cstdio>
@@ -40,8 +43,8 @@ int RegionsCommand(const TArguments& Args) {
         }
         Out += '\t' + std::to_string(Region->Year) + '\n';
     }
-    std::fwrite(Out.data(), 1, Out.size(), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    // A table's texts never act on the terminal.
+    return WriteStandardOutput(WithoutControlCharacters(Out, "\t\n"));
 }
 
 } // namespace dravent::cli
