@@ -4,7 +4,6 @@
 
 #include "StandardOutput.h"
 
-#include "util/ControlCharacters.h"
 #include "util/PlainNumber.h"
 
 #include <cstdio>
@@ -43,8 +42,7 @@ int RegionsCommand(const TArguments& Args) {
         }
         Out += '\t' + std::to_string(Region->Year) + '\n';
     }
-    // A table's texts never act on the terminal.
-    return WriteStandardOutput(WithoutControlCharacters(Out, "\t\n"));
+    return WriteStandardOutput(Out);
 }
 
 } // namespace dravent::cli
