@@ -250,6 +250,13 @@ TEST_F(RecoveryOffer, AnUnreadableFileIsKeptAsideAndNamed) {
         EXPECT_EQ(Bytes, Case.Bytes);
         fs::remove(Kept);
     }
+    // A file kept aside before is never replaced: the next one takes a number.
+    ASSERT_TRUE(WriteFileAtomically(Dead.OwnPath() + ".unreadable", "kept before"));
+    ASSERT_TRUE(WriteFileAtomically(Dead.OwnPath(), "not a recovery file"));
+    EXPECT_EQ(TRecoveryFiles::SetAside(Dead.OwnPath()), Dead.OwnPath() + ".1.unreadable");
+    std::string Bytes;
+    ASSERT_TRUE(ReadWholeFile(Dead.OwnPath() + ".unreadable", Bytes));
+    EXPECT_EQ(Bytes, "kept before");
 }
 
 /// Every entry under `Root`, links not followed: its name, kind and rights, owner, link text
