@@ -132,8 +132,8 @@ std::string FolderProblem(const std::string& Folder) {
     if ((Info.st_mode & 022) != 0) {
         char Mode[8];
         std::snprintf(Mode, sizeof Mode, "%04o", static_cast<unsigned>(Info.st_mode & 07777));
-        return "the folder " + Folder + " is open to others, who may write into it (mode " +
-               Mode + ")";
+        return "the folder " + Folder + " is open to others, who may write into it (mode " + Mode +
+               ")";
     }
     return {};
 }

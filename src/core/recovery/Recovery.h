@@ -91,8 +91,8 @@ public:
     const std::string& OwnPath() const { return OwnFile; }
 
     /// Makes the folder (0700) when it is missing and checks it: a folder, not a link, of this
-    /// user into which nobody else may write. A folder found otherwise is not used by this object at
-    /// all (no file is written, none offered): false, with `Reason` why.
+    /// user into which nobody else may write. A folder found otherwise is not used by this object
+    /// at all (no file is written, none offered): false, with `Reason` why.
     bool PrepareFolder(std::string* Reason = nullptr);
 
     /// Replaces this program's file with `Record`, all or nothing: the record is written to
