@@ -91,7 +91,9 @@ int ImportCommand(const TArguments& Args) {
     bool DecimalComma = false;
     const TTableReadResult Read = ReadTableFile(Path, Table, DecimalComma);
     if (!Read.Ok) {
-        std::fprintf(stderr, "%s: %s\nNothing was imported.\n", Path.c_str(), Read.Error.c_str());
+        // The reason may quote the file (a sheet's name): nothing of it acts on the terminal.
+        std::fprintf(stderr, "%s: %s\nNothing was imported.\n", Path.c_str(),
+                     WithoutControlCharacters(Read.Error).c_str());
         return ExitFailed;
     }
     TCliSession Session;
