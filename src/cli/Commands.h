@@ -33,7 +33,8 @@ int FieldsCommand(const TArguments& Args);
 
 /// report FILE --format F --out PATH [options]: the energy savings report in one format.
 int ReportCommand(const TArguments& Args);
-/// charts FILE --system N --dir DIR: the seven chart pictures of system N as SVG files.
+/// charts FILE --system N --dir DIR [--force]: the seven chart pictures of system N as SVG
+/// files.
 int ChartsCommand(const TArguments& Args);
 
 /// export FILE --format csv|xlsx --out PATH [--force] [--locale-decimal]: the systems and

@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "ReportCommandSupport.h"
+#include "StandardOutput.h"
 
 #include "report/ReportFields.h"
 #include "report/ResultTexts.h"
@@ -31,8 +32,7 @@ int FieldsCommand(const TArguments& Args) {
             Out += '\n';
         }
     }
-    std::fwrite(Out.data(), 1, Out.size(), stdout);
-    return ExitOk;
+    return WriteStandardOutput(Out);
 }
 
 } // namespace dravent::cli

@@ -1,7 +1,8 @@
 #include "OutputOptions.h"
 
+#include "util/OutputTarget.h"
+
 #include <cstdio>
-#include <filesystem>
 
 namespace dravent::cli {
 
@@ -19,10 +20,14 @@ bool TOutputOptions::Read(const TArguments& Args, std::size_t& i) {
 }
 
 bool TOutputOptions::MayWrite() const {
-    std::error_code Code;
-    if (Force || Out.empty() || !std::filesystem::exists(Out, Code))
+    return Out.empty() || MayWrite(Out);
+}
+
+bool TOutputOptions::MayWrite(const std::string& Path) const {
+    std::string Reason;
+    if (MayPutOutputAt(Path, Force, Reason))
         return true;
-    std::fprintf(stderr, "%s exists; use --force to replace it.\n", Out.c_str());
+    std::fprintf(stderr, "%s\n", Reason.c_str());
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "GridRegionOption.h"
 
+#include "StandardOutput.h"
+
 #include "util/PlainNumber.h"
 
 #include <cstdio>
@@ -40,8 +42,7 @@ int RegionsCommand(const TArguments& Args) {
         }
         Out += '\t' + std::to_string(Region->Year) + '\n';
     }
-    std::fwrite(Out.data(), 1, Out.size(), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    return WriteStandardOutput(Out);
 }
 
 } // namespace dravent::cli

@@ -3,6 +3,7 @@
 #include "CliSession.h"
 #include "EconomicsJson.h"
 #include "ResultsTable.h"
+#include "StandardOutput.h"
 
 #include "engine/ProjectEconomics.h"
 
@@ -234,8 +235,7 @@ int ResultsCommand(const TArguments& Args) {
         Project.SetSavingsModel(*Model);
     if (!AsJson) {
         const std::string Table = ProjectResultsTable(Session.State);
-        std::fputs(Table.c_str(), stdout);
-        return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+        return WriteStandardOutput(Table);
     }
     const TProjectEconomicsResult Economics =
         EvaluateProjectEconomics(Project, Overrides.Apply(Session.State.Economics.Values));
@@ -248,8 +248,7 @@ int ResultsCommand(const TArguments& Args) {
     WriteProject(Json, Project, Economics.Project);
     WriteGridRegion(Json, SummarizeGridRegion(Session.State, Session.GridRegions.Table));
     Json.Text += "}}\n";
-    std::fputs(Json.Text.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    return WriteStandardOutput(Json.Text);
 }
 
 } // namespace dravent::cli

@@ -3,8 +3,11 @@
 #include "CliSession.h"
 #include "OutputOptions.h"
 
+#include "fileformat/ProjectFileData.h"
+#include "fileformat/ProjectFileReader.h"
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
+#include "util/ControlCharacters.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -87,7 +90,9 @@ int ImportCommand(const TArguments& Args) {
     bool DecimalComma = false;
     const TTableReadResult Read = ReadTableFile(Path, Table, DecimalComma);
     if (!Read.Ok) {
-        std::fprintf(stderr, "%s: %s\nNothing was imported.\n", Path.c_str(), Read.Error.c_str());
+        // The reason may quote the file (a sheet's name): nothing of it acts on the terminal.
+        std::fprintf(stderr, "%s: %s\nNothing was imported.\n", Path.c_str(),
+                     WithoutControlCharacters(Read.Error).c_str());
         return ExitFailed;
     }
     TCliSession Session;
@@ -103,7 +108,8 @@ int ImportCommand(const TArguments& Args) {
                    : TImportTarget::IntoProject(Session.State);
     const TImportPreview Preview = ReadSystemTable(Table, DecimalComma, Target);
     for (const std::string& Column : Preview.IgnoredColumns)
-        std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(), Column.c_str());
+        std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(),
+                     WithoutControlCharacters(Column).c_str());
     if (!Preview.Ok()) {
         const int Count = static_cast<int>(Preview.Errors.size()) + Preview.MoreErrors;
         std::fprintf(stderr, "%s: %d error%s; nothing was imported.\n%s", Path.c_str(), Count,
@@ -116,6 +122,17 @@ int ImportCommand(const TArguments& Args) {
         std::fprintf(stderr, "%s: the systems cannot be analysed; nothing was imported.\n",
                      Path.c_str());
         return ExitFailed;
+    }
+    // What is written must read back: the file's own checks run on it first.
+    {
+        TProjectFileData Data;
+        const TFileReadResult Check = TProjectFileReader::ParseProjectFile(
+            Session.Writer.BuildProjectFile(), Session.State.Catalogue, Data);
+        if (!Check.Ok) {
+            std::fprintf(stderr, "%s: the project would not read back (%s); nothing was written.\n",
+                         Path.c_str(), Check.Message.c_str());
+            return ExitFailed;
+        }
     }
     if (!Session.Writer.SaveProjectFile(Out))
         return ExitFailed;

@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "ReportCommandSupport.h"
+#include "StandardOutput.h"
 
 #include "report/ResultTexts.h"
 
@@ -38,8 +39,7 @@ int TextsCommand(const TArguments& Args) {
         Out += Texts.LabelText(Label.Name);
         Out += '\n';
     }
-    std::fwrite(Out.data(), 1, Out.size(), stdout);
-    return ExitOk;
+    return WriteStandardOutput(Out);
 }
 
 } // namespace dravent::cli

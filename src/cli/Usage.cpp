@@ -19,7 +19,7 @@ void PrintUsage(std::FILE* To) {
                "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH "
                "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--economics] "
                "[--force] [--grid-region CODE[:nonbaseload]]\n"
-               "       dravent-cli charts FILE --system N --dir DIR\n"
+               "       dravent-cli charts FILE --system N --dir DIR [--force]\n"
                "       dravent-cli export FILE --format csv|xlsx --out PATH [--force] "
                "[--locale-decimal]\n"
                "       dravent-cli import TABLE --out FILE [--into EXISTING] "

@@ -122,16 +122,28 @@ TEST(GridRegionCli, UnknownRegionsAndBasesAreErrors) {
 }
 
 TEST(GridRegionCli, ABadUserTableIsNamedAndTheShippedOneUsed) {
-    const fs::path Folder = CliFolder() / "bad-home" / "dravent" / "grid-factors";
-    fs::create_directories(Folder);
-    ASSERT_TRUE(WriteFileAtomically((Folder / "countries.csv").string(),
-                                    "region_code,name,co2e_g_per_kwh,year,source\n"
-                                    "DE,Germany,300,2025,new\nFR,France,-1,2025,new\n",
-                                    nullptr));
-    const TCliRun R = RunCli("regions Germany", DataHome("bad-home"));
-    EXPECT_EQ(R.Exit, 0);
-    EXPECT_EQ(R.Out, "DE\tGermany\tlifecycle=342.06 g/kWh\t2024\n");
-    EXPECT_EQ(R.Err, "dravent-cli: Grid region table " + (Folder / "countries.csv").string() +
-                         ", row 3, column co2e_g_per_kwh: \"-1\" is not above 0. The table shipped "
-                         "with the program is used instead.\n");
+    const struct {
+        std::string Row;
+        std::string Fault;
+    } Cases[] = {
+        {"FR,France,-1,2025,new", "row 3, column co2e_g_per_kwh: \"-1\" is not above 0"},
+        // A name that would act on the terminal when listed.
+        {"FR,Fr\x1b[2J\x1b]0;x\x07ance,50,2025,new",
+         "row 3, column name: holds the control character U+001B"},
+    };
+    for (const auto& Case : Cases) {
+        const fs::path Folder = CliFolder() / "bad-home" / "dravent" / "grid-factors";
+        fs::create_directories(Folder);
+        ASSERT_TRUE(WriteFileAtomically((Folder / "countries.csv").string(),
+                                        "region_code,name,co2e_g_per_kwh,year,source\n"
+                                        "DE,Germany,300,2025,new\n" +
+                                            Case.Row + "\n",
+                                        nullptr));
+        const TCliRun R = RunCli("regions Germany", DataHome("bad-home"));
+        EXPECT_EQ(R.Exit, 0);
+        EXPECT_EQ(R.Out, "DE\tGermany\tlifecycle=342.06 g/kWh\t2024\n");
+        EXPECT_EQ(R.Err, "dravent-cli: Grid region table " + (Folder / "countries.csv").string() +
+                             ", " + Case.Fault +
+                             ". The table shipped with the program is used instead.\n");
+    }
 }

@@ -2,28 +2,35 @@
 
 #include "CliSession.h"
 #include "GuiRuntime.h"
+#include "OutputOptions.h"
 #include "ReportCommandSupport.h"
 
 #include "charts/ChartPictureFiles.h"
 #include "engine/ProjectEconomics.h"
 #include "project/ProjectState.h"
+#include "report/ChartPictures.h"
 #include "report/EconomicsCharts.h"
 #include "report/ResultTexts.h"
 #include "report/SystemGraphs.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace dravent::cli {
 
 int ChartsCommand(const TArguments& Args) {
     std::string Path, Dir;
     int System = 0;
+    bool Force = false;
     for (std::size_t i = 0; i < Args.size(); ++i) {
         if (Args[i] == "--system" && i + 1 < Args.size()) {
             if (!ParseSystemNumber(Args[++i], System))
                 return Usage();
         } else if (Args[i] == "--dir" && i + 1 < Args.size()) {
             Dir = Args[++i];
+        } else if (Args[i] == "--force") {
+            Force = true;
         } else if (Path.empty() && !Args[i].starts_with("--")) {
             Path = Args[i];
         } else {
@@ -56,6 +63,17 @@ int ChartsCommand(const TArguments& Args) {
                                 Session.State.Analysis.System(System)->GetSystemName(), Currency);
     const TChartData ProjectFlow = CumulativeCashFlowChart(
         Economics.Project, true, Session.State.Info.Customer.ProjectName, Currency);
+    // Every picture's name is looked at first: an existing picture is replaced only with
+    // --force, anything else there (a link, a pipe, a device) never.
+    std::vector<std::string> Files;
+    for (int Number = 1; Number <= 7; ++Number)
+        Files.push_back(ChartPicturePath(Dir, Number).string());
+    for (const char* Name : {"CashFlow-System.svg", "CashFlow-Project.svg"})
+        Files.push_back((std::filesystem::path(Dir) / Name).string());
+    const TOutputOptions Output{"", "", Force};
+    for (const std::string& File : Files)
+        if (!Output.MayWrite(File))
+            return ExitFailed;
     TGuiRuntime Runtime;
     const QString Folder = QString::fromStdString(Dir);
     if (!gui::WriteAllChartPictures(*Graphs, Folder) ||

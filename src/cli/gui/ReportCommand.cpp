@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "GuiRuntime.h"
+#include "OutputOptions.h"
 
 #include "report/ReportBuilder.h"
 #include "report/ReportExporter.h"
@@ -110,14 +111,13 @@ int ReportCommand(const TArguments& Args) {
     gui::TReportBuilder Builder(Session.State, std::move(Sources));
 
     const QString OutPath = QString::fromStdString(Out);
-    if (!Force)
-        for (const QString& File :
-             gui::TReportExporter::OutputFiles(*ReportFormat, OutPath, Builder.PageCount()))
-            if (QFileInfo::exists(File)) {
-                std::fprintf(stderr, "%s exists; use --force to replace it.\n",
-                             File.toLocal8Bit().constData());
-                return ExitFailed;
-            }
+    // An existing file is replaced only with --force; a link, pipe, device or read-only file
+    // never.
+    const TOutputOptions Output{"", Out, Force};
+    for (const QString& File :
+         gui::TReportExporter::OutputFiles(*ReportFormat, OutPath, Builder.PageCount()))
+        if (!Output.MayWrite(File.toStdString()))
+            return ExitFailed;
     QString Error;
     if (gui::TReportExporter::Write(Builder, *ReportFormat, OutPath, {}, &Error) !=
         gui::TReportExporter::TResult::Written) {

@@ -1,5 +1,6 @@
 #include "grid/GridRegions.h"
 
+#include "util/ControlCharacters.h"
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 #include "util/Strings.h"
@@ -225,6 +226,10 @@ private:
         Region.Name = Cell(Columns.Name);
         if (Region.Name.empty())
             return Fail(Columns.Name, "the name is empty");
+        // Names are shown in windows, reports and on the terminal.
+        for (std::string_view Column : {Columns.Name, Columns.Source})
+            if (const auto Control = FirstControlCharacter(Cell(Column)))
+                return Fail(Column, "holds the control character " + CodePointName(*Control));
         Region.Country = Kind == TGridTableKind::UsSubregions ? "United States" : Region.Name;
         const std::string YearText = Cell(Columns.Year);
         const std::optional<long long> Year = ParseWholeNumber(YearText);

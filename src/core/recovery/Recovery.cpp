@@ -4,6 +4,7 @@
 #include "fileformat/ProjectFileReader.h"
 #include "session/UserMessages.h"
 #include "util/AtomicFile.h"
+#include "util/RenameNoReplace.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,10 +14,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <system_error>
 
 namespace dravent {
@@ -28,8 +32,8 @@ namespace {
 constexpr std::string_view FormatLine = "Dravent recovery 1";
 constexpr std::string_view FilePrefix = "dravent-";
 constexpr std::string_view FileSuffix = ".recovery";
-/// A recovery file holds one project; anything much larger is not one.
-constexpr std::uintmax_t MaxRecoveryBytes = 32 * 1024 * 1024;
+/// The header of a recovery file: the format line, a path (escaped), the time and the length.
+constexpr std::size_t MaxHeaderBytes = 16 * 1024;
 
 template <typename T> bool ParseWhole(std::string_view Text, T& Value) {
     if (Text.empty())
@@ -112,6 +116,110 @@ bool Fail(std::string* Reason, const std::string& Why) {
     return false;
 }
 
+/// Why a folder is not fit to hold recovery files (they hold the user's unsaved work); empty
+/// when it is: a folder, not a link, of this user into which nobody else may write (nobody
+/// else can then put or replace a file there; the files themselves are private).
+std::string FolderProblem(const std::string& Folder) {
+    struct stat Info {};
+    if (::lstat(Folder.c_str(), &Info) != 0)
+        return "cannot use the folder " + Folder + ": " + std::strerror(errno);
+    if (S_ISLNK(Info.st_mode))
+        return "the folder " + Folder + " is a symbolic link";
+    if (!S_ISDIR(Info.st_mode))
+        return Folder + " is not a folder";
+    if (Info.st_uid != ::geteuid())
+        return "the folder " + Folder + " belongs to another user";
+    if ((Info.st_mode & 022) != 0) {
+        char Mode[8];
+        std::snprintf(Mode, sizeof Mode, "%04o", static_cast<unsigned>(Info.st_mode & 07777));
+        return "the folder " + Folder + " is open to others, who may write into it (mode " + Mode +
+               ")";
+    }
+    return {};
+}
+
+/// Why what is at the own file's name is not this program's file; empty when it is.
+std::string OwnFileProblem(const struct stat& Info) {
+    if (S_ISLNK(Info.st_mode))
+        return "is a symbolic link";
+    if (!S_ISREG(Info.st_mode))
+        return "is not a regular file";
+    if (Info.st_uid != ::geteuid())
+        return "belongs to another user";
+    if ((Info.st_mode & 077) != 0)
+        return "may be read by others";
+    return {};
+}
+
+/// An open folder, closed at the end.
+struct TFolder {
+    explicit TFolder(const std::string& Path)
+        : Fd(::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+    ~TFolder() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    TFolder(const TFolder&) = delete;
+    TFolder& operator=(const TFolder&) = delete;
+    int Fd;
+};
+
+unsigned long long RandomNumber() {
+    thread_local std::mt19937_64 Random{std::random_device{}()};
+    return Random() % 1000000000ULL;
+}
+
+bool WriteWhole(int Fd, std::string_view Bytes) {
+    while (!Bytes.empty()) {
+        const ssize_t Done = ::write(Fd, Bytes.data(), Bytes.size());
+        if (Done < 0 && errno == EINTR)
+            continue;
+        if (Done <= 0) {
+            if (Done == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        Bytes.remove_prefix(static_cast<std::size_t>(Done));
+    }
+    return true;
+}
+
+/// Reads at most `MaxBytes` of a regular file of this user, never through a link and never
+/// waiting on a pipe; `Size` is the whole file's. With `Prefix` a longer file is read in part,
+/// else it is refused.
+bool ReadPrivateFile(const std::string& Path, std::size_t MaxBytes, bool Prefix, std::string& Bytes,
+                     std::uintmax_t& Size, std::string& Reason) {
+    const int Fd = ::open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0)
+        return Fail(&Reason, std::strerror(errno));
+    struct stat Info {};
+    bool Ok = true;
+    if (::fstat(Fd, &Info) != 0)
+        Ok = Fail(&Reason, std::strerror(errno));
+    else if (!S_ISREG(Info.st_mode))
+        Ok = Fail(&Reason, "not a regular file");
+    else if (Info.st_uid != ::geteuid())
+        Ok = Fail(&Reason, "it belongs to another user");
+    else if (!Prefix && static_cast<std::uintmax_t>(Info.st_size) > MaxBytes)
+        Ok = Fail(&Reason, "it is larger than a recovery file may be");
+    Size = static_cast<std::uintmax_t>(Info.st_size);
+    if (Ok) {
+        Bytes.assign(std::min<std::size_t>(MaxBytes, static_cast<std::size_t>(Size)), '\0');
+        std::size_t Got = 0;
+        while (Got < Bytes.size()) {
+            const ssize_t Read = ::read(Fd, Bytes.data() + Got, Bytes.size() - Got);
+            if (Read < 0 && errno == EINTR)
+                continue;
+            if (Read <= 0)
+                break;
+            Got += static_cast<std::size_t>(Read);
+        }
+        Bytes.resize(Got);
+    }
+    ::close(Fd);
+    return Ok;
+}
+
 } // namespace
 
 TProcessIdentity CurrentProcess() {
@@ -122,7 +230,7 @@ TProcessIdentity CurrentProcess() {
 }
 
 bool IsProcessRunning(const TProcessIdentity& Process) {
-    if (Process.Pid <= 0)
+    if (Process.Pid <= 0 || Process.Pid > std::numeric_limits<pid_t>::max())
         return false;
     if (const auto Ticks = StartTicksOf(Process.Pid))
         return Process.StartTicks == 0 || *Ticks == Process.StartTicks;
@@ -140,7 +248,8 @@ std::string FormatRecoveryRecord(const TRecoveryRecord& Record) {
     return Out;
 }
 
-bool ParseRecoveryRecord(std::string_view Bytes, TRecoveryRecord& Record, std::string* Reason) {
+bool ParseRecoveryHeader(std::string_view Bytes, TRecoveryRecord& Record, std::size_t& TextStart,
+                         std::size_t& TextBytes, std::string* Reason) {
     TRecoveryRecord Read;
     std::size_t Pos = 0;
     const auto NextLine = [&](std::string_view& Line) {
@@ -169,10 +278,21 @@ bool ParseRecoveryRecord(std::string_view Bytes, TRecoveryRecord& Record, std::s
     if (!Field("BYTES=", SizeText) || !ParseWhole(SizeText, Size) || !NextLine(Line) ||
         !Line.empty())
         return Fail(Reason, "the length of the project is missing or damaged");
-    if (Bytes.size() - Pos != Size)
-        return Fail(Reason, "the project holds " + std::to_string(Bytes.size() - Pos) +
+    Record = std::move(Read);
+    TextStart = Pos;
+    TextBytes = Size;
+    return true;
+}
+
+bool ParseRecoveryRecord(std::string_view Bytes, TRecoveryRecord& Record, std::string* Reason) {
+    TRecoveryRecord Read;
+    std::size_t Start = 0, Size = 0;
+    if (!ParseRecoveryHeader(Bytes, Read, Start, Size, Reason))
+        return false;
+    if (Bytes.size() - Start != Size)
+        return Fail(Reason, "the project holds " + std::to_string(Bytes.size() - Start) +
                                 " bytes instead of " + std::to_string(Size) + " (cut short)");
-    Read.ProjectText = std::string(Bytes.substr(Pos));
+    Read.ProjectText = std::string(Bytes.substr(Start));
     Record = std::move(Read);
     return true;
 }
@@ -222,8 +342,10 @@ std::optional<TProcessIdentity> WriterOfRecoveryFile(std::string_view FileName) 
         FileName.substr(FilePrefix.size(), FileName.size() - FilePrefix.size() - FileSuffix.size());
     const std::size_t Dash = Middle.find('-');
     TProcessIdentity Writer;
+    // A process id the system cannot have is no program's: it is never cut to one it can.
     if (Dash == std::string_view::npos || !ParseWhole(Middle.substr(0, Dash), Writer.Pid) ||
-        !ParseWhole(Middle.substr(Dash + 1), Writer.StartTicks) || Writer.Pid <= 0)
+        !ParseWhole(Middle.substr(Dash + 1), Writer.StartTicks) || Writer.Pid <= 0 ||
+        Writer.Pid > std::numeric_limits<pid_t>::max())
         return std::nullopt;
     return Writer;
 }
@@ -233,29 +355,83 @@ TRecoveryFiles::TRecoveryFiles(std::string Folder, TProcessIdentity Self, TLiven
     OwnFile = (fs::path(FolderPath) / RecoveryFileName(Self)).string();
 }
 
-bool TRecoveryFiles::Write(const TRecoveryRecord& Record, std::string* Reason) {
-    std::error_code Error;
-    if (!fs::is_directory(FolderPath, Error)) {
-        fs::create_directories(FolderPath, Error);
-        if (Error)
-            return Fail(Reason, "cannot make the folder " + FolderPath + ": " + Error.message());
-        fs::permissions(FolderPath, fs::perms::owner_all, Error);
+bool TRecoveryFiles::PrepareFolder(std::string* Reason) {
+    if (FolderRefusal.empty()) {
+        std::error_code Error;
+        const fs::path Folder(FolderPath);
+        if (Folder.has_parent_path())
+            fs::create_directories(Folder.parent_path(), Error);
+        // Made private from the start: never open to others, not even for a moment.
+        if (::mkdir(FolderPath.c_str(), 0700) != 0 && errno != EEXIST)
+            FolderRefusal = "cannot make the folder " + FolderPath + ": " + std::strerror(errno);
+        else
+            FolderRefusal = FolderProblem(FolderPath);
+        if (FolderRefusal.empty())
+            return true;
     }
-    // The file is made empty and private first: the atomic write keeps the rights of the
-    // file it replaces, so the project never lies in a file others may read.
-    const int Fd = ::open(OwnFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    return Fail(Reason, FolderRefusal);
+}
+
+bool TRecoveryFiles::Write(const TRecoveryRecord& Record, std::string* Reason) {
+    if (!PrepareFolder(Reason))
+        return false;
+    const TFolder Folder(FolderPath);
+    if (Folder.Fd < 0)
+        return Fail(Reason, "cannot open the folder " + FolderPath + ": " + std::strerror(errno));
+    const std::string Name = fs::path(OwnFile).filename().string();
+    struct stat Existing {};
+    if (::fstatat(Folder.Fd, Name.c_str(), &Existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (const std::string Problem = OwnFileProblem(Existing); !Problem.empty())
+            return Fail(Reason, OwnFile + " " + Problem + "; it is left as it is");
+    }
+    // A fresh name that nothing had, made without following a link; then the file takes the
+    // place of the old one in one step.
+    std::string Temporary;
+    int Fd = -1;
+    for (int Attempt = 0; Attempt < 100 && Fd < 0; ++Attempt) {
+        Temporary = Name + "." + std::to_string(RandomNumber()) + ".tmp";
+        Fd = ::openat(Folder.Fd, Temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (Fd < 0 && errno != EEXIST)
+            break;
+    }
     if (Fd < 0)
-        return Fail(Reason, "cannot create " + OwnFile + ": " + std::strerror(errno));
-    ::fchmod(Fd, 0600);
-    ::close(Fd);
-    return WriteFileAtomically(OwnFile, FormatRecoveryRecord(Record), Reason);
+        return Fail(Reason, "cannot create a file in " + FolderPath + ": " + std::strerror(errno));
+    const std::string Bytes = FormatRecoveryRecord(Record);
+    const char* Step = nullptr;
+    if (::fchmod(Fd, 0600) != 0)
+        Step = "make it private";
+    else if (!WriteWhole(Fd, Bytes))
+        Step = "write";
+    else if (::fsync(Fd) != 0)
+        Step = "sync";
+    const int StepError = errno;
+    if (::close(Fd) != 0 && Step == nullptr)
+        Step = "close";
+    if (Step == nullptr && ::renameat(Folder.Fd, Temporary.c_str(), Folder.Fd, Name.c_str()) != 0)
+        Step = "rename";
+    if (Step != nullptr) {
+        const int Error = Step == std::string_view("close") || Step == std::string_view("rename")
+                              ? errno
+                              : StepError;
+        ::unlinkat(Folder.Fd, Temporary.c_str(), 0);
+        return Fail(Reason,
+                    "cannot " + std::string(Step) + " " + OwnFile + ": " + std::strerror(Error));
+    }
+    ::fsync(Folder.Fd);
+    return true;
 }
 
 void TRecoveryFiles::RemoveOwn() {
-    Discard(OwnFile);
+    // Only the file this program made goes; whatever else is at its name stays.
+    struct stat Existing {};
+    if (::lstat(OwnFile.c_str(), &Existing) == 0 && OwnFileProblem(Existing).empty())
+        Discard(OwnFile);
 }
 
 std::vector<TLeftRecovery> TRecoveryFiles::FindLeftBehind() const {
+    if (!FolderRefusal.empty() || !FolderProblem(FolderPath).empty())
+        return {};
     std::vector<std::pair<fs::file_time_type, std::string>> Found;
     std::error_code Error;
     for (fs::directory_iterator It(FolderPath, Error), End; !Error && It != End;
@@ -272,29 +448,45 @@ std::vector<TLeftRecovery> TRecoveryFiles::FindLeftBehind() const {
     for (const auto& [Time, Path] : Found) {
         TLeftRecovery Item;
         Item.Path = Path;
-        std::string Bytes;
-        Item.Readable = ReadRegularFile(Path, MaxRecoveryBytes, Bytes, &Item.Reason) &&
-                        ParseRecoveryRecord(Bytes, Item.Record, &Item.Reason);
+        std::string Head;
+        std::uintmax_t Size = 0;
+        std::size_t Start = 0, TextBytes = 0;
+        Item.Readable = ReadPrivateFile(Path, MaxHeaderBytes, true, Head, Size, Item.Reason) &&
+                        ParseRecoveryHeader(Head, Item.Record, Start, TextBytes, &Item.Reason);
+        if (Item.Readable && Size - Start != TextBytes)
+            Item.Readable = Fail(&Item.Reason, "the project holds " + std::to_string(Size - Start) +
+                                                   " bytes instead of " +
+                                                   std::to_string(TextBytes) + " (cut short)");
+        if (Item.Readable && TextBytes > TProjectFileReader::MaxFileBytes)
+            Item.Readable = Fail(&Item.Reason, "the project is larger than a project file may be");
         Left.push_back(std::move(Item));
     }
     return Left;
 }
 
+bool ReadLeftRecovery(TLeftRecovery& Left) {
+    std::string Bytes;
+    std::uintmax_t Size = 0;
+    Left.Readable = ReadPrivateFile(Left.Path, TProjectFileReader::MaxFileBytes + MaxHeaderBytes,
+                                    false, Bytes, Size, Left.Reason) &&
+                    ParseRecoveryRecord(Bytes, Left.Record, &Left.Reason);
+    return Left.Readable;
+}
+
 bool TRecoveryFiles::Discard(const std::string& Path) {
     std::error_code Error;
     fs::remove(Path, Error);
-    return !fs::exists(Path, Error);
+    return !fs::exists(fs::symlink_status(Path, Error));
 }
 
 std::string TRecoveryFiles::SetAside(const std::string& Path) {
-    std::error_code Error;
     for (int N = 0; N < 100; ++N) {
         const std::string Target =
             Path + (N == 0 ? std::string() : "." + std::to_string(N)) + ".unreadable";
-        if (fs::exists(Target, Error))
-            continue;
-        fs::rename(Path, Target, Error);
-        return Error ? Path : Target;
+        if (RenameNoReplace(Path.c_str(), Target.c_str()) == 0)
+            return Target;
+        if (errno != EEXIST)
+            return Path;
     }
     return Path;
 }
@@ -302,8 +494,15 @@ std::string TRecoveryFiles::SetAside(const std::string& Path) {
 bool OfferLeftRecoveries(TRecoveryFiles& Files, TUserMessages& Messages,
                          const TParameterCatalogue& Catalogue,
                          const std::function<bool(const TRecoveryRecord&)>& Open) {
+    std::string Refusal;
+    if (!Files.PrepareFolder(&Refusal)) {
+        Messages.Warning("Unsaved changes are not kept for recovery in this session: " + Refusal +
+                         ".");
+        return false;
+    }
     for (TLeftRecovery& Left : Files.FindLeftBehind()) {
-        if (Left.Readable) {
+        // One project at a time is held: the one about to be offered.
+        if (Left.Readable && ReadLeftRecovery(Left)) {
             TProjectFileData Data;
             const TFileReadResult Check =
                 TProjectFileReader::ParseProjectFile(Left.Record.ProjectText, Catalogue, Data);
@@ -323,6 +522,7 @@ bool OfferLeftRecoveries(TRecoveryFiles& Files, TUserMessages& Messages,
         if (!Messages.Confirm("Recover unsaved changes of " + Name + " from " + Time + "?")) {
             Messages.Info("The unsaved changes of " + Name + " from " + Time + " are discarded.");
             TRecoveryFiles::Discard(Left.Path);
+            Left.Record.ProjectText = std::string();
             continue;
         }
         // The changes are this program's own before the old file goes: a crash in between

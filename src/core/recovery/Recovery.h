@@ -42,6 +42,10 @@ std::string FormatRecoveryRecord(const TRecoveryRecord& Record);
 /// foreign or cut file).
 bool ParseRecoveryRecord(std::string_view Bytes, TRecoveryRecord& Record,
                          std::string* Reason = nullptr);
+/// Reads the header at the start of `Bytes` (all but the project text, which need not be
+/// there): the record without its text, where the text starts and how long it is.
+bool ParseRecoveryHeader(std::string_view Bytes, TRecoveryRecord& Record, std::size_t& TextStart,
+                         std::size_t& TextBytes, std::string* Reason = nullptr);
 
 /// The file name of the recovered project, or "a new project" for one never saved.
 std::string RecoveredProjectName(const TRecoveryRecord& Record);
@@ -65,8 +69,13 @@ struct TLeftRecovery {
     /// False when the file could not be read or is no recovery file (`Reason` says why).
     bool Readable = false;
     std::string Reason;
+    /// The header only: the project text is read by `ReadLeftRecovery`.
     TRecoveryRecord Record;
 };
+
+/// Reads the project text of a file `FindLeftBehind` found readable; false, with `Reason` set
+/// and `Readable` cleared, when it cannot be read now.
+bool ReadLeftRecovery(TLeftRecovery& Left);
 
 /// The recovery files in one folder: this program's own, written and removed as the project
 /// changes, and the ones programs that ended without removing theirs left behind.
@@ -81,31 +90,42 @@ public:
     /// Path of this program's own file.
     const std::string& OwnPath() const { return OwnFile; }
 
-    /// Replaces this program's file with `Record`, all or nothing; the folder is made private
-    /// (0700) when it is new and the file is readable by its owner only (0600). False, and with
-    /// `Reason` why, when it could not be written.
+    /// Makes the folder (0700) when it is missing and checks it: a folder, not a link, of this
+    /// user into which nobody else may write. A folder found otherwise is not used by this object
+    /// at all (no file is written, none offered): false, with `Reason` why.
+    bool PrepareFolder(std::string* Reason = nullptr);
+
+    /// Replaces this program's file with `Record`, all or nothing: the record is written to
+    /// a new file (0600) made under a fresh name in the folder, never through a link, and
+    /// renamed to the file's name. Anything at that name but this user's private file (a
+    /// link, a file others may read) is refused and left as it is. False, and with `Reason`
+    /// why, when it could not be written.
     bool Write(const TRecoveryRecord& Record, std::string* Reason = nullptr);
     /// Removes this program's file (a clean save, close or exit).
     void RemoveOwn();
     /// The files of programs that no longer run, oldest first; this program's own and those
-    /// of running programs are left out.
+    /// of running programs are left out. Only a bounded header of each is read. None when the
+    /// folder is not fit for use.
     std::vector<TLeftRecovery> FindLeftBehind() const;
 
     /// Removes a file; false when it is still there.
     static bool Discard(const std::string& Path);
     /// Keeps a file that cannot be used out of later searches by renaming it to
-    /// "<name>.unreadable" (with a number when that exists); answers the new path, or the old
-    /// one when it cannot be renamed.
+    /// "<name>.unreadable" (with a number when that exists; an existing file is never
+    /// replaced); answers the new path, or the old one when it cannot be renamed.
     static std::string SetAside(const std::string& Path);
 
 private:
     std::string FolderPath;
     std::string OwnFile;
+    /// Why the folder is not used; empty while it is fit.
+    std::string FolderRefusal;
     TProcessIdentity Self;
     TLiveness IsRunning;
 };
 
-/// Offers the recovery files left behind at start, one after the other until one is taken:
+/// Offers the recovery files left behind at start, one after the other until one is taken
+/// (a folder not fit for use is named in one warning, and nothing is offered or kept):
 /// "Recover unsaved changes of <project> from <time>?". Yes makes the file this program's own
 /// and calls `Open` with it; No says the changes are discarded and removes the file. A file
 /// that cannot be read, or whose project the reader refuses (checked against `Catalogue`), is

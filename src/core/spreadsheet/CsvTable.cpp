@@ -1,5 +1,7 @@
 #include "spreadsheet/CsvTable.h"
 
+#include "spreadsheet/TableLimits.h"
+
 #include "util/TextCodec.h"
 
 #include <algorithm>
@@ -129,11 +131,24 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
     int RecordLine = 1;
     int QuoteLine = 0;
     bool HeaderDone = false;
-    auto EndRecord = [&]() {
+    TTableBudget Budget;
+    // Ends a field; false once the record has more columns than a table may have.
+    auto EndField = [&]() {
         Fields.push_back(std::move(Current));
         Current.clear();
         FieldStarted = false;
+        return Fields.size() <= MaxTableColumns ||
+               Budget.Fail(TooManyTableColumns("line " + std::to_string(RecordLine)));
+    };
+    auto EndRecord = [&]() {
+        if (!EndField())
+            return false;
         if (!IsBlankRow(Fields)) {
+            std::size_t Text = 0;
+            for (const std::string& F : Fields)
+                Text += F.size();
+            if (!Budget.AddRow() || !Budget.Widen(0, Fields.size()) || !Budget.AddText(Text))
+                return false;
             if (!HeaderDone) {
                 Table.Header = Fields;
                 HeaderDone = true;
@@ -147,6 +162,12 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
             }
         }
         Fields.clear();
+        return true;
+    };
+    auto Refused = [&]() {
+        Result.Error = Budget.Failure();
+        Table = TTable{};
+        return Result;
     };
     for (std::size_t i = 0; i < Text.size(); ++i) {
         const char C = Text[i];
@@ -170,13 +191,13 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
             FieldStarted = true;
             QuoteLine = Line;
         } else if (C == Sep) {
-            Fields.push_back(std::move(Current));
-            Current.clear();
-            FieldStarted = false;
+            if (!EndField())
+                return Refused();
         } else if (C == '\r' || C == '\n') {
             if (C == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
                 ++i;
-            EndRecord();
+            if (!EndRecord())
+                return Refused();
             ++Line;
             RecordLine = Line;
         } else {
@@ -190,8 +211,8 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
         Table = TTable{};
         return Result;
     }
-    if (FieldStarted || !Current.empty() || !Fields.empty())
-        EndRecord();
+    if ((FieldStarted || !Current.empty() || !Fields.empty()) && !EndRecord())
+        return Refused();
     if (!HeaderDone) {
         Result.Error = "the file is empty: it has no header row";
         return Result;

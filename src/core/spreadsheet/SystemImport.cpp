@@ -7,7 +7,9 @@
 #include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
 #include "spreadsheet/CsvTable.h"
+#include "util/ControlCharacters.h"
 #include "util/ParseNumber.h"
+#include "util/TextCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,8 @@ namespace {
 using C = TSystemColumn;
 constexpr int MaxListedErrors = 500;
 constexpr float IncentivePerPowerUnitMaximum = 250;
+/// The longest system name, catalogue number and utility name the editor takes.
+constexpr std::size_t ImportedTextLength = 45;
 
 int Index(C Column) {
     return static_cast<int>(Column);
@@ -40,10 +44,17 @@ std::string Trimmed(const std::string& Text) {
     return Text.substr(First, Text.find_last_not_of(" \t\r\n") - First + 1);
 }
 
+/// A text as an error quotes it: its first 45 characters, control characters as "?".
+std::string ShownText(const std::string& Text) {
+    const std::string Shown = WithoutControlCharacters(Text);
+    return Utf8Length(Shown) > ImportedTextLength ? Utf8Cut(Shown, ImportedTextLength) + "..."
+                                                  : Shown;
+}
+
 std::string ShownValue(const TTableCell& Cell) {
     if (Cell.Kind == TTableCell::TKind::Boolean)
         return Cell.Number != 0 ? "TRUE" : "FALSE";
-    return Cell.Text;
+    return ShownText(Cell.Text);
 }
 
 /// The values of one row: a number (codes included) or a text per column; empty: not given.
@@ -97,7 +108,7 @@ bool TImporter::MapHeader() {
         if (Unit == "kw" || Unit == "hp") {
             const bool Kw = Unit == "kw";
             if (Target.Into && Kw != Target.Units.PowerInKw)
-                Error(1, H, HeaderUnit(H),
+                Error(1, ShownText(H), ShownText(HeaderUnit(H)),
                       std::string("the project gives motor power in ") +
                           (Target.Units.PowerInKw ? "kW" : "HP"));
             else
@@ -124,13 +135,14 @@ bool TImporter::MapHeader() {
                 return i < Row.size() && Row[i].Kind != TTableCell::TKind::Empty;
             });
             if (!Key.empty() || HasData)
-                Preview.IgnoredColumns.push_back(
-                    Key.empty() ? "(column " + std::to_string(i + 1) + " without a header)" : H);
+                Preview.IgnoredColumns.push_back(Key.empty() ? "(column " + std::to_string(i + 1) +
+                                                                   " without a header)"
+                                                             : ShownText(H));
             continue;
         }
         const int Column = static_cast<int>(Found - Keys.begin());
         if (Where[Column] >= 0) {
-            Error(1, H, "",
+            Error(1, ShownText(H), "",
                   "the column appears twice (also column " + std::to_string(Where[Column] + 1) +
                       ")");
             continue;
@@ -169,7 +181,8 @@ std::optional<double> TImporter::Number(int Row, const TColumnInfo& Info, const 
     double Maximum = Catalogue.GetMaximum(Info.Input);
     if (Info.Column == C::MotorPower && Target.Units.PowerInKw)
         Maximum = static_cast<float>(Maximum * KwPerHp);
-    if (Value < Minimum || Value > Maximum) {
+    // Written so that a value that is no number (NaN) is outside too.
+    if (!(Value >= Minimum && Value <= Maximum)) {
         Error(Row, Info.Header(), ShownValue(Cell),
               "must be from " + FloatText(static_cast<float>(Minimum)) + " to " +
                   FloatText(static_cast<float>(Maximum)));
@@ -196,7 +209,20 @@ bool TImporter::ReadCell(int Row, const TColumnInfo& I, const TTableCell& Cell, 
         std::replace_if(
             Text.begin(), Text.end(),
             [](char Ch) { return Ch == '\r' || Ch == '\n' || Ch == '\t'; }, ' ');
-        V.Text[Col] = Trimmed(Text);
+        Text = Trimmed(Text);
+        if (const std::optional<char32_t> Control = FirstControlCharacter(Text)) {
+            Error(Row, I.Header(), WithoutControlCharacters(ShownText(Text)),
+                  "holds the control character " + CodePointName(*Control) +
+                      "; a text may not hold one");
+            return false;
+        }
+        if (Utf8Length(Text) > ImportedTextLength) {
+            Error(Row, I.Header(), ShownText(Text),
+                  "is " + std::to_string(Utf8Length(Text)) + " characters long; the editor and " +
+                      "the project file take at most " + std::to_string(ImportedTextLength));
+            return false;
+        }
+        V.Text[Col] = std::move(Text);
         return true;
     }
     case TColumnKind::Real:
@@ -511,7 +537,8 @@ std::string TImportError::Text() const {
         Line += ", " + Column;
     if (!Value.empty())
         Line += ", \"" + Value + "\"";
-    return Line + ": " + Rule;
+    // Headers and values come from the file: nothing in them acts on a terminal.
+    return WithoutControlCharacters(Line + ": " + Rule);
 }
 
 std::string TImportPreview::ErrorText() const {

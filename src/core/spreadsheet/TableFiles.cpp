@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 namespace dravent {
 
@@ -24,21 +23,18 @@ std::optional<TTableFormat> TableFormatNamed(const std::string& Name) {
 
 TTableReadResult ReadTableFile(const std::string& Path, TTable& Table, bool& DecimalComma) {
     DecimalComma = false;
-    std::string Start(4, '\0');
-    {
-        std::ifstream In(Path, std::ios::binary);
-        In.read(Start.data(), 4);
-        Start.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, In.gcount())));
-    }
-    if (LooksLikeZip(Start))
-        return ReadXlsxSheet(Path, Table);
+    // The file is looked at before it is opened (a pipe or device is never read) and read
+    // once, whole: both readers work on those bytes.
     std::string Bytes;
     std::string Reason;
     if (!ReadRegularFile(Path, MaxTableBytes, Bytes, &Reason)) {
+        Table = TTable{};
         TTableReadResult Result;
         Result.Error = Reason;
         return Result;
     }
+    if (LooksLikeZip(Bytes.substr(0, 4)))
+        return ReadXlsxBytes(Bytes, Table);
     CsvTable::TCsvFormat Format;
     TTableReadResult Result = CsvTable::Read(Bytes, Table, Format);
     DecimalComma = Format.DecimalComma;

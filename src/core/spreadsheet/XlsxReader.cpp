@@ -1,15 +1,20 @@
 #include "spreadsheet/XlsxReader.h"
 
+#include "spreadsheet/TableLimits.h"
+#include "util/AtomicFile.h"
+#include "util/ParseNumber.h"
+#include "util/TextCodec.h"
+
 #include <expat.h>
 #include <minizip/unzip.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,16 +36,65 @@ const char* Attribute(const char** Attributes, const char* Wanted) {
     return nullptr;
 }
 
-/// Calls of one XML part: element starts and ends and the text between.
+/// Calls of one XML part: element starts and ends and the text between. A call that sets
+/// `Stop` ends the reading of the part with that error.
 struct TXmlHandler {
     std::function<void(const std::string&, const char**)> Start;
     std::function<void(const std::string&)> End;
     std::function<void(const char*, int)> Text;
+    std::string Stop;
 };
+
+/// The bytes of a workbook as minizip's file: the file is read once, checked, and held.
+struct TMemoryFile {
+    const std::string* Bytes = nullptr;
+    ZPOS64_T Position = 0;
+};
+
+zlib_filefunc64_def MemoryFileCalls(TMemoryFile& File) {
+    zlib_filefunc64_def Calls{};
+    Calls.opaque = &File;
+    Calls.zopen64_file = [](voidpf Opaque, const void*, int) -> voidpf {
+        static_cast<TMemoryFile*>(Opaque)->Position = 0;
+        return Opaque;
+    };
+    Calls.zread_file = [](voidpf, voidpf Stream, void* Buffer, uLong Size) -> uLong {
+        auto* F = static_cast<TMemoryFile*>(Stream);
+        const ZPOS64_T Left = F->Bytes->size() - std::min<ZPOS64_T>(F->Position, F->Bytes->size());
+        const auto Count = static_cast<uLong>(std::min<ZPOS64_T>(Left, Size));
+        std::memcpy(Buffer, F->Bytes->data() + F->Position, Count);
+        F->Position += Count;
+        return Count;
+    };
+    Calls.zwrite_file = [](voidpf, voidpf, const void*, uLong) -> uLong { return 0; };
+    Calls.ztell64_file = [](voidpf, voidpf Stream) -> ZPOS64_T {
+        return static_cast<TMemoryFile*>(Stream)->Position;
+    };
+    Calls.zseek64_file = [](voidpf, voidpf Stream, ZPOS64_T Offset, int Origin) -> long {
+        auto* F = static_cast<TMemoryFile*>(Stream);
+        ZPOS64_T Base = 0;
+        if (Origin == ZLIB_FILEFUNC_SEEK_CUR)
+            Base = F->Position;
+        else if (Origin == ZLIB_FILEFUNC_SEEK_END)
+            Base = F->Bytes->size();
+        else if (Origin != ZLIB_FILEFUNC_SEEK_SET)
+            return -1;
+        if (Offset > F->Bytes->size() || Base + Offset > F->Bytes->size())
+            return -1;
+        F->Position = Base + Offset;
+        return 0;
+    };
+    Calls.zclose_file = [](voidpf, voidpf) -> int { return 0; };
+    Calls.zerror_file = [](voidpf, voidpf) -> int { return 0; };
+    return Calls;
+}
 
 class TZip {
 public:
-    explicit TZip(const std::string& Path) : File(unzOpen64(Path.c_str())) {}
+    explicit TZip(const std::string& Bytes) : Memory{&Bytes} {
+        zlib_filefunc64_def Calls = MemoryFileCalls(Memory);
+        File = unzOpen2_64("workbook", &Calls);
+    }
     ~TZip() {
         if (File != nullptr)
             unzClose(File);
@@ -76,17 +130,17 @@ public:
             Parser.get(),
             [](void* Data, const char* Element, const char** Attributes) {
                 auto* H = static_cast<TXmlHandler*>(Data);
-                if (H->Start)
+                if (H->Start && H->Stop.empty())
                     H->Start(LocalName(Element), Attributes);
             },
             [](void* Data, const char* Element) {
                 auto* H = static_cast<TXmlHandler*>(Data);
-                if (H->End)
+                if (H->End && H->Stop.empty())
                     H->End(LocalName(Element));
             });
         XML_SetCharacterDataHandler(Parser.get(), [](void* Data, const char* Text, int Length) {
             auto* H = static_cast<TXmlHandler*>(Data);
-            if (H->Text)
+            if (H->Text && H->Stop.empty())
                 H->Text(Text, Length);
         });
         std::vector<char> Buffer(Chunk);
@@ -104,7 +158,14 @@ public:
                 Error = TooLarge(Name);
                 return false;
             }
-            if (XML_Parse(Parser.get(), Buffer.data(), Read, Read == 0) == XML_STATUS_ERROR) {
+            const bool Parsed =
+                XML_Parse(Parser.get(), Buffer.data(), Read, Read == 0) != XML_STATUS_ERROR;
+            if (!Handler.Stop.empty()) {
+                unzCloseCurrentFile(File);
+                Error = Handler.Stop;
+                return false;
+            }
+            if (!Parsed) {
                 unzCloseCurrentFile(File);
                 Error = "the workbook is damaged: " + Name + " line " +
                         std::to_string(XML_GetCurrentLineNumber(Parser.get())) + ": " +
@@ -125,7 +186,8 @@ private:
     static std::string TooLarge(const std::string& Name) {
         return Name + " is larger than 16 MiB unpacked; the limit for a table is 16 MiB";
     }
-    unzFile File;
+    TMemoryFile Memory;
+    unzFile File = nullptr;
 };
 
 /// "BC12" -> column 54 (0-based), row 12; false for anything else.
@@ -182,6 +244,30 @@ std::string JoinPath(const std::string& Target) {
     return Path;
 }
 
+/// "XFD" for column 16383 (0-based).
+std::string ColumnName(std::size_t Column) {
+    std::string Name;
+    for (std::size_t N = Column + 1; N > 0; N = (N - 1) / 26)
+        Name.insert(Name.begin(), static_cast<char>('A' + (N - 1) % 26));
+    return Name;
+}
+
+/// A value quoted in a message: at most 40 characters.
+std::string Quoted(const std::string& Value) {
+    return Utf8Length(Value) > 40 ? Utf8Cut(Value, 40) + "..." : Value;
+}
+
+/// The last row a sheet can have.
+constexpr long long LastSheetRow = 1048576;
+
+/// A cell as the sheet is read: a shared text stays an index into the workbook's string
+/// table until the table is built, so that a text used by many cells is held once.
+struct TSheetCell {
+    std::size_t Column = 0;
+    std::size_t Shared = std::string::npos;
+    TTableCell Cell;
+};
+
 } // namespace
 
 bool LooksLikeZip(const std::string& FirstBytes) {
@@ -190,18 +276,24 @@ bool LooksLikeZip(const std::string& FirstBytes) {
 
 TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
     Table = TTable{};
-    TTableReadResult Result;
-    std::error_code Code;
-    const auto Size = std::filesystem::file_size(Path, Code);
-    if (Code) {
-        Result.Error = "cannot read the file: " + Code.message();
+    std::string Bytes;
+    std::string Reason;
+    if (!ReadRegularFile(Path, MaxTableBytes, Bytes, &Reason)) {
+        TTableReadResult Result;
+        Result.Error = Reason;
         return Result;
     }
-    if (Size > MaxTableBytes) {
+    return ReadXlsxBytes(Bytes, Table);
+}
+
+TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
+    Table = TTable{};
+    TTableReadResult Result;
+    if (Bytes.size() > MaxTableBytes) {
         Result.Error = "the file is larger than 16 MiB";
         return Result;
     }
-    TZip Zip(Path);
+    TZip Zip(Bytes);
     if (!Zip.Ok()) {
         Result.Error = "not an .xlsx workbook: the file is no zip archive, or it is damaged or "
                        "cut short";
@@ -244,7 +336,7 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
         Chosen = Sheets.begin();
     const auto Target = Targets.find(Chosen->second);
     if (Target == Targets.end()) {
-        Result.Error = "the workbook does not say where sheet \"" + Chosen->first + "\" is";
+        Result.Error = "the workbook does not say where sheet \"" + Quoted(Chosen->first) + "\" is";
         return Result;
     }
     Table.Name = Chosen->first;
@@ -281,21 +373,27 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
     }
     std::vector<bool> DateStyles;
     if (Zip.Has("xl/styles.xml")) {
-        std::map<int, std::string> Formats;
+        std::map<long long, std::string> Formats;
         bool InCellXfs = false;
         TXmlHandler Styles;
+        const auto FormatId = [](const char* Id) {
+            return Id != nullptr ? ParseWholeNumber(Id).value_or(-1) : 0;
+        };
         Styles.Start = [&](const std::string& E, const char** A) {
             if (E == "numFmt") {
                 const char* Id = Attribute(A, "numFmtId");
                 const char* Code = Attribute(A, "formatCode");
                 if (Id && Code)
-                    Formats[std::atoi(Id)] = Code;
+                    Formats[FormatId(Id)] = Code;
             } else if (E == "cellXfs") {
                 InCellXfs = true;
             } else if (E == "xf" && InCellXfs) {
-                const char* Id = Attribute(A, "numFmtId");
-                const int FormatId = Id ? std::atoi(Id) : 0;
-                DateStyles.push_back(IsDateFormat(FormatId, Formats[FormatId]));
+                const long long Id = FormatId(Attribute(A, "numFmtId"));
+                const auto Found = Formats.find(Id);
+                DateStyles.push_back(Id >= 0 && Id <= 100000 &&
+                                     IsDateFormat(static_cast<int>(Id), Found != Formats.end()
+                                                                            ? Found->second
+                                                                            : std::string()));
             }
         };
         Styles.End = [&](const std::string& E) {
@@ -306,34 +404,43 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
             return Result;
     }
 
-    // The sheet, one cell at a time.
-    std::map<int, std::vector<TTableCell>> Rows;
+    // The sheet, one cell at a time, within the table's limits.
+    std::map<long long, std::vector<TSheetCell>> Rows;
+    std::map<long long, std::size_t> Widths;
+    TTableBudget Budget;
     std::string Type, Value, Inline;
     bool HasValue = false, HasFormula = false, DateStyle = false, InCell = false;
     std::string* TextTarget = nullptr;
     std::size_t Column = 0;
-    int Row = 0, NextRow = 1;
+    long long Row = 0, NextRow = 1;
     std::size_t NextColumn = 0;
-    std::string SheetError;
     TXmlHandler Sheet;
     Sheet.Start = [&](const std::string& E, const char** A) {
         if (E == "row") {
             const char* R = Attribute(A, "r");
-            Row = R ? std::atoi(R) : NextRow;
+            const std::optional<long long> Number =
+                R != nullptr ? ParseWholeNumber(R) : std::optional<long long>(NextRow);
+            if (!Number || *Number < 1 || *Number > LastSheetRow) {
+                Sheet.Stop = "the sheet names row \"" + Quoted(R ? R : std::to_string(NextRow)) +
+                             "\"; rows are numbered from 1 to " + std::to_string(LastSheetRow);
+                return;
+            }
+            Row = *Number;
             NextRow = Row + 1;
             NextColumn = 0;
         } else if (E == "c") {
             InCell = true;
             const char* Ref = Attribute(A, "r");
-            int RefRow = Row;
+            int RefRow = 0;
             if (Ref == nullptr || !CellReference(Ref, Column, RefRow))
                 Column = NextColumn;
             NextColumn = Column + 1;
             const char* T = Attribute(A, "t");
             Type = T ? T : "n";
             const char* S = Attribute(A, "s");
-            const std::size_t Style = S ? static_cast<std::size_t>(std::atoi(S)) : 0;
-            DateStyle = Style < DateStyles.size() && DateStyles[Style];
+            const long long Style = S ? ParseWholeNumber(S).value_or(-1) : 0;
+            DateStyle = Style >= 0 && static_cast<unsigned long long>(Style) < DateStyles.size() &&
+                        DateStyles[static_cast<std::size_t>(Style)];
             Value.clear();
             Inline.clear();
             HasValue = HasFormula = false;
@@ -359,19 +466,24 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
         if (E != "c")
             return;
         InCell = false;
-        TTableCell Cell;
+        TSheetCell Read;
+        Read.Column = Column;
+        TTableCell& Cell = Read.Cell;
         if (!HasValue) {
             if (HasFormula)
                 Cell = TTableCell::Unreadable("a formula without a stored value");
             else
                 return;
         } else if (Type == "s") {
-            char* End = nullptr;
-            const unsigned long Index = std::strtoul(Value.c_str(), &End, 10);
-            if (End == Value.c_str() || Index >= Strings.size())
+            const std::optional<long long> Index = ParseWholeNumber(Value);
+            if (!Index || *Index < 0 || static_cast<unsigned long long>(*Index) >= Strings.size())
                 Cell = TTableCell::Unreadable("a text the workbook does not hold");
-            else
-                Cell = TTableCell::OfText(Strings[Index]);
+            else if (Strings[static_cast<std::size_t>(*Index)].empty())
+                return;
+            else {
+                Read.Shared = static_cast<std::size_t>(*Index);
+                Cell.Kind = TTableCell::TKind::Text;
+            }
         } else if (Type == "inlineStr") {
             Cell = TTableCell::OfText(Inline);
         } else if (Type == "str") {
@@ -381,45 +493,66 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
             Cell.Number = Value == "1" ? 1 : 0;
             Cell.Text = Value;
         } else if (Type == "e") {
-            Cell = TTableCell::Unreadable("an error value (" + Value + ")");
+            Cell = TTableCell::Unreadable("an error value (" + Quoted(Value) + ")");
         } else if (Type == "d") {
-            Cell = TTableCell::Unreadable("a date (" + Value + "), not a number");
+            Cell = TTableCell::Unreadable("a date (" + Quoted(Value) + "), not a number");
         } else if (Type == "n") {
-            char* End = nullptr;
-            const double Number = std::strtod(Value.c_str(), &End);
-            if (End == Value.c_str() || *End != '\0')
-                Cell =
-                    TTableCell::Unreadable("a number the workbook does not hold (" + Value + ")");
+            // A plain decimal number: no "nan", "inf" or hexadecimal.
+            const std::optional<double> Number = ParsePlainNumber(Value);
+            if (!Number)
+                Cell = TTableCell::Unreadable("not a plain decimal number (" + Quoted(Value) + ")");
             else if (DateStyle)
                 Cell = TTableCell::Unreadable("a date or time, not a number");
             else
-                Cell = TTableCell::OfNumber(Number, Value);
+                Cell = TTableCell::OfNumber(*Number, Value);
         } else {
-            Cell = TTableCell::Unreadable("a cell of an unknown kind (" + Type + ")");
+            Cell = TTableCell::Unreadable("a cell of an unknown kind (" + Quoted(Type) + ")");
         }
         if (Cell.Kind == TTableCell::TKind::Empty)
             return;
-        std::vector<TTableCell>& Cells = Rows[Row];
-        if (Cells.size() <= Column)
-            Cells.resize(Column + 1);
-        Cells[Column] = std::move(Cell);
+        if (Column >= MaxTableColumns) {
+            Budget.Fail(TooManyTableColumns("column " + ColumnName(Column) + ", row " +
+                                            std::to_string(Row)));
+            Sheet.Stop = Budget.Failure();
+            return;
+        }
+        auto [Width, NewRow] = Widths.try_emplace(Row, 0);
+        const std::size_t Text =
+            Read.Shared != std::string::npos ? Strings[Read.Shared].size() : Cell.Text.size();
+        if ((NewRow && !Budget.AddRow()) || !Budget.Widen(Width->second, Column + 1) ||
+            !Budget.AddText(Text)) {
+            Sheet.Stop = Budget.Failure();
+            return;
+        }
+        Width->second = std::max(Width->second, Column + 1);
+        Rows[Row].push_back(std::move(Read));
     };
     if (!Zip.Parse(JoinPath(Target->second), Sheet, Result.Error))
         return Result;
 
+    // The table: every row as wide as its last cell; a shared text is copied now, once per
+    // cell that uses it, within the text limit counted above.
     bool HeaderDone = false;
     for (auto& [Number, Cells] : Rows) {
+        std::vector<TTableCell> Dense(Widths[Number]);
+        for (TSheetCell& C : Cells) {
+            if (C.Shared != std::string::npos)
+                C.Cell.Text = Strings[C.Shared];
+            Dense[C.Column] = std::move(C.Cell);
+        }
+        Cells.clear();
+        Cells.shrink_to_fit();
         if (!HeaderDone) {
-            for (const TTableCell& C : Cells)
-                Table.Header.push_back(C.Kind == TTableCell::TKind::Number ? C.Text : C.Text);
+            for (const TTableCell& C : Dense)
+                Table.Header.push_back(C.Text);
             HeaderDone = true;
             continue;
         }
-        Table.Rows.push_back(std::move(Cells));
-        Table.RowNumbers.push_back(Number);
+        Table.Rows.push_back(std::move(Dense));
+        Table.RowNumbers.push_back(static_cast<int>(Number));
     }
     if (!HeaderDone) {
-        Result.Error = "the sheet \"" + Table.Name + "\" is empty: it has no header row";
+        Result.Error = "the sheet \"" + Quoted(Table.Name) + "\" is empty: it has no header row";
         return Result;
     }
     Result.Ok = true;

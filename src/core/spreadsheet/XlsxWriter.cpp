@@ -6,7 +6,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -37,9 +40,11 @@ double TextWidth(const TTableCell& Cell) {
 
 class TWorkbook {
 public:
-    explicit TWorkbook(const std::string& Path) {
+    TWorkbook(const std::string& Path, const std::string& TemporaryFolder) {
         lxw_workbook_options Options{};
         Options.constant_memory = LXW_FALSE;
+        // The library's own scratch files go to the private folder too.
+        Options.tmpdir = const_cast<char*>(TemporaryFolder.c_str());
         Book = workbook_new_opt(Path.c_str(), &Options);
         if (Book == nullptr)
             return;
@@ -139,21 +144,24 @@ private:
 
 bool WriteXlsxWorkbook(const std::string& Path, const std::vector<TTable>& Sheets,
                        std::string& Reason) {
-    // The workbook is made beside the target and then put in its place whole.
-    const std::filesystem::path Target(Path);
-    const std::filesystem::path Folder =
-        Target.has_parent_path() ? Target.parent_path() : std::filesystem::path(".");
-    std::string Temporary =
-        (Folder / (".dravent-" + std::to_string(::getpid()) + "-XXXXXX")).string();
-    const int Fd = ::mkstemp(Temporary.data());
-    if (Fd < 0) {
-        Reason = "cannot create a file in " + Folder.string();
+    // The library writes the workbook to a file it opens by name: that name lies in a folder
+    // of this program's own (0700), where nobody else can put anything. The bytes are then
+    // put in the target's place whole.
+    std::error_code Error;
+    std::filesystem::path Base = std::filesystem::temp_directory_path(Error);
+    if (Error)
+        Base = "/tmp";
+    std::string Folder =
+        (Base / ("dravent-xlsx-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (::mkdtemp(Folder.data()) == nullptr) {
+        Reason = "cannot make a private temporary folder in " + Base.string() + ": " +
+                 std::strerror(errno);
         return false;
     }
-    ::close(Fd);
+    const std::string Temporary = Folder + "/workbook.xlsx";
     bool Ok = false;
     {
-        TWorkbook Book(Temporary);
+        TWorkbook Book(Temporary, Folder);
         if (!Book.Ok()) {
             Reason = "cannot start the workbook";
         } else {
@@ -171,7 +179,7 @@ bool WriteXlsxWorkbook(const std::string& Path, const std::vector<TTable>& Sheet
         Reason = "cannot read the workbook back";
         Ok = false;
     }
-    std::remove(Temporary.c_str());
+    std::filesystem::remove_all(Folder, Error);
     return Ok && WriteFileAtomically(Path, Bytes, &Reason);
 }
 

@@ -1,6 +1,7 @@
 #include "util/AtomicFile.h"
 
 #include "util/PlainNumber.h"
+#include "util/RenameNoReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,19 +123,16 @@ TFileCalls& FileCalls() {
 bool WriteFileAtomically(const std::string& Path, const std::string& Bytes, std::string* Reason) {
     const TFileCalls& Calls = FileCalls();
     std::error_code Ec;
-    fs::path Target = PathOf(Path);
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(fs::symlink_status(Target, Ec))) {
-        const fs::path Resolved = fs::canonical(Target, Ec);
-        if (!Ec)
-            Target = Resolved;
-    }
+    const fs::path Target = PathOf(Path);
     if (Target.filename().empty())
         return Refuse(Reason, "no file name");
     const fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
     if (!fs::is_directory(Folder, Ec))
         return Refuse(Reason, "the folder does not exist");
-    const fs::file_status Existing = fs::status(Target, Ec);
+    // A link is neither followed (its target is not replaced) nor replaced itself.
+    const fs::file_status Existing = fs::symlink_status(Target, Ec);
+    if (fs::is_symlink(Existing))
+        return Refuse(Reason, "a symbolic link, not a regular file");
     if (fs::exists(Existing) && !fs::is_regular_file(Existing))
         return Refuse(Reason, "not a regular file"); // a folder or device in the way
     // A new file gets the usual rights (less the user's mask), a replaced one keeps its own.
@@ -159,7 +157,9 @@ bool WriteFileAtomically(const std::string& Path, const std::string& Bytes, std:
         return Discard("sync the file to disk", errno, true);
     if (Calls.Close(Fd) != 0)
         return Discard("close", errno, false);
-    if (Calls.Rename(Temp.c_str(), Target.c_str()) != 0)
+    // A new file takes a free name only: whatever appeared there meanwhile stays.
+    if ((Replaces ? Calls.Rename(Temp.c_str(), Target.c_str())
+                  : RenameNoReplace(Temp.c_str(), Target.c_str())) != 0)
         return Discard("replace the file", errno, false);
     return SyncFolder(Calls, Folder, Reason);
 }

@@ -44,6 +44,10 @@ private:
 /// write, the sync to disk and the close are checked; only then does the new file take the
 /// old one's place, and the folder is synced so that the new name is on disk too.
 ///
+/// A symbolic link, a folder, a device or a pipe at `Path` is refused: a link is never
+/// followed into replacing the file it points to. A new file takes the name only while it is
+/// free.
+///
 /// Any failure answers false and, with `Reason`, says why ("cannot write: No space left on
 /// device"). A failure before the new file takes the old one's place leaves the old file as
 /// it was and removes the temporary file. The one failure after it, the folder's sync, still

@@ -2,13 +2,16 @@
 
 #include "report/ChartPictures.h"
 #include "report/Graphs.h"
+#include "util/AtomicFile.h"
+#include "util/OutputTarget.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <filesystem>
 
 namespace dravent::gui {
 
@@ -45,17 +48,18 @@ QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choi
 }
 
 bool WriteChartSvgFile(const TChartData& Chart, const QString& Path) {
-    if (QFile::exists(Path) && !QFile::remove(Path))
-        return false;
     const QByteArray Bytes = ChartSvg(Chart);
-    QSaveFile File(Path);
-    if (Bytes.isEmpty() || !File.open(QIODevice::WriteOnly))
-        return false;
-    if (File.write(Bytes) != Bytes.size()) {
-        File.cancelWriting();
-        return false;
-    }
-    return File.commit();
+    const std::string File = Path.toStdString();
+    // Written whole or not at all; a link, pipe or device at the name is never followed or
+    // replaced.
+    if (!Bytes.isEmpty() &&
+        WriteFileAtomically(File,
+                            std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))))
+        return true;
+    // No earlier picture is left to be taken for this one; only a plain file is removed.
+    if (InspectOutputTarget(File) == TOutputTarget::File)
+        std::filesystem::remove(File);
+    return false;
 }
 
 bool WriteAllChartPictures(const TGraphSet& Graphs, const QString& Folder) {

@@ -1,8 +1,9 @@
 #include "dialogs/CompanyLogoDialog.h"
 
+#include "widgets/PictureFile.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -88,9 +89,7 @@ void TCompanyLogoDialog::ClearPicture() {
 }
 
 bool TCompanyLogoDialog::ShowPicture(const std::string& Path) {
-    QImageReader Reader(QString::fromStdString(Path));
-    Reader.setAutoTransform(true);
-    const QImage Image = Reader.read();
+    const QImage Image = ReadPictureFile(Path);
     if (Image.isNull()) {
         ClearPicture();
         Messages.Warning("The company logo could not be read from \"" + Path + "\".");

@@ -1,4 +1,5 @@
 #include "report/ReportBuilder.h"
+#include "widgets/PictureFile.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "report/PageComposer.h"
@@ -6,8 +7,6 @@
 #include "project/ProjectState.h"
 #include "report/ChartPictures.h"
 #include "report/SystemGraphs.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -29,11 +28,7 @@ QString MemoText(const std::string& Text) {
 
 /// Picture file of the logo; a missing or unreadable file gives no picture.
 QImage LoadLogo(const std::string& Path) {
-    if (Path.empty())
-        return {};
-    QImageReader Reader(Q(Path));
-    Reader.setAutoTransform(true);
-    return Reader.read();
+    return ReadPictureFile(Path);
 }
 
 constexpr double Gap = 3.0; // between table rows

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ TEST(RecoveryFileNames, NameTheProgramAndItsFolderTheUsersStateFolder) {
     EXPECT_EQ(WriterOfRecoveryFile(RecoveryFileName(Writer)), Writer);
     for (const char* Foreign :
          {"dravent-4242-1.recovery.unreadable", "dravent-4242.recovery", "dravent--1-2.recovery",
-          "dravent-0-2.recovery", "other-1-2.recovery", "dravent-1-2x.recovery", ".recovery"})
+          "dravent-0-2.recovery", "other-1-2.recovery", "dravent-1-2x.recovery", ".recovery",
+          "dravent-4294967297-2.recovery", "dravent-99999999999999999999-2.recovery"})
         EXPECT_FALSE(WriterOfRecoveryFile(Foreign)) << Foreign;
 
     EXPECT_EQ(RecoveryFolderOf("/s", "/home/ann"), "/s/dravent/recovery");
@@ -152,9 +154,12 @@ TEST(RecoveryFiles, AFileIsLeftBehindOnlyOnceItsProgramWasKilled) {
     EXPECT_TRUE(Files.FindLeftBehind().empty());
 
     Kill(A);
-    const std::vector<TLeftRecovery> Left = Files.FindLeftBehind();
+    std::vector<TLeftRecovery> Left = Files.FindLeftBehind();
     ASSERT_EQ(Left.size(), 1U);
     EXPECT_TRUE(Left[0].Readable) << Left[0].Reason;
+    // Only the header is read until the file is offered.
+    EXPECT_EQ(Left[0].Record, (TRecoveryRecord{First.ProjectPath, First.SavedAt, ""}));
+    ASSERT_TRUE(ReadLeftRecovery(Left[0])) << Left[0].Reason;
     EXPECT_EQ(Left[0].Record, First);
     EXPECT_EQ(WriterOfRecoveryFile(fs::path(Left[0].Path).filename().string())->Pid, A);
     Kill(B);
@@ -244,6 +249,101 @@ TEST_F(RecoveryOffer, AnUnreadableFileIsKeptAsideAndNamed) {
         ASSERT_TRUE(ReadWholeFile(Kept, Bytes));
         EXPECT_EQ(Bytes, Case.Bytes);
         fs::remove(Kept);
+    }
+    // A file kept aside before is never replaced: the next one takes a number.
+    ASSERT_TRUE(WriteFileAtomically(Dead.OwnPath() + ".unreadable", "kept before"));
+    ASSERT_TRUE(WriteFileAtomically(Dead.OwnPath(), "not a recovery file"));
+    EXPECT_EQ(TRecoveryFiles::SetAside(Dead.OwnPath()), Dead.OwnPath() + ".1.unreadable");
+    std::string Bytes;
+    ASSERT_TRUE(ReadWholeFile(Dead.OwnPath() + ".unreadable", Bytes));
+    EXPECT_EQ(Bytes, "kept before");
+}
+
+/// Every entry under `Root`, links not followed: its name, kind and rights, owner, link text
+/// and bytes.
+std::string TreeSnapshot(const fs::path& Root) {
+    std::string Text;
+    for (const auto& Entry : fs::recursive_directory_iterator(Root)) {
+        struct stat S {};
+        ::lstat(Entry.path().c_str(), &S);
+        Text += Entry.path().string() + " " + std::to_string(S.st_mode) + " " +
+                std::to_string(S.st_uid);
+        if (S_ISLNK(S.st_mode))
+            Text += " -> " + fs::read_symlink(Entry.path()).string();
+        std::string Bytes;
+        if (S_ISREG(S.st_mode) && ReadWholeFile(Entry.path().string(), Bytes))
+            Text += " " + Bytes;
+        Text += "\n";
+    }
+    return Text;
+}
+
+// A recovery folder or file that someone else put there or may read is refused: nothing is
+// written into or through it, everything stays as it was, and the start says once that
+// unsaved changes are not kept.
+TEST(RecoveryFiles, FoldersAndFilesOthersControlAreRefusedAndLeftAsTheyWere) {
+    const bool Root = ::geteuid() == 0;
+    const struct {
+        const char* What;
+        std::function<void(const fs::path& Folder, const fs::path& Own)> Plant;
+        std::string Reason;
+        bool FolderRefused;
+    } Cases[] = {
+        {"a link at the file's name",
+         [](const fs::path& Folder, const fs::path& Own) {
+             ::mkdir(Folder.c_str(), 0700);
+             WriteFileAtomically((Folder.parent_path() / "victim").string(), "victim's bytes");
+             ::chmod((Folder.parent_path() / "victim").c_str(), 0644);
+             EXPECT_EQ(::symlink("../victim", Own.c_str()), 0);
+         },
+         "is a symbolic link; it is left as it is", false},
+        {"a file of another user, open to all, at the file's name",
+         [](const fs::path& Folder, const fs::path& Own) {
+             ::mkdir(Folder.c_str(), 0700);
+             WriteFileAtomically(Own.string(), "someone else's bytes");
+             ::chmod(Own.c_str(), 0666);
+             if (::geteuid() == 0) {
+                 EXPECT_EQ(::chown(Own.c_str(), 65534, 65534), 0);
+             }
+         },
+         Root ? "belongs to another user" : "may be read by others", false},
+        {"a folder open to all",
+         [](const fs::path& Folder, const fs::path&) {
+             ::mkdir(Folder.c_str(), 0700);
+             ::chmod(Folder.c_str(), 0777);
+         },
+         "is open to others, who may write into it (mode 0777)", true},
+        {"a link to another folder",
+         [](const fs::path& Folder, const fs::path&) {
+             ::mkdir((Folder.parent_path() / "elsewhere").c_str(), 0700);
+             EXPECT_EQ(::symlink("elsewhere", Folder.c_str()), 0);
+         },
+         "is a symbolic link", true},
+    };
+    for (const auto& Case : Cases) {
+        TPrivateFolder Home;
+        const fs::path Folder = Home / "recovery";
+        TRecoveryFiles Files(Folder.string(), {77, 5},
+                             [](const TProcessIdentity&) { return false; });
+        Case.Plant(Folder, Files.OwnPath());
+        const std::string Before = TreeSnapshot(Home.Path);
+        std::string Reason;
+        EXPECT_FALSE(Files.Write({"/a.ODVProj", 1, "unsaved work"}, &Reason)) << Case.What;
+        EXPECT_NE(Reason.find(Case.Reason), std::string::npos) << Case.What << ": " << Reason;
+        EXPECT_EQ(TreeSnapshot(Home.Path), Before) << Case.What;
+        Files.RemoveOwn();
+        EXPECT_EQ(TreeSnapshot(Home.Path), Before) << Case.What;
+        if (Case.FolderRefused) {
+            TOffer Offer;
+            EXPECT_FALSE(Offer.Run(Files));
+            ASSERT_EQ(Offer.Shown.size(), 1U) << Case.What;
+            EXPECT_EQ(Offer.Shown[0].rfind("warning: Unsaved changes are not kept for recovery "
+                                           "in this session: ",
+                                           0),
+                      0U)
+                << Offer.Shown[0];
+            EXPECT_NE(Offer.Shown[0].find(Case.Reason), std::string::npos) << Offer.Shown[0];
+        }
     }
 }
 

@@ -228,6 +228,26 @@ TEST(AtomicFile, TheTemporaryFileIsNeverOneThatExists) {
     EXPECT_EQ(ReadBytes(Target), NewBytes);
 }
 
+// A link at the name is neither followed (the file it points to keeps its bytes, a missing
+// one is not made) nor replaced.
+TEST(AtomicFile, ALinkIsNeitherFollowedNorReplaced) {
+    for (const bool Dangling : {false, true}) {
+        TPrivateFolder Folder;
+        const fs::path Target = Folder / "plant.ODVProj";
+        if (!Dangling)
+            WriteBytes(Folder / "elsewhere", OldBytes);
+        fs::create_symlink("elsewhere", Target);
+        std::string Reason;
+        EXPECT_FALSE(WriteFileAtomically(Target.string(), NewBytes, &Reason));
+        EXPECT_EQ(Reason, "a symbolic link, not a regular file");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Target)));
+        EXPECT_EQ(fs::exists(Folder / "elsewhere"), !Dangling);
+        if (!Dangling)
+            EXPECT_EQ(ReadBytes(Folder / "elsewhere"), OldBytes);
+        EXPECT_EQ(Entries(Folder.Path), Dangling ? 1u : 2u);
+    }
+}
+
 TEST(AtomicFile, AReplacedFileKeepsItsAccessRights) {
     TPrivateFolder Folder;
     const fs::path Target = Folder / "plant.ODVProj";
