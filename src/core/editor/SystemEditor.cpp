@@ -149,6 +149,9 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     SelectIndex(Controls.VoltageClass, static_cast<int>(VoltageClassItems().size()),
                 S->GetVoltageClass());
     Controls.YearSelect2 = S->GetHoursMode() == 1;
+    Controls.DutySource = S->GetDutySource();
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
+        Controls.DutySourceDuties[p - 1] = S->GetDutyPercent(p);
 
     TParameterCatalogue& C = Catalogue();
     C.SetValue(InputNumber::InstallCost, S->GetInstallCost());
@@ -253,6 +256,12 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     W.SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
     W.SetVoltageClass(Controls.VoltageClass);
     W.SetWeeksPerYear(Whole(InputNumber::WeeksPerYear));
+    bool SameDuties = true;
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
+        SameDuties = SameDuties && W.GetDutyPercent(p) == Controls.DutySourceDuties[p - 1];
+    if (!SameDuties)
+        Controls.DutySource = TDutyCycleSource{};
+    W.SetDutySource(Controls.DutySource);
 }
 
 bool TSystemEditor::StoreEditorIntoSystem(int Number) {
@@ -331,6 +340,7 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
 }
 
 void TSystemEditor::StartNewSystem(int ApplicationType) {
+    Controls.DutySource = TDutyCycleSource{};
     Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
     Controls.BypassOption = false;
     Controls.AutoSearch = false;

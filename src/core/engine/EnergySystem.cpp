@@ -97,8 +97,10 @@ std::uint16_t TEnergySystem::GetFlowPercent(int Point) const {
 }
 
 void TEnergySystem::SetDutyPercent(int Point, std::uint16_t Value) {
-    if (ValidPoint(Point))
-        SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
+    if (!ValidPoint(Point) || !IsReady() || DutyPercent[Point - 1] == Value)
+        return;
+    DutySource = TDutyCycleSource{};
+    SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
 }
 
 std::uint16_t TEnergySystem::GetDutyPercent(int Point) const {
@@ -249,6 +251,11 @@ void TEnergySystem::SetBypassRequired(std::uint16_t Value) {
         BypassRequired = Value;
 }
 
+void TEnergySystem::SetDutySource(const TDutyCycleSource& Value) {
+    if (IsReady())
+        DutySource = Value;
+}
+
 void TEnergySystem::Clear(bool& Ok) {
     Ok = false;
     if (!IsReady())
@@ -293,6 +300,7 @@ void TEnergySystem::Clear(bool& Ok) {
         SetDutyPercent(p, 0);
         SetAlternateRatePoint(p, 0);
     }
+    DutySource = TDutyCycleSource{};
     Ok = true;
 }
 
@@ -358,6 +366,7 @@ void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
         SetDutyPercent(p, S.DutyPercent[p - 1]);
         SetAlternateRatePoint(p, S.AlternateRatePoints[p - 1]);
     }
+    DutySource = S.DutySource;
     Ok = true;
 }
 
@@ -384,7 +393,7 @@ bool TEnergySystem::Equals(bool& Ok, const TEnergySystem* Other) const {
            DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&
            IncentiveOneTime == O.IncentiveOneTime && DaysPerWeek == O.DaysPerWeek &&
            HoursPerDay == O.HoursPerDay && HoursPerYear == O.HoursPerYear &&
-           HoursMode == O.HoursMode && WeeksPerYear == O.WeeksPerYear;
+           HoursMode == O.HoursMode && WeeksPerYear == O.WeeksPerYear && DutySource == O.DutySource;
 }
 
 } // namespace dravent

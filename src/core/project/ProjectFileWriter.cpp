@@ -1,5 +1,6 @@
 #include "project/ProjectFileWriter.h"
 
+#include "fileformat/DutySourceSection.h"
 #include "project/EconomicsSection.h"
 #include "project/FileNumbers.h"
 #include "project/InputNumbers.h"
@@ -238,6 +239,11 @@ std::string TProjectFileWriter::BuildProjectFile(const TWizardValues& W) {
              EconomicsSectionLines(P.Economics.Values, P.Economics.Defaults))
             WriteLine(Line);
         for (const std::string& Line : SavingsModelSectionLines(P, Order))
+            WriteLine(Line);
+        std::vector<const TEnergySystem*> InFileOrder;
+        for (int Number : Order)
+            InFileOrder.push_back(A.System(Number));
+        for (const std::string& Line : DutySourceSectionLines(InFileOrder))
             WriteLine(Line);
         WriteGridRegionSection(*this, P.GridRegion);
     }

@@ -189,6 +189,11 @@ bool LooksLikeZip(const std::string& FirstBytes) {
 }
 
 TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
+    return ReadXlsxSheet(Path, Table, TXlsxSheetChoice{});
+}
+
+TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table,
+                               const TXlsxSheetChoice& Choice) {
     Table = TTable{};
     TTableReadResult Result;
     std::error_code Code;
@@ -238,8 +243,16 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
     };
     if (!Zip.Parse("xl/_rels/workbook.xml.rels", Rels, Result.Error))
         return Result;
+    if (Choice.SheetNames != nullptr)
+        for (const auto& S : Sheets)
+            Choice.SheetNames->push_back(S.first);
+    const std::string& Wanted = Choice.Sheet.empty() ? Choice.Preferred : Choice.Sheet;
     auto Chosen = std::find_if(Sheets.begin(), Sheets.end(),
-                               [](const auto& S) { return S.first == "Systems"; });
+                               [&](const auto& S) { return S.first == Wanted; });
+    if (Chosen == Sheets.end() && !Choice.Sheet.empty()) {
+        Result.Error = "the workbook has no sheet \"" + Choice.Sheet + "\"";
+        return Result;
+    }
     if (Chosen == Sheets.end())
         Chosen = Sheets.begin();
     const auto Target = Targets.find(Chosen->second);
@@ -383,14 +396,19 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
         } else if (Type == "e") {
             Cell = TTableCell::Unreadable("an error value (" + Value + ")");
         } else if (Type == "d") {
-            Cell = TTableCell::Unreadable("a date (" + Value + "), not a number");
+            Cell = Choice.DatesAsNumbers
+                       ? TTableCell::OfText(Value)
+                       : TTableCell::Unreadable("a date (" + Value + "), not a number");
         } else if (Type == "n") {
             char* End = nullptr;
             const double Number = std::strtod(Value.c_str(), &End);
             if (End == Value.c_str() || *End != '\0')
                 Cell =
                     TTableCell::Unreadable("a number the workbook does not hold (" + Value + ")");
-            else if (DateStyle)
+            else if (DateStyle && Choice.DatesAsNumbers) {
+                Cell = TTableCell::OfNumber(Number, Value);
+                Cell.Date = true;
+            } else if (DateStyle)
                 Cell = TTableCell::Unreadable("a date or time, not a number");
             else
                 Cell = TTableCell::OfNumber(Number, Value);
@@ -407,7 +425,7 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
     if (!Zip.Parse(JoinPath(Target->second), Sheet, Result.Error))
         return Result;
 
-    bool HeaderDone = false;
+    bool HeaderDone = Choice.NoHeader;
     for (auto& [Number, Cells] : Rows) {
         if (!HeaderDone) {
             for (const TTableCell& C : Cells)
@@ -418,7 +436,7 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
         Table.Rows.push_back(std::move(Cells));
         Table.RowNumbers.push_back(Number);
     }
-    if (!HeaderDone) {
+    if (!HeaderDone || (Choice.NoHeader && Table.Rows.empty())) {
         Result.Error = "the sheet \"" + Table.Name + "\" is empty: it has no header row";
         return Result;
     }

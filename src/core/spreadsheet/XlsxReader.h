@@ -3,6 +3,7 @@
 #include "spreadsheet/Table.h"
 
 #include <string>
+#include <vector>
 
 namespace dravent {
 
@@ -13,6 +14,22 @@ namespace dravent {
 /// no workbook, a damaged or cut-off archive and a sheet or string table of more than
 /// `MaxTableBytes` unpacked are errors; the sheet is read piece by piece.
 TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table);
+
+/// Which sheet `ReadXlsxSheet` reads, and how.
+struct TXlsxSheetChoice {
+    /// The sheet to read; a workbook without it is an error. Empty: `Preferred`, else the first.
+    std::string Sheet;
+    std::string Preferred = "Systems";
+    /// Date and time cells become number cells (the day count with the time as fraction) that
+    /// say they are dates, instead of unreadable cells.
+    bool DatesAsNumbers = false;
+    /// Every row is a data row; the header stays empty.
+    bool NoHeader = false;
+    /// Where to put the names of all sheets; may be null.
+    std::vector<std::string>* SheetNames = nullptr;
+};
+TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table,
+                               const TXlsxSheetChoice& Choice);
 
 /// Whether the bytes begin like a zip archive (an .xlsx workbook is one).
 bool LooksLikeZip(const std::string& FirstBytes);

@@ -29,12 +29,19 @@ public:
 signals:
     /// "Graph", once the duty cycle is valid.
     void GraphRequested();
+    /// A duty cycle from logged data is shown (one change to record).
+    void MeasuredDutyCycleApplied();
 
 private:
     /// Refreshes the total, its colour, the duplicate label and the bars from the fields.
     void FollowDutyCycle();
     /// Shows the total in its colour, the duplicate label and the bars.
     void ShowTotal(const TSystemEditorControls& K);
+    /// "From Logged Data...": the dialog, and its duty cycle into the editor on OK.
+    void ChooseLoggedDutyCycle();
+    /// After the user changed a duty: a duty cycle from logged data is theirs now.
+    void ForgetSourceIfTyped();
+    void ShowSource(const TSystemEditorControls& K);
 
     TWizardContext& Context;
     std::array<QCheckBox*, 10> Peak{};
@@ -43,6 +50,8 @@ private:
     std::array<QLabel*, 10> WetBulbLabels{};
     QLabel *TotalDutyCycle = nullptr, *DuplicateLabel = nullptr;
     QPushButton* GraphButton = nullptr;
+    /// Where a measured duty cycle came from, under the total.
+    QLabel* SourceLabel = nullptr;
     QWidget* Chart = nullptr;
 
     void ShowChart(const TSystemEditorControls& Controls);
