@@ -25,8 +25,21 @@
 
 namespace dravent::gui {
 
+namespace {
+
+std::optional<std::string> ChooseLogFile() {
+    TFileDialogRequest Request;
+    Request.Title = "Open a Trend Log";
+    Request.Filter =
+        BuildFileFilter("Trend logs", {"csv", "txt", "tsv", "xlsx"}) + "All files (*)|*|";
+    return TQtFileDialogs().OpenFile(Request);
+}
+
+} // namespace
+
 TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
-    : QGroupBox(QStringLiteral("Duty Cycle"), Parent), Context(WizardContext) {
+    : QGroupBox(QStringLiteral("Duty Cycle"), Parent), ChooseLog(ChooseLogFile),
+      Context(WizardContext) {
     auto* DutyLayout = new QVBoxLayout(this);
     auto* DutyGrid = new QGridLayout;
     DutyGrid->addWidget(PlainLabel(QStringLiteral("Flow (%)")), 0, 0);
@@ -136,23 +149,11 @@ void TDutyCycleBox::ForgetSourceIfTyped() {
     if (!Context.Editor.DropDutySourceIfTyped(Duties))
         return;
     ShowSource(Context.Editor.Controls);
-    emit Context.InputNoticeChanged(
+    Context.HoldNotice(
         QStringLiteral("The duty cycle was changed by hand: it no longer comes from the logged "
                        "data of %1.")
             .arg(Q(File)));
 }
-
-namespace {
-
-std::optional<std::string> ChooseLogFile() {
-    TFileDialogRequest Request;
-    Request.Title = "Open a Trend Log";
-    Request.Filter =
-        BuildFileFilter("Trend logs", {"csv", "txt", "tsv", "xlsx"}) + "All files (*)|*|";
-    return TQtFileDialogs().OpenFile(Request);
-}
-
-} // namespace
 
 void TDutyCycleBox::ChooseLoggedDutyCycle() {
     Context.StoreControls();
@@ -164,12 +165,12 @@ void TDutyCycleBox::ChooseLoggedDutyCycle() {
     const QLocale Locale;
     const TDateOrder LocaleOrder = DateOrderOfShortDate(
         Locale.toString(QDate(2001, 2, 3), QLocale::ShortFormat).toStdString());
-    const std::optional<std::string> Chosen = ChooseLogFile();
+    const std::optional<std::string> Chosen = ChooseLog();
     if (!Chosen)
         return;
     TLoggedDutyCycleDialog Dialog(
         Points, LocaleOrder == TDateOrder::Unknown ? TDateOrder::MonthFirst : LocaleOrder,
-        ChooseLogFile, this);
+        ChooseLog, this);
     Dialog.OpenLog(*Chosen);
     if (Dialog.exec() != QDialog::Accepted || !Dialog.Cycle())
         return;

@@ -5,6 +5,9 @@
 #include <QGroupBox>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +22,9 @@ class TDutyCycleBox : public QGroupBox, public TEditorControlsView {
     Q_OBJECT
 public:
     explicit TDutyCycleBox(TWizardContext& Context, QWidget* Parent = nullptr);
+
+    /// Asks for the log "From Logged Data..." reads (the open-file dialog; tests answer it).
+    std::function<std::optional<std::string>()> ChooseLog;
 
     /// The "Graph" button (single-system projects only).
     void SetGraphOffered(bool Offered);
