@@ -1,7 +1,7 @@
-// Reading a year of one-minute samples (525,600 rows, about 16 MB of CSV, local times with the
+// Reading a year of one-minute samples (525,600 rows, 15 MiB of CSV, local times with the
 // daylight-saving changes of a US site) and binning it into a duty cycle. Goal: under 1 s and
-// under 200 MB peak memory on one core. The peak resident memory of the process is reported as
-// the counter PeakMB (it includes the file made beforehand).
+// under 200 MB peak memory on one core (the work runs on one thread). The peak resident memory
+// of the process is reported as the counter PeakMB (it includes making the file beforehand).
 
 #include "dutylog/DutyBinning.h"
 #include "dutylog/LogFile.h"

@@ -2,10 +2,13 @@
 
 #include "dutylog/ApplyDutyCycle.h"
 #include "project/ProjectFileReader.h"
+#include "spreadsheet/SystemTable.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace dravent;
 using namespace dravent::test;
@@ -63,6 +66,21 @@ TEST(DutySource, WrittenOnlyForSystemsWithOneAndReadBackTheSame) {
     EXPECT_EQ(Q.Written(), First);
     EXPECT_EQ(DutySourceText(Source()), "Duty cycle from logged data: pump P-1.csv, 2026-03-01 "
                                         "00:00:00 to 2026-03-31 23:45:00, 2976 samples");
+
+    // The export names it in a column after the results; importing that table skips the
+    // column without a word.
+    const TTable Table = SystemTableOf(Q.State, Q.Wizard(), true);
+    ASSERT_EQ(Table.Header.back(), "Duty Cycle Source");
+    const std::size_t Column = Table.Header.size() - 1;
+    std::vector<std::string> Cells;
+    for (const auto& Row : Table.Rows)
+        Cells.push_back(Row[Column].Text);
+    EXPECT_EQ(std::count(Cells.begin(), Cells.end(), DutySourceText(Source())), 1);
+    EXPECT_EQ(std::count(Cells.begin(), Cells.end(), ""), 4);
+    const TImportPreview Preview =
+        ReadSystemTable(Table, false, TImportTarget::IntoProject(Q.State, Q.Wizard()));
+    EXPECT_TRUE(Preview.Ok()) << Preview.ErrorText();
+    EXPECT_TRUE(Preview.IgnoredColumns.empty());
 
     // Typing the same duty keeps the source; another drops it, and the section goes.
     TEnergySystem& R = *Q.State.Analysis.System(2);

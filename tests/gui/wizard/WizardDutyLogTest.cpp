@@ -44,6 +44,7 @@ protected:
 
 TEST_F(WizardDutyLogTest, ALoggedDutyCycleIsOneUndoStepAndTypingADutyDropsItsSource) {
     Open(Example("single-fan.ODVProj"));
+    Form.Steps()->setCurrentIndex(2); // the system editor
     const std::string Before = Saved();
     auto* Box = Form.findChild<gui::TDutyCycleBox*>();
     ASSERT_NE(Box, nullptr);
@@ -80,16 +81,23 @@ TEST_F(WizardDutyLogTest, ALoggedDutyCycleIsOneUndoStepAndTypingADutyDropsItsSou
 
     // Typing another duty makes the duty cycle the user's own: the source goes, and the
     // status line says so.
-    QLineEdit* First = Form.NumberEdit(InputNumber::FirstDuty);
-    Form.EnterNumberEdit(InputNumber::FirstDuty);
-    First->setText("24");
-    emit First->textEdited("24");
-    Form.ExitNumberEdit(InputNumber::FirstDuty);
+    auto TypeDuty = [&](int Point, const QString& Text) {
+        QLineEdit* Field = Form.NumberEdit(InputNumber::FirstDuty + Point - 1);
+        Form.EnterNumberEdit(InputNumber::FirstDuty + Point - 1);
+        Field->setText(Text);
+        emit Field->textEdited(Text);
+        Form.ExitNumberEdit(InputNumber::FirstDuty + Point - 1);
+    };
+    TypeDuty(1, "24");
     EXPECT_FALSE(Source->isVisible());
-    EXPECT_EQ(Form.findChild<QLabel*>("InputMessage")->text(),
-              "The duty cycle was changed by hand: it no longer comes from the logged data of "
-              "pumpe.csv.");
+    const QString Told = "The duty cycle was changed by hand: it no longer comes from the "
+                         "logged data of pumpe.csv.";
+    EXPECT_EQ(Form.findChild<QLabel*>("InputMessage")->text(), Told);
+    TypeDuty(2, "26");
+    EXPECT_TRUE(Form.findChild<QLabel*>("InputMessage")->text().isEmpty());
+    Form.Steps()->setCurrentIndex(0); // the step change stores the system
     EXPECT_EQ(Saved().find("MEASURED DUTY CYCLE"), std::string::npos);
+    EXPECT_NE(Saved().find("DTC=24,26,0,13,13,0,12,0,0,12;"), std::string::npos);
 }
 
 } // namespace
