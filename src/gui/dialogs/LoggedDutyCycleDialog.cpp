@@ -1,6 +1,7 @@
 #include "dialogs/LoggedDutyCycleDialog.h"
 
 #include "charts/ChartWidget.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "dutylog/ApplyDutyCycle.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -47,7 +49,10 @@ TLoggedDutyCycleDialog::TLoggedDutyCycleDialog(const std::array<int, DutyPointCo
     : QDialog(Parent), Points(FlowPoints), LocaleOrder(Order), ChooseFile(std::move(Choose)) {
     setWindowTitle(QStringLiteral("Duty Cycle from Logged Data"));
     setObjectName(QStringLiteral("LoggedDutyCycleDialog"));
-    auto* Layout = new QVBoxLayout(this);
+    // Everything but OK and Cancel scrolls where the screen is small.
+    auto* Content = new QWidget;
+    auto* Layout = new QVBoxLayout(Content);
+    Layout->setContentsMargins(0, 0, 0, 0);
 
     auto* Form = new QGridLayout;
     FileName = new QLineEdit;
@@ -134,7 +139,7 @@ TLoggedDutyCycleDialog::TLoggedDutyCycleDialog(const std::array<int, DutyPointCo
     SeriesChart->setObjectName(QStringLiteral("LoggedSeriesChart"));
     SeriesChart->setAccessibleName(QStringLiteral("Logged flow over time"));
     for (TChartWidget* Chart : {PointsChart, SeriesChart}) {
-        Chart->setMinimumSize(280, 200);
+        Chart->setMinimumSize(220, 180);
         Charts->addWidget(Chart, 1);
     }
     Layout->addLayout(Charts, 1);
@@ -143,7 +148,9 @@ TLoggedDutyCycleDialog::TLoggedDutyCycleDialog(const std::array<int, DutyPointCo
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     Buttons->button(QDialogButtonBox::Ok)
         ->setAccessibleName(QStringLiteral("Apply the duty cycle to the system"));
-    Layout->addWidget(Buttons);
+    auto* Outer = new QVBoxLayout(this);
+    Outer->addWidget(Scrolled(Content), 1);
+    Outer->addWidget(Buttons);
 
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -167,6 +174,12 @@ TLoggedDutyCycleDialog::TLoggedDutyCycleDialog(const std::array<int, DutyPointCo
         connect(Edit, &QLineEdit::textEdited, this, [this] { Bin(); });
     Sheet->setEnabled(false);
     resize(760, 600);
+}
+
+void TLoggedDutyCycleDialog::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        FitToScreen(this);
 }
 
 bool TLoggedDutyCycleDialog::OpenLog(const std::string& NewPath) {
@@ -270,6 +283,7 @@ void TLoggedDutyCycleDialog::Bin() {
     const auto Column = static_cast<std::size_t>(ValueColumn->currentData().toInt());
     const TBinningResult Binned = BinDutyCycle(Log, Column, Options);
     SeriesChart->setChart(LogSeriesChart(Log, Column, Options));
+    SeriesChart->setVisible(true);
     if (!Binned.Ok) {
         ShowError(QStringLiteral("This log gives no duty cycle: %1.")
                       .arg(QString::fromStdString(Binned.Error)));
@@ -280,6 +294,7 @@ void TLoggedDutyCycleDialog::Bin() {
     Summary->setText(QString::fromStdString(DutyReadSummary(Log, Binned.Cycle)));
     HoursPerYear->setText(QStringLiteral("%1 hours per year").arg(Binned.Cycle.HoursPerYear));
     PointsChart->setChart(DutyPointsChart(Binned.Cycle));
+    PointsChart->setVisible(true);
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
@@ -290,9 +305,10 @@ void TLoggedDutyCycleDialog::ShowError(const QString& Text) {
     Error->show();
     Summary->clear();
     HoursPerYear->clear();
-    PointsChart->setChart(TChartData{});
+    // Empty charts would show axes of nothing: a chart shows only what was read.
+    PointsChart->setVisible(false);
     if (Log.Times.empty())
-        SeriesChart->setChart(TChartData{});
+        SeriesChart->setVisible(false);
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
 }
 

@@ -44,6 +44,10 @@ public:
     /// Logs at least this large show a progress dialog with Cancel while they are read.
     static constexpr std::size_t ProgressFromBytes = 2u * 1024u * 1024u;
 
+protected:
+    /// Keeps OK and Cancel on the screen at any scaling.
+    void showEvent(QShowEvent* Event) override;
+
 private:
     /// Reads the log again with the sheet, time column and date order chosen.
     bool ReadLog();
