@@ -165,9 +165,9 @@ void PrintJson(const TLogData& Log, std::size_t Column, const TBinningOptions& B
     J += ",\"RunningHours\":" + JsonNumber(C.RunningSeconds / 3600);
     J += ",\"OffHours\":" + JsonNumber(C.OffSeconds / 3600);
     J += ",\"HoursPerYear\":" + std::to_string(C.HoursPerYear);
-    J += ",\"DateOrder\":" + JsonString(Log.OrderUsed == TDateOrder::Unknown    ? ""
-                                        : Log.OrderUsed == TDateOrder::DayFirst ? "dmy"
-                                                                                : "mdy");
+    J += ",\"DateOrder\":" + std::string(Log.OrderUsed == TDateOrder::Unknown    ? "null"
+                                         : Log.OrderUsed == TDateOrder::DayFirst ? "\"dmy\""
+                                                                                 : "\"mdy\"");
     J += ",\"DateOrderFromLocale\":" + std::string(Log.OrderFromLocale ? "true" : "false");
     J += ",\"Column\":" + JsonString(Log.Columns[Column].Name);
     J += ",\"Quantity\":" + JsonString(QuantityName(B.Quantity));
