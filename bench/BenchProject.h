@@ -5,9 +5,9 @@
 
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectAnalysis.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,8 +46,7 @@ MakeBenchProject(std::uint8_t Model = SavingsModel::Classic) {
             S.SetMinimumHead(20);
             S.SetDesignHead(60);
         }
-        bool Ok = false;
-        Project->FillSystem(Ok, i);
+        Project->FillSystem(i);
     }
     Project->SetProjectRebate(500);
     Project->SetSavingsModel(Model);

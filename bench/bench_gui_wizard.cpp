@@ -10,9 +10,9 @@
 #include "wizard/SystemsTree.h"
 
 #include "project/InputNumbers.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,9 +58,7 @@ const std::string& FullProject() {
         const int Given = Session.State.GetSystemCount();
         Session.State.SetSystemCount(TProjectState::MaxSystems);
         for (int n = Given + 1; n <= TProjectState::MaxSystems; ++n) {
-            bool Ok = false;
-            Session.State.Analysis.System(n)->Assign(Ok,
-                                                     Session.State.Analysis.System(1 + n % Given));
+            Session.State.Analysis.System(n)->Assign(Session.State.Analysis.System(1 + n % Given));
             Session.State.Analysis.System(n)->SetSystemName("System " + std::to_string(n));
         }
         Session.State.SetNaturalSystemOrder();

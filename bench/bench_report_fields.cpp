@@ -41,10 +41,10 @@ std::unique_ptr<TProjectState> MakeProject() {
 
 std::size_t RunReport(TReportFieldSource& Source) {
     std::size_t Characters = 0;
-    Source.ArrayDsFirst();
-    for (int RecNo = 0; !Source.ArrayDsCheckEof(RecNo); ++RecNo)
+    Source.StartRecords();
+    for (int RecNo = 0; !Source.IsPastLastRecord(RecNo); ++RecNo)
         for (std::string_view Field : TReportFieldSource::FieldNames())
-            Characters += Source.EnergyReportGetValue(RecNo, Field).size();
+            Characters += Source.FieldValue(RecNo, Field).size();
     return Characters;
 }
 

@@ -10,10 +10,10 @@
 #include "report/ReportFonts.h"
 #include "report/ReportPreview.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
 #include "report/ReportFields.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,9 +49,8 @@ struct TLargeProject {
         const int Base = P.GetSystemCount();
         P.SetSystemCount(TProjectState::MaxSystems);
         for (int i = Base + 1; i <= TProjectState::MaxSystems; ++i) {
-            bool Ok = false;
             TSystemAnalysis& S = *P.System(i);
-            S.Assign(Ok, P.System((i - 1) % Base + 1));
+            S.Assign(P.System((i - 1) % Base + 1));
             S.SetSystemName("Unit " + std::to_string(i) + " " + S.GetSystemName());
             S.SetMotorPower(static_cast<float>(5 + (i % 40) * 5));
         }

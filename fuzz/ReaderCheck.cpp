@@ -1,14 +1,14 @@
 #include "ReaderCheck.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/ReadOnlySettingsBackend.h"
-#include "project/UserMessages.h"
 #include "report/GraphInput.h"
 #include "report/Graphs.h"
 #include "report/ReportFields.h"
 #include "report/ResultTexts.h"
 #include "report/ShowSystemResults.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/ReadOnlySettingsBackend.h"
 
 #include <string>
 
@@ -42,10 +42,10 @@ void ShowResults(TProgram& P) {
     Options.Separators = TLocaleSeparators{',', '.'};
     TReportFieldSource Source(P.State, Texts, Options);
     TReportFieldSource::BuildOpenedSystemOrder(P.State);
-    Source.ArrayDsFirst();
-    for (int Record = 0; Record < 3 && !Source.ArrayDsCheckEof(Record); ++Record)
+    Source.StartRecords();
+    for (int Record = 0; Record < 3 && !Source.IsPastLastRecord(Record); ++Record)
         for (const std::string_view Name : TReportFieldSource::FieldNames())
-            Source.EnergyReportGetValue(Record, Name);
+            Source.FieldValue(Record, Name);
     for (int System = 1; System <= 3 && System <= P.State.GetSystemCount(); ++System)
         if (const auto Input = CollectGraphInput(P.State.Analysis, System, 3))
             BuildGraphs(*Input, TGraphTexts{}, TGraphOptions{});

@@ -1,6 +1,6 @@
 #include "CliSession.h"
 
-#include "project/MemorySettingsBackend.h"
+#include "settings/MemorySettingsBackend.h"
 
 #ifdef DRAVENT_CLI_USER_SETTINGS
 #include "platform/QtSettingsBackend.h"

@@ -3,9 +3,9 @@
 #include "GridRegionOption.h"
 #include "StderrMessages.h"
 
-#include "project/ProgramSession.h"
-#include "project/ReadOnlySettingsBackend.h"
-#include "project/SettingsBackend.h"
+#include "session/ProgramSession.h"
+#include "settings/ReadOnlySettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <memory>
 

@@ -23,8 +23,7 @@ int DemoCommand(const TArguments& Args) {
     S.SetEnergyRate(0.1f);
     S.SetDemandCharge(10);
     S.SetDrivePrice(3000);
-    bool Ok = false;
-    Project.FillSystem(Ok, 1);
+    Project.FillSystem(1);
     std::printf("%s: 20 hp fan with outlet damper, 8760 h, 0.10 per kWh\n",
                 S.GetSystemName().c_str());
     std::printf("  energy, drive          %12.1f kWh\n", S.GetAnnualEnergy(1));

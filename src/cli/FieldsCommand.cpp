@@ -20,14 +20,14 @@ int FieldsCommand(const TArguments& Args) {
     TResultTexts Texts;
     Texts.ClearResultTexts();
     TReportFieldSource Source(Session.State, Texts, ReportOptions(Session));
-    Source.ArrayDsFirst();
+    Source.StartRecords();
     std::string Out;
-    for (int RecNo = 0; !Source.ArrayDsCheckEof(RecNo); ++RecNo) {
+    for (int RecNo = 0; !Source.IsPastLastRecord(RecNo); ++RecNo) {
         Out += "record " + std::to_string(RecNo + 1) + "\n";
         for (std::string_view Field : TReportFieldSource::FieldNames()) {
             Out.append(Field);
             Out += '\t';
-            Out += Source.EnergyReportGetValue(RecNo, Field);
+            Out += Source.FieldValue(RecNo, Field);
             Out += '\n';
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/GridRegionTables.h"
+#include "grid/GridRegionTables.h"
 
 #include <optional>
 #include <string>

@@ -57,8 +57,7 @@ std::string ProjectResultsTable(TProjectState& State) {
                     "CO2 saved (" + WeightName + ")", "Simple payback"});
     double Sum[7] = {};
     for (int i = 1; i <= Project.GetSystemCount(); ++i) {
-        bool Ok = false;
-        Project.FillSystem(Ok, i);
+        const bool Ok = Project.FillSystem(i);
         TSystemAnalysis& S = *Project.System(i);
         if (!Ok) {
             Rows.push_back({std::to_string(i), S.GetSystemName(), "cannot be calculated"});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/UserMessages.h"
+#include "session/UserMessages.h"
 
 #include <cstdio>
 

@@ -6,8 +6,8 @@
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
 #include "platform/QtSettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/Recovery.h"
+#include "recovery/Recovery.h"
+#include "session/ProgramSession.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/QtSettingsBackend.h"
 
-#include "project/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <memory>
 

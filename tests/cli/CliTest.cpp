@@ -1,13 +1,13 @@
 #include "CliRun.h"
 
 #include "engine/ProjectEconomics.h"
-#include "project/EfficiencyCurves.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSettings.h"
-#include "project/ProjectFileReader.h"
-#include "project/SettingsLoader.h"
-#include "project/UserMessages.h"
+#include "fileformat/ProjectFileReader.h"
 #include "report/ResultFormats.h"
+#include "session/UserMessages.h"
+#include "settings/EfficiencyCurves.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsLoader.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "CliRun.h"
 
-#include "project/GridRegionTables.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
+#include "grid/GridRegionTables.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/FileDialogs.h"
+#include "session/FileDialogs.h"
 
 #include <deque>
 #include <optional>

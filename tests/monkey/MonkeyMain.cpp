@@ -6,10 +6,10 @@
 #include "mainwindow/MainWindow.h"
 #include "monkey/Monkey.h"
 #include "monkey/MonkeyStandIns.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/SettingsKeys.h"
 #include "report/ReportOutput.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/SettingsKeys.h"
 
 #include <QDir>
 #include <QFile>

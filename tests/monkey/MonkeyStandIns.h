@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/FileDialogs.h"
-#include "project/UserMessages.h"
+#include "session/FileDialogs.h"
+#include "session/UserMessages.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/QtSettingsBackend.h"
 
-#include "project/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

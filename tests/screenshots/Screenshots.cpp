@@ -20,9 +20,9 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WizardStandIn.h"
 #include "platform/Launcher.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/SettingsKeys.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/SettingsKeys.h"
 #include <QTabWidget>
 
 #include "../gui/ScriptedFileDialogs.h"

@@ -42,14 +42,14 @@ struct TSystemEditorControls {
     int PumpFlowControl = 4;      ///< `PumpFlowControl`: flow-control code
     int VoltageClass = 0;         ///< `VoltageClass`: item position (208, 240, 480 V)
     int IncentiveUnit = 0;        ///< incentive unit: 0 per power unit, 1 per system
-    int KvaKw = 0;                ///< `KvaKw`: item position (KW, KVA)
+    int DemandUnitIndex = 0;      ///< `KvaKw`: item position (KW, KVA)
     std::array<bool, 10> Peak{};  ///< `Peak100` .. `Peak10`: alternate rate at points 1 .. 10
-    bool YearSelect2 = false;     ///< hours given per year (`Hrs2`); else per day/week (`Hrs1`)
+    bool HoursPerYear = false;    ///< hours given per year (`Hrs2`); else per day/week (`Hrs1`)
     bool IncentiveOneTime = true; ///< incentive "One-time" checked ("Yearly" the opposite)
-    bool Incentive01 = true;      ///< project rebate "One-time" checked (`Incentive02` opposite)
+    bool RebateOneTime = true;    ///< project rebate "One-time" checked (`Incentive02` opposite)
     bool BypassOption = false;    ///< "Bypass required"
     bool AutoSearch = false;      ///< "Automatic catalog reference"
-    std::string SystemIndentification;
+    std::string SystemName;
     std::string UtilityName;
     std::string CatNumber;
     /// "Design Head:" of a pump, shown beside "Min. Head:" (with `MinHeadPanelVisible`); the

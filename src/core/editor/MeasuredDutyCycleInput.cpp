@@ -12,10 +12,10 @@ void TSystemEditor::ApplyMeasuredDutyCycle(const TDutyCycle& Cycle,
         Controls.DutySourceDuties[p - 1] = Cycle.Points[p - 1].Duty;
     }
     C.SetValue(InputNumber::HoursPerYear, Cycle.HoursPerYear);
-    Controls.YearSelect2 = true;
+    Controls.HoursPerYear = true;
     // The source comes last: the fields show the new duties by then.
     Controls.DutySource = TDutyCycleSource{};
-    ExchangeAllInputs(0);
+    ShowAllInputs();
     ValidateDutyCycle(true);
     Controls.DutySource = Source;
 }

@@ -2,6 +2,7 @@
 
 #include "editor/MotorDefaults.h"
 #include "editor/SystemResultsView.h"
+#include "engine/FlowControlMethods.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
 #include "report/ResultFormats.h"
@@ -87,34 +88,52 @@ double TSystemEditor::EditValue(int Number) const {
     return State.Catalogue.ReadEditReal(Number, 0);
 }
 
-bool TSystemEditor::ExchangeInput(const TEditText* Edit, int Mode) {
+int TSystemEditor::InputOfEdit(const TEditText* Edit) {
     for (int n = 1; Edit != nullptr && n <= TParameterCatalogue::Count; ++n)
-        if (State.Catalogue.Edit(n) == Edit) {
-            ExchangeInputByNumber(n, Mode);
-            return true;
-        }
+        if (State.Catalogue.Edit(n) == Edit)
+            return n;
     Messages.Warning("List Tag Number = 0");
-    return false;
+    return 0;
 }
 
-void TSystemEditor::ExchangeInputByNumber(int Number, int Mode) {
+bool TSystemEditor::ShowInput(const TEditText* Edit) {
+    const int Number = InputOfEdit(Edit);
+    if (Number != 0)
+        ShowInputNumber(Number);
+    return Number != 0;
+}
+
+bool TSystemEditor::StoreInput(const TEditText* Edit) {
+    const int Number = InputOfEdit(Edit);
+    if (Number != 0)
+        StoreInputNumber(Number);
+    return Number != 0;
+}
+
+void TSystemEditor::ShowInputNumber(int Number) {
+    if (Catalogue().Edit(Number) != nullptr)
+        Catalogue().ShowCurrentValue(Number);
+}
+
+void TSystemEditor::StoreInputNumber(int Number) {
     TParameterCatalogue& C = Catalogue();
-    if (C.Edit(Number) == nullptr)
-        return;
-    if (Mode == 0)
-        C.ShowCurrentValue(Number);
-    else if (Mode == 1 && C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
-        // An edit that still shows the stored value keeps it with all its digits (a motor power
-        // converted to kW shows fewer decimals than it has).
+    // An edit that still shows the stored value keeps it with all its digits (a motor power
+    // converted to kW shows fewer decimals than it has).
+    if (C.Edit(Number) != nullptr &&
+        C.ReadEditText(Number, "") != C.FormatValue(Number, C.GetValue(Number)))
         C.SetValue(Number, ToFloat(C.ReadEditReal(Number, C.GetValue(Number))));
 }
 
-void TSystemEditor::ExchangeAllInputs(int Mode) {
+void TSystemEditor::ShowAllInputs() {
     for (int n = 1; n <= TParameterCatalogue::Count; ++n)
         if (IsWizardInput(n))
-            ExchangeInputByNumber(n, Mode);
-    if (Mode != 1)
-        return;
+            ShowInputNumber(n);
+}
+
+void TSystemEditor::StoreAllInputs() {
+    for (int n = 1; n <= TParameterCatalogue::Count; ++n)
+        if (IsWizardInput(n))
+            StoreInputNumber(n);
     for (int i = 1; i <= State.GetSystemCount(); ++i)
         Analysis().System(i)->SetUtilityName(Controls.UtilityName);
 }
@@ -123,7 +142,7 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
 
     const int Type = S->GetApplicationType();
     SelectApplicationType(Type);
@@ -137,18 +156,19 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     else if (Type == AppCoolingTower)
         S->SetFlowControl(FlowControlNone);
 
-    Controls.Incentive01 = Analysis().GetProjectRebateOneTime() != 0;
+    Controls.RebateOneTime = Analysis().GetProjectRebateOneTime() != 0;
     Controls.IncentiveOneTime = S->GetIncentiveOneTime() != 0;
     SelectByCode(Controls.IncentiveUnit, IncentiveUnitItems("", ""), S->GetIncentiveUnit());
 
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         Controls.Peak[p - 1] = S->GetAlternateRatePoint(p) != 0;
-    SelectIndex(Controls.KvaKw, static_cast<int>(DemandUnitItems().size()), S->GetDemandUnit());
-    Controls.SystemIndentification = S->GetSystemName();
+    SelectIndex(Controls.DemandUnitIndex, static_cast<int>(DemandUnitItems().size()),
+                S->GetDemandUnit());
+    Controls.SystemName = S->GetSystemName();
     Controls.UtilityName = S->GetUtilityName();
     SelectIndex(Controls.VoltageClass, static_cast<int>(VoltageClassItems().size()),
                 S->GetVoltageClass());
-    Controls.YearSelect2 = S->GetHoursMode() == 1;
+    Controls.HoursPerYear = S->GetHoursMode() == 1;
     Controls.DutySource = S->GetDutySource();
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         Controls.DutySourceDuties[p - 1] = S->GetDutyPercent(p);
@@ -186,7 +206,7 @@ bool TSystemEditor::StoreProjectRebate() {
     TProjectAnalysis& A = Analysis();
     const std::uint16_t OneTime = A.GetProjectRebateOneTime();
     const float Rebate = A.GetProjectRebate();
-    A.SetProjectRebateOneTime(Controls.Incentive01 ? 1 : 0);
+    A.SetProjectRebateOneTime(Controls.RebateOneTime ? 1 : 0);
     A.SetProjectRebate(Catalogue().GetValue(InputNumber::UtilityRebate));
     return A.GetProjectRebateOneTime() != OneTime || A.GetProjectRebate() != Rebate;
 }
@@ -201,8 +221,7 @@ int TSystemEditor::SelectedFlowControl(int ApplicationType) const {
 void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     // Starting from the stored system, the setters change only what differs, so an unchanged
     // motor power keeps its horsepower and kilowatt figures as they were.
-    bool Copied = false;
-    Scratch.Assign(Copied, &Stored);
+    Scratch.Assign(&Stored);
     const TParameterCatalogue& C = Catalogue();
     auto Whole = [&C](int N) { return ToWhole(C.GetValueRounded(N)); };
     const int Type =
@@ -212,10 +231,10 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     TEnergySystem& W = Scratch;
     W.SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
     // Whatever reached the fields, the system keeps only what its file can hold.
-    Controls.SystemIndentification = ToProjectText(Controls.SystemIndentification);
+    Controls.SystemName = ToProjectText(Controls.SystemName);
     Controls.CatNumber = ToProjectText(Controls.CatNumber);
     Controls.UtilityName = ToProjectText(Controls.UtilityName);
-    W.SetSystemName(Controls.SystemIndentification);
+    W.SetSystemName(Controls.SystemName);
     W.SetApplicationType(Type);
     W.SetManualDriveData(ManualDriveData ? 1 : 0);
     W.SetAutoCatalogSearch(Controls.AutoSearch ? 1 : 0);
@@ -241,9 +260,9 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
             static_cast<float>(CheckTypedDesignHead(C.GetValue(InputNumber::MinimumHead)).Value));
     W.SetHoursPerDay(Whole(InputNumber::HoursPerDay));
     W.SetHoursPerYear(Whole(InputNumber::HoursPerYear));
-    W.SetHoursMode(Controls.YearSelect2 ? 1 : 0);
+    W.SetHoursMode(Controls.HoursPerYear ? 1 : 0);
     W.SetInstallCost(static_cast<float>(C.GetValueRounded(InputNumber::InstallCost)));
-    W.SetDemandUnit(Controls.KvaKw);
+    W.SetDemandUnit(Controls.DemandUnitIndex);
     W.SetMotorPower(C.GetValue(InputNumber::MotorPower));
     W.SetMotorEfficiency(C.GetValue(InputNumber::MotorEfficiency));
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
@@ -268,13 +287,13 @@ bool TSystemEditor::StoreEditorIntoSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
     const bool RebateChanged = StoreProjectRebate();
     FillWizardSystem(*S);
     TEnergySystem& W = Scratch;
     bool Ok = false;
-    if (!W.Equals(Ok, S)) {
-        S->Assign(Ok, &W);
+    if (!W.Equals(S)) {
+        Ok = S->Assign(&W);
         State.ProjectModified = true;
     }
     // The rebate is kept with the project, not with a system, so its change counts too.
@@ -287,24 +306,23 @@ bool TSystemEditor::DiffersFromSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return false;
-    ExchangeAllInputs(1);
+    StoreAllInputs();
     const TProjectAnalysis& A = Analysis();
-    if ((Controls.Incentive01 ? 1 : 0) != A.GetProjectRebateOneTime() ||
+    if ((Controls.RebateOneTime ? 1 : 0) != A.GetProjectRebateOneTime() ||
         Catalogue().GetValue(InputNumber::UtilityRebate) != A.GetProjectRebate())
         return true;
     FillWizardSystem(*S);
-    bool Ok = false;
-    return !Scratch.Equals(Ok, S);
+    return !Scratch.Equals(S);
 }
 
-void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
+void TSystemEditor::CalculateSystem(int Number) {
     TSystemAnalysis* S = Analysis().System(Number);
     if (S == nullptr)
         return;
     if (State.ProjectType == 1) {
         // The utility values of the project apply to every system that is calculated.
         for (int n : {5, 6, 13, 7, 4})
-            ExchangeInputByNumber(n, 1);
+            StoreInputNumber(n);
         bool Changed = StoreProjectRebate();
         const TParameterCatalogue& C = Catalogue();
         const float AlternateRate = S->GetAlternateRate();
@@ -315,7 +333,7 @@ void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
         S->SetAlternateRate(C.GetValue(InputNumber::AlternateRate));
         S->SetDemandCharge(C.GetValue(InputNumber::DemandCharge));
         S->SetDemandRebate(C.GetValue(InputNumber::DemandRebate));
-        S->SetDemandUnit(Controls.KvaKw);
+        S->SetDemandUnit(Controls.DemandUnitIndex);
         S->SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
         Changed = Changed || AlternateRate != S->GetAlternateRate() ||
                   DemandCharge != S->GetDemandCharge() || DemandRebate != S->GetDemandRebate() ||
@@ -324,7 +342,7 @@ void TSystemEditor::CalculateSystem(int Number, int /*Flag*/) {
             State.ProjectModified = true;
     }
     if (ResultsView != nullptr)
-        ResultsView->ShowSystemResults(Number, 3);
+        ResultsView->ShowSystemResults(Number, CalculationMethod::PresentControl);
 }
 
 TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
@@ -335,7 +353,7 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
         Lines.FlowControl = Type == AppFan || Type == AppPump;
         Lines.DaysAndWeeks = S->GetHoursMode() != 1;
     }
-    CalculateSystem(Number, 0);
+    CalculateSystem(Number);
     return Lines;
 }
 
@@ -344,7 +362,7 @@ void TSystemEditor::StartNewSystem(int ApplicationType) {
     Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
     Controls.BypassOption = false;
     Controls.AutoSearch = false;
-    Controls.Incentive01 = true;
+    Controls.RebateOneTime = true;
     Controls.IncentiveOneTime = true;
     SelectApplicationType(ApplicationType);
     RestoreDutyCycleDefaults();
@@ -364,8 +382,8 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     TSystemEditorControls Fresh;
     if (!WithUtility) {
         Fresh.UtilityName = Controls.UtilityName;
-        Fresh.KvaKw = Controls.KvaKw;
-        Fresh.Incentive01 = Controls.Incentive01;
+        Fresh.DemandUnitIndex = Controls.DemandUnitIndex;
+        Fresh.RebateOneTime = Controls.RebateOneTime;
         Fresh.IncentiveOneTime = Controls.IncentiveOneTime;
         Fresh.IncentiveUnit = Controls.IncentiveUnit;
     }
@@ -374,12 +392,12 @@ void TSystemEditor::StartFromDefaults(int ApplicationType, bool WithUtility) {
     ManualDriveData = false;
     Remembered.fill(0);
     const bool OneTime = Controls.IncentiveOneTime;
-    const bool RebateOneTime = Controls.Incentive01;
+    const bool RebateOneTime = Controls.RebateOneTime;
     StartNewSystem(ValidApplicationType(ApplicationType) ? ApplicationType : Controls.AppType);
     Controls.IncentiveOneTime = OneTime;
     // The utility rebate's basis is the opened project's (Step 2), not a new system's.
     if (!WithUtility)
-        Controls.Incentive01 = RebateOneTime;
+        Controls.RebateOneTime = RebateOneTime;
 }
 
 void TSystemEditor::SelectApplicationType(int Type) {

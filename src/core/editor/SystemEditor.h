@@ -6,7 +6,7 @@
 #include "editor/InputCaptions.h"
 #include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
-#include "project/UserMessages.h"
+#include "session/UserMessages.h"
 
 #include <array>
 
@@ -41,18 +41,22 @@ public:
     /// Motor or drive data typed by hand since the motor power or current last changed.
     bool GetManualDriveData() const { return ManualDriveData; }
 
-    // Edits <-> numbered inputs. Mode 0 shows the input's value in its edit; mode 1 stores the
-    // edit's number as the input's value (text that is no number leaves the value).
+    // Edits <-> numbered inputs. Showing puts the input's value into its edit; storing takes
+    // the edit's number as the input's value (text that is no number leaves the value).
     /// False (after the warning "List Tag Number = 0") for an edit bound to no input; the
     /// program cannot go on then.
-    bool ExchangeInput(const TEditText* Edit, int Mode);
-    void ExchangeInputByNumber(int Number, int Mode);
-    /// Every numbered edit of the wizard; after mode 1 every system of the project takes the
-    /// utility name.
-    void ExchangeAllInputs(int Mode);
+    bool ShowInput(const TEditText* Edit);
+    bool StoreInput(const TEditText* Edit);
+    void ShowInputNumber(int Number);
+    void StoreInputNumber(int Number);
+    /// Every numbered edit of the wizard.
+    void ShowAllInputs();
+    /// Every numbered edit of the wizard; then every system of the project takes the utility
+    /// name.
+    void StoreAllInputs();
 
     // Numbered inputs and controls <-> systems. False for a number outside 1..250.
-    /// System `Number` -> controls and inputs; `ExchangeAllInputs(0)` then shows the inputs.
+    /// System `Number` -> controls and inputs; `ShowAllInputs()` then shows the inputs.
     bool LoadSystemIntoEditor(int Number);
     /// Controls and inputs -> system `Number`; a real change marks the project modified.
     bool StoreEditorIntoSystem(int Number);
@@ -60,7 +64,7 @@ public:
     /// rebate; changes nothing but the stored inputs.
     bool DiffersFromSystem(int Number);
     /// Brings the utility values into the system (multi-system projects) and shows its results.
-    void CalculateSystem(int Number, int Flag);
+    void CalculateSystem(int Number);
     TMainSystemDataLines UpdateMainSystemData(int Number);
 
     /// Prepares the editor for a new system of the given application type.
@@ -91,15 +95,11 @@ public:
     std::string DriveEfficiencyNote() const;
     /// The largest value input `Number` accepts in this project and with these controls.
     float RangeMaximum(int Number) const;
-    void MotorPowerEnter() { EditEnter(8); }
     void MotorPowerExit();
-    void MotorFlaEnter() { EditEnter(9); }
     void MotorFlaExit();
     /// Motor (10) and drive (93) efficiency.
-    void EfficiencyEnter(int Number) { EditEnter(Number); }
     void EfficiencyExit(int Number);
     /// Drive cost (12) and utility incentive (92).
-    void CostEnter(int Number) { EditEnter(Number); }
     void CostExit(int Number);
     /// Time (16..25) and flow (26..35) of the flow points.
     void FlowPointExit(int Number);
@@ -134,6 +134,8 @@ public:
     bool ValidateDutyCycle(bool Quiet);
 
 private:
+    /// The numbered input an edit is bound to; 0 (after the warning) for none.
+    int InputOfEdit(const TEditText* Edit);
     TProjectAnalysis& Analysis() { return State.Analysis; }
     TParameterCatalogue& Catalogue() { return State.Catalogue; }
     double EditValue(int Number) const;

@@ -8,30 +8,26 @@ constexpr std::uint16_t DefaultDuty[TEnergySystem::PointCount] = {1,  2,  9,  17
 } // namespace
 
 TEnergySystem::TEnergySystem() {
-    State = 1;
+    State = TObjectState::Updating;
     Observers.reserve(4);
-    State = 2;
+    State = TObjectState::Ready;
 }
 
 TEnergySystem::~TEnergySystem() {
-    if (State == 2) {
+    if (State == TObjectState::Ready) {
         Observers.clear();
-        State = 0;
+        State = TObjectState::Unusable;
     }
 }
 
-void TEnergySystem::AddObserver(TSystemObserver Method, bool& Ok) {
-    Ok = false;
+bool TEnergySystem::AddObserver(TSystemObserver Method) {
     if (!IsReady() || Method.Proc == nullptr)
-        return;
-    for (const auto& Entry : Observers) {
-        if (Entry.Proc == Method.Proc && Entry.Object == Method.Object) {
-            Ok = true;
-            return;
-        }
-    }
+        return false;
+    for (const auto& Entry : Observers)
+        if (Entry.Proc == Method.Proc && Entry.Object == Method.Object)
+            return true;
     Observers.push_back(Method);
-    Ok = true;
+    return true;
 }
 
 void TEnergySystem::NotifyObservers(std::uint8_t Id) {
@@ -256,10 +252,9 @@ void TEnergySystem::SetDutySource(const TDutyCycleSource& Value) {
         DutySource = Value;
 }
 
-void TEnergySystem::Clear(bool& Ok) {
-    Ok = false;
+bool TEnergySystem::Clear() {
     if (!IsReady())
-        return;
+        return false;
     // Same field order as Assign; setters notify only what really changes. Negative values
     // are refused by the single setters, so zero is always reachable from a stored value.
     SetAlternateRate(0);
@@ -301,13 +296,11 @@ void TEnergySystem::Clear(bool& Ok) {
         SetAlternateRatePoint(p, 0);
     }
     DutySource = TDutyCycleSource{};
-    Ok = true;
+    return true;
 }
 
 void TEnergySystem::ResetSystem() {
-    bool Ok = false;
-    Clear(Ok);
-    if (!Ok)
+    if (!Clear())
         return;
     AutoCatalogSearch = 0;
     BypassRequired = 0;
@@ -319,14 +312,11 @@ void TEnergySystem::ResetSystem() {
     }
 }
 
-void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
-    Ok = false;
+bool TEnergySystem::Assign(const TEnergySystem* Source) {
     if (Source == nullptr || !IsReady() || !Source->IsReady())
-        return;
-    if (Source == this) {
-        Ok = true;
-        return;
-    }
+        return false;
+    if (Source == this)
+        return true;
     const TEnergySystem& S = *Source;
     SetAlternateRate(S.AlternateRate);
     SystemName = S.SystemName;
@@ -367,14 +357,12 @@ void TEnergySystem::Assign(bool& Ok, const TEnergySystem* Source) {
         SetAlternateRatePoint(p, S.AlternateRatePoints[p - 1]);
     }
     DutySource = S.DutySource;
-    Ok = true;
+    return true;
 }
 
-bool TEnergySystem::Equals(bool& Ok, const TEnergySystem* Other) const {
-    Ok = false;
+bool TEnergySystem::Equals(const TEnergySystem* Other) const {
     if (Other == nullptr || !IsReady() || !Other->IsReady())
         return false;
-    Ok = true;
     const TEnergySystem& O = *Other;
     return AcrossTheLine == O.AcrossTheLine && AlternateRatePoints == O.AlternateRatePoints &&
            ManualDriveData == O.ManualDriveData && AutoCatalogSearch == O.AutoCatalogSearch &&

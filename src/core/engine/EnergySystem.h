@@ -12,6 +12,9 @@ namespace dravent {
 /// Kilowatts per horsepower of motor power.
 inline constexpr double KwPerHp = 0.746;
 
+/// Where an engine object stands: unusable (its set-up failed), being updated, or ready.
+enum class TObjectState : std::uint8_t { Unusable, Updating, Ready };
+
 class TEnergySystem;
 
 /// Identifies the input a setter changed; passed to every observer.
@@ -81,20 +84,23 @@ public:
     TEnergySystem(const TEnergySystem&) = delete;
     TEnergySystem& operator=(const TEnergySystem&) = delete;
 
-    std::uint8_t GetState() const { return State; }
-    bool IsReady() const { return State == 2; }
+    bool IsReady() const { return State == TObjectState::Ready; }
 
-    void AddObserver(TSystemObserver Method, bool& Ok);
+    /// Adds an observer once; false for a system that is not ready or an empty observer.
+    bool AddObserver(TSystemObserver Method);
     void NotifyObservers(std::uint8_t Id);
 
     /// Where `SetMotorPower`/`GetMotorPower` read the power unit; null means horsepower.
     void SetPowerUnitSource(const TPowerUnitSource* Source) { PowerUnit = Source; }
     const TPowerUnitSource* GetPowerUnitSource() const { return PowerUnit; }
 
-    void Clear(bool& Ok);
+    /// Sets every input to zero; false for a system that is not ready.
+    bool Clear();
     void ResetSystem();
-    void Assign(bool& Ok, const TEnergySystem* Source);
-    bool Equals(bool& Ok, const TEnergySystem* Other) const;
+    /// Takes every input of `Source`; false (nothing taken) without a ready source.
+    bool Assign(const TEnergySystem* Source);
+    /// Whether every input equals `Other`'s; false without a ready `Other`.
+    bool Equals(const TEnergySystem* Other) const;
 
     // Integer and flag inputs with an id.
     void SetAcrossTheLine(std::uint8_t Value);
@@ -185,7 +191,7 @@ public:
     static bool ValidPoint(int Point) { return Point >= 1 && Point <= PointCount; }
 
 protected:
-    std::uint8_t State = 0;
+    TObjectState State = TObjectState::Unusable;
 
 private:
     void SetSingle(float& Field, float Value, std::uint8_t Id);

@@ -54,11 +54,10 @@ double DefaultCurveValue(int Kind, int Point) {
     }
 }
 
-void GetEfficiencySettings(int Kind, bool& Ok, TEfficiencySetupRecord& Record) {
-    Record = TEfficiencySetupRecord{};
-    Ok = false;
+std::optional<TEfficiencySetupRecord> EfficiencySettingsOf(int Kind) {
     if (Kind < 0 || Kind > 6 || Kind == SettingKind::AcrossTheLine)
-        return;
+        return std::nullopt;
+    TEfficiencySetupRecord Record;
     const KindRow& Row = Rows[Kind];
     Record.SourceType = Row.SourceType;
     Record.CopyTarget1 = Row.Copy1;
@@ -71,7 +70,7 @@ void GetEfficiencySettings(int Kind, bool& Ok, TEfficiencySetupRecord& Record) {
             Row.SameParameter ? Row.FirstParameter : Row.FirstParameter + p - 1;
         Record.DefaultTexts[p - 1] = FormatFixedPoint(DefaultCurveValue(Kind, p), Row.Decimals);
     }
-    Ok = true;
+    return Record;
 }
 
 std::string GetCustomControlName(int Index, const std::string& Title) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace dravent {
@@ -67,8 +68,8 @@ inline constexpr std::array<int, 6> CurveSettingKinds = {0, 1, 2, 4, 5, 6};
 /// Default value of a point (1..10) of a setting kind's curve; 0 out of range or for kind 3.
 double DefaultCurveValue(int SettingKind, int Point);
 
-/// Fills the record of a setting kind; `Ok` false (record left empty) for kind 3 or out of range.
-void GetEfficiencySettings(int SettingKind, bool& Ok, TEfficiencySetupRecord& Record);
+/// The record of a setting kind; none for kind 3 (across the line) or a kind out of range.
+std::optional<TEfficiencySetupRecord> EfficiencySettingsOf(int SettingKind);
 
 /// Display name of a setting kind; custom kinds use their title when it is not empty.
 std::string GetFlowControlName(int SettingKind, const std::string& Custom1Title,

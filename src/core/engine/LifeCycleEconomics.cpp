@@ -176,10 +176,6 @@ std::vector<double> BuildCashFlows(const TCashFlowParts& P, const TEconomicsInpu
     return Flows;
 }
 
-double SimplePaybackOf(const TCashFlowParts& Parts) {
-    return PaybackFor(Parts);
-}
-
 TEconomicsResult EvaluateEconomics(const TCashFlowParts& P, const TEconomicsInputs& In) {
     TEconomicsResult R;
     R.Inputs = In;

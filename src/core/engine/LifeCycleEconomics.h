@@ -82,9 +82,6 @@ struct TEconomicsResult {
 
 TEconomicsResult EvaluateEconomics(const TCashFlowParts& Parts, const TEconomicsInputs& Inputs);
 
-/// The classic simple payback of `Parts` (Payback.h).
-double SimplePaybackOf(const TCashFlowParts& Parts);
-
 /// One input of the sensitivity view, changed down and up.
 struct TSensitivityRow {
     std::string Input;     // "Energy rate"

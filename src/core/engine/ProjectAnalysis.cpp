@@ -7,18 +7,16 @@
 namespace dravent {
 
 TProjectAnalysis::TProjectAnalysis() {
-    State = 1;
+    State = TObjectState::Updating;
     for (int i = 0; i < MaxSystems; ++i) {
         auto Analysis = std::make_unique<TSystemAnalysis>();
         if (!Analysis->IsAnalysisReady()) {
-            State = 0;
+            State = TObjectState::Unusable;
             return;
         }
-        bool Ok = false;
-        Analysis->AddObserver(
-            TSystemObserver::Make<TProjectAnalysis, &TProjectAnalysis::SystemChanged>(this), Ok);
-        if (!Ok) {
-            State = 0;
+        if (!Analysis->AddObserver(
+                TSystemObserver::Make<TProjectAnalysis, &TProjectAnalysis::SystemChanged>(this))) {
+            State = TObjectState::Unusable;
             return;
         }
         Analysis->SetOnChange([this](TSystemAnalysis& Sender) { AnalysisChanged(Sender); });
@@ -30,7 +28,7 @@ TProjectAnalysis::TProjectAnalysis() {
             Curves[a][CurveKind::AcrossTheLine - 1][p] = 1.0;
     for (auto& S : Systems)
         S->ResetSystem();
-    State = 2;
+    State = TObjectState::Ready;
 }
 
 TProjectAnalysis::~TProjectAnalysis() {
@@ -38,7 +36,7 @@ TProjectAnalysis::~TProjectAnalysis() {
     for (auto& S : Systems)
         if (S)
             S->SetOnChange(nullptr);
-    State = 0;
+    State = TObjectState::Unusable;
 }
 
 TSystemAnalysis* TProjectAnalysis::System(int Index) {
@@ -72,31 +70,29 @@ void TProjectAnalysis::SetCurvePoint(int Type, int Kind, double Value, int Point
     SetAndRefill(Curves[Type - 1][Kind - 1][Point - 1], Value);
 }
 
-void TProjectAnalysis::CopyCurve(bool& Ok, int Target, int Source, int Kind) {
-    Ok = false;
+bool TProjectAnalysis::CopyCurve(int Target, int Source, int Kind) {
     if (Target < 1 || Target > ApplicationCount || Source < 1 || Source > ApplicationCount ||
         Kind < 1 || Kind > CurveKindCount)
-        return;
-    Ok = true;
+        return false;
     if (Target == Source)
-        return;
+        return true;
     for (int p = 1; p <= PointCount; ++p)
         SetCurvePoint(Target, Kind, Curves[Source - 1][Kind - 1][p - 1], p);
+    return true;
 }
 
 void TProjectAnalysis::ApplyDefaultCurves() {
     for (int Kind : CurveSettingKinds) {
-        bool Ok = false;
-        TEfficiencySetupRecord Record;
-        GetEfficiencySettings(Kind, Ok, Record);
-        if (!Ok)
+        const std::optional<TEfficiencySetupRecord> Found = EfficiencySettingsOf(Kind);
+        if (!Found)
             continue;
+        const TEfficiencySetupRecord& Record = *Found;
         for (int p = 1; p <= PointCount; ++p)
             SetCurvePoint(Record.SourceType, Record.CurveKind, DefaultCurveValue(Kind, p), p);
         if (Record.CopyTarget1 != 0)
-            CopyCurve(Ok, Record.CopyTarget1, Record.SourceType, Record.CurveKind);
+            CopyCurve(Record.CopyTarget1, Record.SourceType, Record.CurveKind);
         if (Record.CopyTarget2 != 0)
-            CopyCurve(Ok, Record.CopyTarget2, Record.SourceType, Record.CurveKind);
+            CopyCurve(Record.CopyTarget2, Record.SourceType, Record.CurveKind);
     }
 }
 
@@ -104,8 +100,7 @@ void TProjectAnalysis::Refill() {
     // Cleared here too, not only by FillAll: with no systems there is nothing to refill, yet
     // the project's own net rows accumulate the rebate shares by the cumulative flag.
     ClearTotals();
-    bool Ok = false;
-    FillAll(Ok);
+    FillAll();
 }
 
 template <class T> void TProjectAnalysis::SetAndRefill(T& Field, T Value) {
@@ -163,15 +158,14 @@ void TProjectAnalysis::SetProjectRebateOneTime(std::uint16_t Value) {
     ClearTotals();
 }
 
-void TProjectAnalysis::FillSystem(bool& Ok, int Index) {
-    Ok = false;
+bool TProjectAnalysis::FillSystem(int Index) {
     if (!IsReady() || !IsValidSystemIndex(Index))
-        return;
+        return false;
     TSystemAnalysis& S = *Systems[Index - 1];
     const int A = S.GetApplicationType() + 1;
     const int K = S.GetFlowControl() + 3;
     if (A < 1 || A > ApplicationCount || K < 3 || K > CurveKindCount)
-        return;
+        return false;
     SystemProjectParameters P;
     P.EmissionSource = EmissionSource;
     P.UserFactor = UserFactor;
@@ -187,19 +181,17 @@ void TProjectAnalysis::FillSystem(bool& Ok, int Index) {
         P.Curve[1][p] = Curves[A - 1][1][p];
         P.Curve[2][p] = Curves[A - 1][K - 1][p];
     }
-    S.SetProjectParameters(Ok, P);
+    return S.SetProjectParameters(P);
 }
 
-void TProjectAnalysis::FillAll(bool& Ok) {
-    Ok = false;
+bool TProjectAnalysis::FillAll() {
     if (!IsReady() || SystemCount < 1)
-        return;
+        return false;
     ClearTotals();
-    for (int i = 1; i <= SystemCount; ++i) {
-        FillSystem(Ok, i);
-        if (!Ok)
-            return;
-    }
+    for (int i = 1; i <= SystemCount; ++i)
+        if (!FillSystem(i))
+            return false;
+    return true;
 }
 
 void TProjectAnalysis::SystemChanged(TEnergySystem& Sender, std::uint8_t Id) {
@@ -210,8 +202,7 @@ void TProjectAnalysis::SystemChanged(TEnergySystem& Sender, std::uint8_t Id) {
     ClearTotals();
     for (int i = 1; i <= SystemCount; ++i) {
         if (Systems[i - 1].get() == &Sender) {
-            bool Ok = false;
-            FillSystem(Ok, i);
+            FillSystem(i);
             return;
         }
     }

@@ -24,7 +24,7 @@ public:
     TProjectAnalysis(const TProjectAnalysis&) = delete;
     TProjectAnalysis& operator=(const TProjectAnalysis&) = delete;
 
-    bool IsReady() const { return State == 2; }
+    bool IsReady() const { return State == TObjectState::Ready; }
 
     /// System analysis of slot 1..250; null otherwise. Idle slots are returned too.
     TSystemAnalysis* System(int Index);
@@ -38,7 +38,7 @@ public:
     // Curve table [application type 1..3][curve kind 1..7][point 1..10].
     double GetCurvePoint(int ApplicationType, int Kind, int Point) const;
     void SetCurvePoint(int ApplicationType, int Kind, double Value, int Point);
-    void CopyCurve(bool& Ok, int TargetType, int SourceType, int Kind);
+    bool CopyCurve(int TargetType, int SourceType, int Kind);
     /// Puts the default curve of every setting kind into the table (with its copies).
     void ApplyDefaultCurves();
 
@@ -67,8 +67,8 @@ public:
     void SetProjectRebateOneTime(std::uint16_t Value);
     std::uint16_t GetProjectRebateOneTime() const { return ProjectRebateOneTime; }
 
-    void FillSystem(bool& Ok, int Index);
-    void FillAll(bool& Ok);
+    bool FillSystem(int Index);
+    bool FillAll();
 
     std::uint16_t GetComputedSet() const { return ComputedSet; }
 
@@ -144,7 +144,7 @@ private:
     static bool ValidRow(int R) { return R >= 1 && R <= RowCount; }
 
     double Curves[ApplicationCount][CurveKindCount][PointCount] = {};
-    std::uint8_t State = 0;
+    TObjectState State = TObjectState::Unusable;
     std::array<MethodTotals, MethodCount> Totals{};
     std::uint8_t CumulativePayback = 1;
     std::uint8_t PowerInKw = 0;

@@ -29,16 +29,15 @@ double RoundToCents(double Value) {
 } // namespace
 
 TSystemAnalysis::TSystemAnalysis() {
-    AnalysisState = 1;
-    bool Ok = false;
-    if (IsReady())
-        AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this),
-                    Ok);
-    AnalysisState = Ok ? 2 : 0;
+    AnalysisState = TObjectState::Updating;
+    const bool Observed =
+        IsReady() &&
+        AddObserver(TSystemObserver::Make<TSystemAnalysis, &TSystemAnalysis::InputChanged>(this));
+    AnalysisState = Observed ? TObjectState::Ready : TObjectState::Unusable;
 }
 
 void TSystemAnalysis::InputChanged(TEnergySystem&, std::uint8_t Id) {
-    if (AnalysisState != 2)
+    if (AnalysisState != TObjectState::Ready)
         return;
     // Application type and flow control reach the results through new curves.
     if (Id == InputId::ApplicationType || Id == InputId::FlowControl)
@@ -68,13 +67,12 @@ double TSystemAnalysis::GetCurve(int Method, int Point) const {
     return IsConstantMethod(Method) ? 1.0 : Params.Curve[Method - 1][Point - 1];
 }
 
-void TSystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParameters& P) {
-    Ok = false;
-    if (!IsReady() || AnalysisState == 0)
-        return;
-    const std::uint8_t Previous = AnalysisState;
-    AnalysisState = 1;
-    if (Previous == 2) {
+bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
+    if (!IsReady() || AnalysisState == TObjectState::Unusable)
+        return false;
+    const TObjectState Previous = AnalysisState;
+    AnalysisState = TObjectState::Updating;
+    if (Previous == TObjectState::Ready) {
         bool Same = P.EmissionSource == Params.EmissionSource &&
                     P.UserFactor == Params.UserFactor && P.CoalFactor == Params.CoalFactor &&
                     P.GasFactor == Params.GasFactor && P.OilFactor == Params.OilFactor &&
@@ -97,14 +95,13 @@ void TSystemAnalysis::SetProjectParameters(bool& Ok, const SystemProjectParamete
             std::copy(&P.Curve[0][0], &P.Curve[0][0] + MethodCount * PointCount,
                       &Params.Curve[0][0]);
             AnalysisState = Previous;
-            Ok = true;
-            return;
+            return true;
         }
     }
     Invalidate();
     Params = P;
-    AnalysisState = 2;
-    Ok = true;
+    AnalysisState = TObjectState::Ready;
+    return true;
 }
 
 void TSystemAnalysis::Ensure(int Id) {

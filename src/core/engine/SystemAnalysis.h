@@ -117,10 +117,10 @@ public:
 
     TSystemAnalysis();
 
-    bool IsAnalysisReady() const { return AnalysisState == 2 && IsReady(); }
+    bool IsAnalysisReady() const { return AnalysisState == TObjectState::Ready && IsReady(); }
     std::uint64_t GetComputedSet() const { return ComputedSet; }
 
-    void SetProjectParameters(bool& Ok, const SystemProjectParameters& Parameters);
+    bool SetProjectParameters(const SystemProjectParameters& Parameters);
     const SystemProjectParameters& GetProjectParameters() const { return Params; }
     void SetOnChange(ChangeEvent Handler) { OnChange = std::move(Handler); }
 
@@ -294,7 +294,7 @@ private:
     void Invalidate();
     void Ensure(int Id);
     void Compute(int Id);
-    bool CanRead() const { return AnalysisState == 2 && IsReady(); }
+    bool CanRead() const { return AnalysisState == TObjectState::Ready && IsReady(); }
     double UnitFactor() const { return static_cast<double>(GetUnitCount()); }
 
     void ComputeAnnualHours();
@@ -351,7 +351,7 @@ private:
     }
 
     std::uint64_t ComputedSet = 0;
-    std::uint8_t AnalysisState = 0;
+    TObjectState AnalysisState = TObjectState::Unusable;
     double EmissionFactor = 0;
     double DriveCost = 0;
     std::array<MethodRecord, MethodCount> Methods{};

@@ -1,6 +1,6 @@
 #include "fileformat/DutySourceSection.h"
 
-#include "project/ProjectFileFormat.h"
+#include "fileformat/ProjectFileFormat.h"
 #include "util/ParseNumber.h"
 #include "util/TextCodec.h"
 

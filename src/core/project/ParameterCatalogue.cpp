@@ -53,11 +53,9 @@ constexpr struct {
 /// The setting kind whose curve input `Number` is; -1 for none.
 int CurveKindOfInput(int Number) {
     for (int Kind : CurveSettingKinds) {
-        bool Ok = false;
-        TEfficiencySetupRecord S;
-        GetEfficiencySettings(Kind, Ok, S);
-        if (Ok && Kind != SettingKind::Drive && Number >= S.ParameterNumbers[0] &&
-            Number <= S.ParameterNumbers[9])
+        const std::optional<TEfficiencySetupRecord> S = EfficiencySettingsOf(Kind);
+        if (S && Kind != SettingKind::Drive && Number >= S->ParameterNumbers[0] &&
+            Number <= S->ParameterNumbers[9])
             return Kind;
     }
     return -1;
@@ -92,7 +90,7 @@ std::string WithNumber(const std::string& Message, int Number) {
 TParameterCatalogue::TParameterCatalogue() {
     for (int n = 1; n <= Count; ++n) {
         const Row Values = RowOf(n);
-        PRM_REC& R = Records[n];
+        TInputRecord& R = Records[n];
         R.Number = n;
         R.Default = Values.Default;
         R.Minimum = Values.Minimum;
@@ -127,7 +125,7 @@ bool TParameterCatalogue::DefineInput(int Number, int Binding, const std::string
         ErrorMessage = WithNumber("Default.NewPrm(): Invalid Parameter", Number);
         return false;
     }
-    PRM_REC& P = Records[Number];
+    TInputRecord& P = Records[Number];
     P.Number = Number;
     P.Prefix = "A1";
     P.Minimum = R.Minimum;
@@ -195,14 +193,12 @@ bool TParameterCatalogue::DefineEfficiencyInputs(int EfficiencyType, const std::
         ErrorMessage = "Default.DefineEfficiencyInputs(): Invalid Parameter";
         return false;
     }
-    bool Known = false;
-    TEfficiencySetupRecord Settings;
-    GetEfficiencySettings(EfficiencyType, Known, Settings);
-    if (!Known || EfficiencyType == SettingKind::Drive) {
+    const std::optional<TEfficiencySetupRecord> Settings = EfficiencySettingsOf(EfficiencyType);
+    if (!Settings || EfficiencyType == SettingKind::Drive) {
         ErrorMessage = "Default.DefineEfficiencyInputs(): Invalid EfficiencyType";
         return false;
     }
-    const int First = Settings.ParameterNumbers[0];
+    const int First = Settings->ParameterNumbers[0];
     for (int p = 1; p <= 10; ++p) {
         std::string Name = Pattern;
         const auto Pos = Name.find("%d");
@@ -241,7 +237,7 @@ bool TParameterCatalogue::RegisterAll(TEditResolver* Resolver, std::string& Erro
     return Ok;
 }
 
-const PRM_REC& TParameterCatalogue::Record(int N) const {
+const TInputRecord& TParameterCatalogue::Record(int N) const {
     return Records[ValidNumber(N) ? N : 0];
 }
 
@@ -332,11 +328,6 @@ void TParameterCatalogue::ShowValue(int N, double Value) const {
 
 void TParameterCatalogue::ShowCurrentValue(int N) const {
     ShowValue(N, GetValue(N));
-}
-
-void TParameterCatalogue::ShowDefaultValue(int N) const {
-    if (TEditText* E = Edit(N))
-        E->SetText(GetDefaultText(N));
 }
 
 void TParameterCatalogue::ShowApplicationDefault(int N, int ApplicationType) const {

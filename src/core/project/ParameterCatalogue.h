@@ -8,7 +8,7 @@
 namespace dravent {
 
 /// One numbered input: default, range, decimals and current value.
-struct PRM_REC {
+struct TInputRecord {
     float Default = 0;
     std::string DefaultText;
     std::string Prefix = "A1";
@@ -42,7 +42,7 @@ public:
     /// Decimals of a scale: 1 or less 0, up to 10 one, up to 100 two, up to 1000 three, else 4.
     static int DecimalsOfScale(float Scale);
 
-    const PRM_REC& Record(int N) const;
+    const TInputRecord& Record(int N) const;
     int Decimals(int N) const;
     float GetValue(int N) const;
     long long GetValueRounded(int N) const;
@@ -62,7 +62,6 @@ public:
     std::string ReadEditText(int N, const std::string& Fallback) const;
     void ShowValue(int N, double Value) const;
     void ShowCurrentValue(int N) const;
-    void ShowDefaultValue(int N) const;
     void ShowApplicationDefault(int N, int ApplicationType) const;
 
     /// Duty (first 16) or flow (first 26) default of point 1..10 for an application type.
@@ -74,7 +73,7 @@ public:
     static bool ParseWhole(const std::string& Text, long long& Value);
 
 private:
-    std::array<PRM_REC, Count + 1> Records{};
+    std::array<TInputRecord, Count + 1> Records{};
     std::array<TEditText*, Count + 1> Edits{};
 };
 

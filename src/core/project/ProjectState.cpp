@@ -6,23 +6,6 @@
 
 namespace dravent {
 
-void TProjectRecord::CutTexts() {
-    Address = Utf8Cut(Address, 45);
-    City = Utf8Cut(City, 45);
-    Company = Utf8Cut(Company, 45);
-    Contact = Utf8Cut(Contact, 45);
-    Country = Utf8Cut(Country, 45);
-    Email = Utf8Cut(Email, 45);
-    Fax = Utf8Cut(Fax, 25);
-    Project = Utf8Cut(Project, 45);
-    State = Utf8Cut(State, 2);
-    TelArea = Utf8Cut(TelArea, 3);
-    TelNumber = Utf8Cut(TelNumber, 25);
-    Title = Utf8Cut(Title, 25);
-    UtilityName = Utf8Cut(UtilityName, 45);
-    Zip = Utf8Cut(Zip, 20);
-}
-
 TProjectState::TProjectState() {
     ScratchSystem.SetPowerUnitSource(&Analysis);
     ScratchSystem.ResetSystem();
@@ -62,10 +45,8 @@ bool TProjectState::DeleteSystem(int Number) {
     const int Count = GetSystemCount();
     if (Number < 1 || Number > Count)
         return false;
-    for (int k = Number + 1; k <= Count; ++k) {
-        bool Ok = false;
-        Analysis.System(k - 1)->Assign(Ok, Analysis.System(k));
-    }
+    for (int k = Number + 1; k <= Count; ++k)
+        Analysis.System(k - 1)->Assign(Analysis.System(k));
     SetSystemCount(Count - 1);
     return true;
 }
@@ -75,8 +56,7 @@ int TProjectState::CopySystem(int Number) {
     if (Number < 1 || Number > Count || Count >= MaxSystems)
         return 0;
     SetSystemCount(Count + 1);
-    bool Ok = false;
-    Analysis.System(Count + 1)->Assign(Ok, Analysis.System(Number));
+    Analysis.System(Count + 1)->Assign(Analysis.System(Number));
     return Count + 1;
 }
 
@@ -90,10 +70,6 @@ std::pair<int, double> TProjectState::ApplicationTypeTotals(int ApplicationType)
         }
     }
     return Totals;
-}
-
-void TProjectState::ResetProjectRecord() {
-    ProjectRecord = TProjectRecord{};
 }
 
 std::string TProjectState::SymbolOfCurrency(int Mode) const {

@@ -3,7 +3,7 @@
 #include "engine/EconomicsInputs.h"
 #include "engine/EnergySystem.h"
 #include "engine/ProjectAnalysis.h"
-#include "project/GridRegionChoice.h"
+#include "grid/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
 
 #include <array>
@@ -13,8 +13,8 @@
 
 namespace dravent {
 
-/// Project information as read from a project file. Texts are cut to their lengths when
-/// stored through `SetText`-style assignment by the reader (see `CutRecordTexts`).
+/// Project information as read from a project file. The parser cuts every text to the length
+/// its comment gives.
 struct TProjectRecord {
     std::string Address; // 45
     float AlternateRate = 0;
@@ -42,8 +42,6 @@ struct TProjectRecord {
     float UtilityRebate = 0;
     std::string Zip; // 20
 
-    /// Cuts every text to its length.
-    void CutTexts();
     bool operator==(const TProjectRecord&) const = default;
 };
 
@@ -75,7 +73,7 @@ public:
     std::string Custom2Title = "Custom 2"; // 30
     /// Life-cycle economics inputs of the project and the program's defaults.
     TProjectEconomics Economics;
-    /// The grid region the user-defined CO2 factor was taken from (project/GridRegionChoice.h).
+    /// The grid region the user-defined CO2 factor was taken from (grid/GridRegionChoice.h).
     TGridRegionChoice GridRegion;
 
     // Shared user-interface state.
@@ -115,7 +113,6 @@ public:
     /// powers (in the project's power unit).
     std::pair<int, double> ApplicationTypeTotals(int ApplicationType);
 
-    void ResetProjectRecord();
     /// Sets `CurrencyMode` and the matching `CurrencySymbol`; `false` when the mode is
     /// outside 0..3 (nothing changes then).
     bool SetCurrencyMode(int Mode);

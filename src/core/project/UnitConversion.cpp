@@ -1,7 +1,7 @@
 #include "project/UnitConversion.h"
 
 #include "project/InputNumbers.h"
-#include "project/ProgramSetup.h"
+#include "settings/ProgramSetup.h"
 
 #include <array>
 

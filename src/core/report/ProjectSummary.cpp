@@ -1,5 +1,6 @@
 #include "report/ProjectSummary.h"
 
+#include "engine/FlowControlMethods.h"
 #include "project/ProjectState.h"
 #include "project/WizardValues.h"
 #include "report/ResultTexts.h"
@@ -34,7 +35,7 @@ TProjectSummary TProjectSummary::Of(TProjectState& State, const TWizardValues& W
     TResultTexts Texts;
     TResultTextOptions Plain = Options;
     Plain.FillGraphs = nullptr;
-    if (!ShowSystemResults(Texts, State, Plain, System, 3))
+    if (!ShowSystemResults(Texts, State, Plain, System, CalculationMethod::PresentControl))
         return Info;
     static constexpr std::array<const char*, 7> Single = {
         "Tot_Present_Kw",  "Tot_Kw_System",  "Tot_Kw_Saved", "PaybackLabel02",

@@ -207,7 +207,7 @@ TReportFieldSource::TReportFieldSource(TProjectState& State, TResultTexts& Texts
                                        TResultTextOptions Options)
     : State(State), Texts(Texts), Options(std::move(Options)) {}
 
-void TReportFieldSource::ArrayDsFirst() {
+void TReportFieldSource::StartRecords() {
     LoadedSystem = 0;
 }
 
@@ -215,7 +215,7 @@ int TReportFieldSource::RecordCount() const {
     return SummaryOnly ? 1 : State.GetSystemCount();
 }
 
-bool TReportFieldSource::ArrayDsCheckEof(int RecNo) const {
+bool TReportFieldSource::IsPastLastRecord(int RecNo) const {
     return RecNo >= RecordCount();
 }
 
@@ -246,6 +246,10 @@ std::span<const std::string_view> TReportFieldSource::FieldNames() {
     return Names;
 }
 
+bool TReportFieldSource::IsKnownField(std::string_view FieldName) {
+    return FindField(FieldName) != nullptr;
+}
+
 void TReportFieldSource::LoadRecordSystem(int System) {
     LoadedSystem = System;
     if (BeforeShowSystem)
@@ -261,7 +265,7 @@ std::string TReportFieldSource::InputText(int Number, double Value) const {
     return State.Catalogue.FormatValue(Number, Value);
 }
 
-std::string TReportFieldSource::EnergyReportGetValue(int RecNo, std::string_view FieldName) {
+std::string TReportFieldSource::FieldValue(int RecNo, std::string_view FieldName) {
     if (ProcessMessages)
         ProcessMessages();
     const int System = SystemOfRecord(RecNo);

@@ -21,10 +21,10 @@ public:
     TReportFieldSource(TProjectState& State, TResultTexts& Texts, TResultTextOptions Options);
 
     /// Start of a run: no system is loaded, so the first record always loads.
-    void ArrayDsFirst();
+    void StartRecords();
     /// True once `RecNo` (from 0) is past the last record: one record per system of the
     /// report order, or a single one for a report of the summary page alone.
-    bool ArrayDsCheckEof(int RecNo) const;
+    bool IsPastLastRecord(int RecNo) const;
     void SetSummaryOnly(bool Value) { SummaryOnly = Value; }
     int RecordCount() const;
 
@@ -36,7 +36,7 @@ public:
 
     /// Value of the field `FieldName` (letter case ignored) for record `RecNo`; empty for a
     /// name the report does not know and for a record without a system.
-    std::string EnergyReportGetValue(int RecNo, std::string_view FieldName);
+    std::string FieldValue(int RecNo, std::string_view FieldName);
 
     /// Fills `SystemOrder` as the systems tree lists a freshly opened project: the systems by
     /// application type (fans, pumps, cooling towers), each type in number order; only
@@ -45,6 +45,8 @@ public:
 
     /// Every field name the report knows, in the order of its table.
     static std::span<const std::string_view> FieldNames();
+    /// Whether the report knows the field `FieldName` (letter case ignored).
+    static bool IsKnownField(std::string_view FieldName);
 
     /// Lets the window process pending messages; called on every request.
     std::function<void()> ProcessMessages;

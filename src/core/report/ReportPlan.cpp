@@ -1,9 +1,9 @@
 #include "report/ReportPlan.h"
 
 #include "project/ProjectState.h"
-#include "project/SettingsKeys.h"
-#include "project/SettingsStore.h"
 #include "project/WizardValues.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <filesystem>
 
@@ -15,11 +15,11 @@ TReportOptions TReportOptions::Load(TSettingsStore& Reg) {
     for (std::size_t i = 0; i < O.Charts.size(); ++i)
         O.Charts[i] = Reg.ReadBool(S, ReportChoiceKey::Graphs[i], true);
     const bool Page1 = Reg.ReadBool(S, ReportChoiceKey::EstimationPage, false);
-    const bool Full = Reg.ReadBool(S, ReportChoiceKey::Page2, true);
+    const bool Full = Reg.ReadBool(S, ReportChoiceKey::FullReport, true);
     // The two are one radio choice; a store holding both or neither gives the full report.
     O.SummaryOnly = Page1 && !Full;
-    O.SystemData = Reg.ReadBool(S, ReportChoiceKey::Page2B, true);
-    O.ChartPages = Reg.ReadBool(S, ReportChoiceKey::Page2C, true);
+    O.SystemData = Reg.ReadBool(S, ReportChoiceKey::SystemDataPages, true);
+    O.ChartPages = Reg.ReadBool(S, ReportChoiceKey::ChartPages, true);
     O.Economics = Reg.ReadBool(S, ReportChoiceKey::EconomicsPages, false);
     return O;
 }
@@ -29,9 +29,9 @@ void TReportOptions::Save(TSettingsStore& Reg) const {
     for (std::size_t i = 0; i < Charts.size(); ++i)
         Reg.WriteBool(S, ReportChoiceKey::Graphs[i], Charts[i]);
     Reg.WriteBool(S, ReportChoiceKey::EstimationPage, SummaryOnly);
-    Reg.WriteBool(S, ReportChoiceKey::Page2, !SummaryOnly);
-    Reg.WriteBool(S, ReportChoiceKey::Page2B, SystemData);
-    Reg.WriteBool(S, ReportChoiceKey::Page2C, ChartPages);
+    Reg.WriteBool(S, ReportChoiceKey::FullReport, !SummaryOnly);
+    Reg.WriteBool(S, ReportChoiceKey::SystemDataPages, SystemData);
+    Reg.WriteBool(S, ReportChoiceKey::ChartPages, ChartPages);
     Reg.WriteBool(S, ReportChoiceKey::EconomicsPages, Economics);
 }
 

@@ -216,6 +216,13 @@ const TLabelText* TResultTexts::FindLabel(std::string_view Name) const {
     return nullptr;
 }
 
+bool TResultTexts::IsKnownLabel(std::string_view Name) {
+    for (const TLabelBinding& B : LabelTable)
+        if (EqualsIgnoreCase(B.Name, Name))
+            return true;
+    return false;
+}
+
 std::string TResultTexts::LabelText(std::string_view Name) const {
     const TLabelText* L = FindLabel(Name);
     return L ? L->Text : std::string();

@@ -148,6 +148,8 @@ public:
     const TLabelText* FindLabel(std::string_view Name) const;
     /// Text of the named label; empty for an unknown name.
     std::string LabelText(std::string_view Name) const;
+    /// Whether `Name` names a results label (letter case ignored).
+    static bool IsKnownLabel(std::string_view Name);
 
     /// Whether the utility-rebate row of years 2 to 5 is shown (yearly incentives only).
     bool GetUtilityRebateRowVisible() const { return UtilityRebateRowVisible; }

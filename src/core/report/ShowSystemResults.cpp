@@ -25,8 +25,7 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     TProjectAnalysis& Project = State.Analysis;
     if (!Project.IsValidSystemIndex(System) || CompareMethod < 2 || CompareMethod > 6)
         return false;
-    bool Ok = false;
-    Project.FillSystem(Ok, System);
+    const bool Ok = Project.FillSystem(System);
     if (!Ok)
         return false;
     TSystemAnalysis& S = *Project.System(System);

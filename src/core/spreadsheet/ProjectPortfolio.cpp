@@ -98,7 +98,7 @@ TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State,
     TProjectAnalysis& A = State.Analysis;
     bool Ok = true;
     for (int i = 1; i <= R.Systems && Ok; ++i)
-        A.FillSystem(Ok, i);
+        Ok = A.FillSystem(i);
     if (R.Systems == 0)
         return R;
     if (!Ok) {

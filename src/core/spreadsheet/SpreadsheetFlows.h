@@ -1,10 +1,10 @@
 #pragma once
 
-#include "project/FileDialogs.h"
-#include "project/ProgramSession.h"
-#include "project/ProjectLifecycle.h"
-#include "project/UserMessages.h"
-#include "project/WizardPort.h"
+#include "session/FileDialogs.h"
+#include "session/ProgramSession.h"
+#include "session/ProjectLifecycle.h"
+#include "session/UserMessages.h"
+#include "session/WizardPort.h"
 #include "spreadsheet/SystemTable.h"
 
 #include <string>

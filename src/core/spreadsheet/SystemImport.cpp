@@ -1,6 +1,7 @@
 #include "spreadsheet/SystemTable.h"
 
 #include "editor/MotorDefaults.h"
+#include "engine/FlowControlMethods.h"
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectState.h"
@@ -413,11 +414,13 @@ std::unique_ptr<TEnergySystem> TImporter::Build(const TRowValues& V) {
     auto F = [&](C Column) { return static_cast<float>(N(Column)); };
     auto W = [&](C Column) { return static_cast<std::uint16_t>(N(Column)); };
     const int Type = static_cast<int>(N(C::ApplicationType));
-    const int FlowControl = Type == 2 ? 4 : static_cast<int>(N(C::FlowControl));
+    // A cooling tower runs across the line.
+    const int FlowControl =
+        Type == 2 ? FlowControlCode::AcrossTheLine : static_cast<int>(N(C::FlowControl));
     S->SetSystemName(V.Text[Index(C::Name)].value_or(""));
     S->SetApplicationType(Type);
     S->SetFlowControl(FlowControl);
-    S->SetAcrossTheLine(FlowControl == 4 ? 1 : 0);
+    S->SetAcrossTheLine(FlowControl == FlowControlCode::AcrossTheLine ? 1 : 0);
     if (Target.Units.PowerInKw) {
         // A power that came from a file's horsepower (one decimal) takes that horsepower
         // again, so that both figures are the ones the file gives.
@@ -573,14 +576,14 @@ bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, 
     }
     bool Ok = true;
     for (int j = 0; j < Count && Ok; ++j)
-        A.System(Before + j + 1)->Assign(Ok, Preview.Systems[j].get());
+        Ok = A.System(Before + j + 1)->Assign(Preview.Systems[j].get());
     if (!Ok)
         return false;
     A.SetSystemCount(Before + Count);
     for (int j = 0; j < Count; ++j)
         State.SystemOrder[Before + j] = Before + j + 1;
     for (int i = Before + 1; i <= Before + Count && Ok; ++i)
-        A.FillSystem(Ok, i);
+        Ok = A.FillSystem(i);
     if (!Ok) {
         A.SetSystemCount(Before);
         for (int j = 0; j < Count; ++j)

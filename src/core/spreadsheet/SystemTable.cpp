@@ -318,8 +318,7 @@ TTable SystemTableOf(TProjectState& State, const TWizardValues& Wizard, bool Wit
         for (const TColumnInfo& I : Columns)
             Row.push_back(InputCell(I.Column, S, Wizard, Units, State));
         if (WithResults) {
-            bool Ok = false;
-            State.Analysis.FillSystem(Ok, Number);
+            State.Analysis.FillSystem(Number);
             AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
             if (AnySource)
                 Row.push_back(TTableCell::OfText(DutySourceText(S.GetDutySource())));
@@ -340,8 +339,7 @@ TTable ResultsTableOf(TProjectState& State) {
         EvaluateProjectEconomics(State.Analysis, State.Economics.Values);
     for (int Number : TableOrder(State)) {
         TSystemAnalysis& S = *State.Analysis.System(Number);
-        bool Ok = false;
-        State.Analysis.FillSystem(Ok, Number);
+        State.Analysis.FillSystem(Number);
         std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName())};
         AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
         T.Rows.push_back(std::move(Row));
@@ -379,10 +377,8 @@ TTable ProjectTableOf(TProjectState& State, const TWizardValues& W) {
     Text("Utility Rebate Payment", W.UtilityRebateOneTime != 0 ? "One-time" : "Yearly");
     AddItem(T, "Systems", WholeCell(State.GetSystemCount()));
     TProjectAnalysis& A = State.Analysis;
-    for (int i = 1; i <= State.GetSystemCount(); ++i) {
-        bool Ok = false;
-        A.FillSystem(Ok, i);
-    }
+    for (int i = 1; i <= State.GetSystemCount(); ++i)
+        A.FillSystem(i);
     const bool Any = State.GetSystemCount() > 0;
     auto Total = [&](const std::string& Item, double Value, int Decimals) {
         AddItem(T, Item, Any ? ResultCell(Value, Decimals) : TTableCell{});

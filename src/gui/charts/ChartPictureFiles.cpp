@@ -58,27 +58,6 @@ bool WriteChartSvgFile(const TChartData& Chart, const QString& Path) {
     return File.commit();
 }
 
-TChartPictureFolder::TChartPictureFolder() : Folder(QDir::tempPath() + "/dravent-charts-XXXXXX") {}
-
-QString TChartPictureFolder::PicturePath(int Number) const {
-    return QString::fromStdString(ChartPicturePath(Folder.path().toStdString(), Number).string());
-}
-
-bool TChartPictureFolder::WriteChartPictures(const TGraphSet& Graphs) const {
-    if (!Folder.isValid())
-        return false;
-    return dravent::WriteChartPictures(
-        Folder.path().toStdString(), [&Graphs](int Number, const std::filesystem::path& Path) {
-            const TChartData* Chart = Graphs.ByPictureNumber(Number);
-            return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Path.string()));
-        });
-}
-
-bool TChartPictureFolder::WriteProjectPaybackPicture(const TGraphSet& Graphs) const {
-    return Folder.isValid() &&
-           WriteChartSvgFile(Graphs.PaybackChart2, PicturePath(ChartPicture::ProjectPayback));
-}
-
 bool WriteAllChartPictures(const TGraphSet& Graphs, const QString& Folder) {
     if (!QDir().mkpath(Folder))
         return false;

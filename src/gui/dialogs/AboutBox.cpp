@@ -2,7 +2,7 @@
 
 #include "dialogs/BrandPicture.h"
 #include "dialogs/Link.h"
-#include "project/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "widgets/EconomicsInputsEdits.h"
 #include "widgets/WidgetHelpers.h"
 
-#include "project/EconomicsSection.h"
+#include "fileformat/EconomicsSection.h"
 #include "project/ProjectState.h"
 
 #include <QLabel>

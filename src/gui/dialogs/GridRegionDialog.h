@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/GridRegions.h"
+#include "grid/GridRegions.h"
 #include "util/LocaleSeparators.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/ProjectLifecycle.h"
+#include "session/ProjectLifecycle.h"
 
 #include <QDialog>
 

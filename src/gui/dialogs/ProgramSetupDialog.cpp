@@ -300,9 +300,8 @@ QWidget* TProgramSetupDialog::BuildEfficiencySetup() {
     // Reading order: one column after the other.
     for (int c = 0; c < 4; ++c) {
         const Column& Col = Columns[c];
-        bool Ok = false;
-        TEfficiencySetupRecord Record;
-        GetEfficiencySettings(Col.Kind, Ok, Record);
+        const TEfficiencySetupRecord Record =
+            EfficiencySettingsOf(Col.Kind).value_or(TEfficiencySetupRecord{});
         const QString Title = QString::fromLatin1(Col.Title);
         Grid->addWidget(NewLabel(Title, Page), 0, c + 1);
         for (int p = 1; p <= 10; ++p) {
@@ -358,9 +357,9 @@ QWidget* TProgramSetupDialog::BuildCustomGroup(QWidget* Parent, int Number) {
     auto* Grid = new QGridLayout(Group);
     Grid->addWidget(NewLabel(QStringLiteral("Title &%1:").arg(Number), Group, Title), 0, 0);
     Grid->addWidget(Title, 0, 1);
-    bool Ok = false;
-    TEfficiencySetupRecord Record;
-    GetEfficiencySettings(Number == 1 ? SettingKind::Custom1 : SettingKind::Custom2, Ok, Record);
+    const TEfficiencySetupRecord Record =
+        EfficiencySettingsOf(Number == 1 ? SettingKind::Custom1 : SettingKind::Custom2)
+            .value_or(TEfficiencySetupRecord{});
     for (int p = 1; p <= 10; ++p) {
         Grid->addWidget(NewLabel(FlowText(p), Group), p, 0);
         Grid->addWidget(

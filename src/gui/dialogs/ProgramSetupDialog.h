@@ -1,13 +1,13 @@
 #pragma once
 
+#include "grid/GridRegionChoice.h"
+#include "grid/GridRegions.h"
 #include "project/EditText.h"
-#include "project/FileDialogs.h"
-#include "project/GridRegionChoice.h"
-#include "project/GridRegions.h"
-#include "project/ProgramSession.h"
-#include "project/ProgramSetup.h"
-#include "project/SecretStore.h"
-#include "project/UserMessages.h"
+#include "session/FileDialogs.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/ProgramSetup.h"
+#include "settings/SecretStore.h"
 #include "util/LocaleSeparators.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "project/ProgramSession.h"
-#include "project/SecretStore.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/SecretStore.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "ShellServices.h"
 #include "formulas/FormulaFieldValidator.h"
 #include "platform/QtLocaleSeparators.h"
-#include "project/UserMessages.h"
+#include "session/UserMessages.h"
 #include "util/NumberFormat.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 
 #include "mail/MailAttachments.h"
 #include "mail/XdgEmail.h"
-#include "project/FileDialogs.h"
-#include "project/UserMessages.h"
+#include "session/FileDialogs.h"
+#include "session/UserMessages.h"
 #include "util/FileFilter.h"
 
 #include <QGridLayout>

@@ -17,10 +17,10 @@
 #include "platform/HelpPages.h"
 #include "platform/Launcher.h"
 #include "platform/QtLocaleSeparators.h"
-#include "project/Recovery.h"
-#include "project/SettingsKeys.h"
+#include "recovery/Recovery.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportOutput.h"
+#include "settings/SettingsKeys.h"
 #include "spreadsheet/SpreadsheetFlows.h"
 #include "wizard/ProjectWizard.h"
 

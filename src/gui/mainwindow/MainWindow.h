@@ -2,7 +2,7 @@
 
 #include "ShellServices.h"
 #include "platform/UpdateChecker.h"
-#include "project/ProjectLifecycle.h"
+#include "session/ProjectLifecycle.h"
 #include "util/LocaleSeparators.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "project/ProjectState.h"
-#include "project/WizardPort.h"
+#include "session/WizardPort.h"
 
 #include <functional>
 

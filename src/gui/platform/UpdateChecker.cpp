@@ -1,6 +1,6 @@
 #include "platform/UpdateChecker.h"
 
-#include "project/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>

@@ -47,7 +47,7 @@ TReportBuilder::TReportBuilder(TProjectState& State, TReportSources Sources)
           TResultTextOptions{this->Sources.Settings.AutoPowerUnit, this->Sources.Separators, {}}) {
     Texts.ClearResultTexts();
     Source.SetSummaryOnly(this->Sources.Options.SummaryOnly);
-    Source.ArrayDsFirst();
+    Source.StartRecords();
     Source.SetLoadedSystem(-1);
     Source.AfterShowSystem = [this](int System) {
         Graphs = BuildSystemGraphs(
@@ -62,15 +62,19 @@ TReportBuilder::TReportBuilder(TProjectState& State, TReportSources Sources)
 }
 
 QString TReportBuilder::Field(int Record, const char* Name) {
-    return Q(Source.EnergyReportGetValue(Record, Name));
+    if (!TReportFieldSource::IsKnownField(Name) && !Unknown.contains(QLatin1String(Name)))
+        Unknown.append(QLatin1String(Name));
+    return Q(Source.FieldValue(Record, Name));
 }
 
 QString TReportBuilder::Label(const char* Name) const {
+    if (!TResultTexts::IsKnownLabel(Name) && !Unknown.contains(QLatin1String(Name)))
+        Unknown.append(QLatin1String(Name));
     return Q(Texts.LabelText(Name));
 }
 
 void TReportBuilder::EnsureLoaded(int Record) {
-    Source.EnergyReportGetValue(Record, "System_Id01");
+    Source.FieldValue(Record, "System_Id01");
 }
 
 TReportPage TReportBuilder::BuildPage(int Index) {

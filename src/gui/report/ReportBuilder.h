@@ -3,14 +3,15 @@
 #include "report/ReportDocument.h"
 
 #include "engine/ProjectEconomics.h"
-#include "project/ProgramSettings.h"
 #include "project/WizardValues.h"
 #include "report/Graphs.h"
 #include "report/ReportFields.h"
 #include "report/ReportPlan.h"
 #include "report/ResultTexts.h"
+#include "settings/ProgramSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -59,6 +60,10 @@ public:
     /// The title of the report's documents.
     static QString DocumentTitle() { return QStringLiteral("Energy Savings Report"); }
 
+    /// Field and label names the pages built so far asked for that the report's values do not
+    /// know (each would print as an empty text); empty for a sound layout.
+    const QStringList& UnknownKeys() const { return Unknown; }
+
 private:
     QString Field(int Record, const char* Name);
     QString Label(const char* Name) const;
@@ -77,6 +82,7 @@ private:
 
     TProjectState& State;
     TReportSources Sources;
+    mutable QStringList Unknown;
     TResultTexts Texts;
     TReportFieldSource Source;
     std::vector<TReportPageRef> Plan;

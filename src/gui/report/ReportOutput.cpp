@@ -6,13 +6,13 @@
 #include "report/ReportPreview.h"
 #include "report/ReportPrinting.h"
 
-#include "project/FileDialogs.h"
-#include "project/ProgramSettings.h"
 #include "project/ProjectState.h"
-#include "project/SettingsStore.h"
-#include "project/UserMessages.h"
 #include "report/ReportFields.h"
 #include "report/ReportPlan.h"
+#include "session/FileDialogs.h"
+#include "session/UserMessages.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 #include "util/SystemLocale.h"
 
 #include <QDate>

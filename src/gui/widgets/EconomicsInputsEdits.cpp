@@ -2,7 +2,7 @@
 
 #include "widgets/WidgetHelpers.h"
 
-#include "project/UserMessages.h"
+#include "session/UserMessages.h"
 
 #include <QGridLayout>
 #include <QLabel>

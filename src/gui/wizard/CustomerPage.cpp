@@ -4,10 +4,10 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/WizardContext.h"
 
-#include "project/ProgramSession.h"
 #include "project/ProjectState.h"
 #include "project/WizardValues.h"
 #include "report/ReportPlan.h"
+#include "session/ProgramSession.h"
 #include "util/ProjectText.h"
 
 #include <QEvent>

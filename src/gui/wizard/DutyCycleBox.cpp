@@ -157,7 +157,7 @@ void TDutyCycleBox::ForgetSourceIfTyped() {
 
 void TDutyCycleBox::ChooseLoggedDutyCycle() {
     Context.StoreControls();
-    Context.Editor.ExchangeAllInputs(1);
+    Context.Editor.StoreAllInputs();
     std::array<int, DutyPointCount> Points{};
     for (int p = 1; p <= DutyPointCount; ++p)
         Points[static_cast<std::size_t>(p - 1)] = static_cast<int>(

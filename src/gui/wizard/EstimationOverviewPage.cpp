@@ -8,7 +8,7 @@
 #include "wizard/NoSystemNote.h"
 #include "wizard/WizardContext.h"
 
-#include "project/ProgramSession.h"
+#include "session/ProgramSession.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/WizardContext.h"
 
-#include "project/GridRegionChoice.h"
+#include "grid/GridRegionChoice.h"
 #include "project/ProjectState.h"
 
 namespace dravent::gui {

@@ -17,12 +17,12 @@
 #include "wizard/WizardButtonPanel.h"
 #include "wizard/WizardUndo.h"
 
+#include "fileformat/ProjectFileReader.h"
+#include "fileformat/ProjectFileWriter.h"
 #include "project/InputNumbers.h"
-#include "project/ProgramSession.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
-#include "project/SettingsKeys.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/SettingsKeys.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -51,7 +51,7 @@ TProjectWizard::TProjectWizard(TProgramSession& ProgramSession, TUserMessages& U
     ConnectPages();
     Context.Texts.ClearResultTexts();
     Context.Editor.StartNewSystem(0);
-    Context.Editor.ExchangeAllInputs(0);
+    Context.Editor.ShowAllInputs();
     Context.Editor.ValidateDutyCycle(true);
     Context.ShowControls();
     Context.RefreshResultLabels();
@@ -307,7 +307,7 @@ void TProjectWizard::PrepareToShow() {
     }
 
     TSystemEditor& Editor = Context.Editor;
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     Context.StoreControls();
     Editor.ValidateDutyCycle(true);
     if (State.NewProjectAccepted) {
@@ -384,7 +384,7 @@ void TProjectWizard::StoreOnClose() {
         State.SelectedSystem = 1;
         Context.Editor.StoreEditorIntoSystem(1);
     }
-    Context.Editor.ExchangeAllInputs(1);
+    Context.Editor.StoreAllInputs();
 }
 
 void TProjectWizard::reject() {
@@ -418,7 +418,7 @@ void TProjectWizard::SelectStep(int Index) {
 }
 
 void TProjectWizard::CalculateSelectedSystem() {
-    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem, 0); });
+    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem); });
 }
 
 void TProjectWizard::PrepareStepChange() {
@@ -600,7 +600,7 @@ void TProjectWizard::ShowSystemInEditor(int System) {
     Context.StoreControls();
     if (!Context.Editor.LoadSystemIntoEditor(System))
         return;
-    Context.Editor.ExchangeAllInputs(0);
+    Context.Editor.ShowAllInputs();
     Context.ShowControls();
 }
 
@@ -610,7 +610,7 @@ void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
     if (!NewProject)
         Context.StoreControls();
     Editor.StartFromDefaults(NewProject ? State.NewApplicationType : -1, NewProject);
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     Context.ShowControls();
     // No result or graph of the project open before stays on a page.
     Context.Texts.ClearResultTexts();

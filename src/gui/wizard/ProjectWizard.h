@@ -2,8 +2,8 @@
 
 #include "charts/ChartPainter.h"
 #include "project/ProjectState.h"
-#include "project/SnapshotHistory.h"
-#include "project/WizardPort.h"
+#include "recovery/SnapshotHistory.h"
+#include "session/WizardPort.h"
 #include "wizard/ShownMode.h"
 #include "wizard/WizardButtonPanel.h"
 #include "wizard/WizardContext.h"

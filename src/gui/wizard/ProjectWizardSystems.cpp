@@ -4,8 +4,8 @@
 #include "wizard/SystemsPage.h"
 #include "wizard/WizardUndo.h"
 
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
 #include "spreadsheet/SystemTable.h"
 #include "widgets/TableClipboard.h"
 
@@ -70,7 +70,7 @@ void TProjectWizard::EditSelectedSystem(bool WithMessages) {
         return;
     Context.Edit([this](TSystemEditor& E) {
         E.LoadSystemIntoEditor(State.SelectedSystem);
-        E.ExchangeAllInputs(0);
+        E.ShowAllInputs();
     });
     EditingSystem = true;
     ShowSystemEditor();
@@ -120,7 +120,7 @@ void TProjectWizard::ShowSystemCalculation() {
         return;
     Context.Edit([this](TSystemEditor& E) {
         E.LoadSystemIntoEditor(State.SelectedSystem);
-        E.ExchangeAllInputs(0);
+        E.ShowAllInputs();
     });
     CalculateSelectedSystem();
     SelectStep(ResultsStep);

@@ -5,9 +5,9 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/WizardContext.h"
 
-#include "project/ProgramSession.h"
-#include "project/SettingsKeys.h"
-#include "project/UserMessages.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,10 +137,10 @@ void TReportOptionsPage::LoadChoices() {
     const char* Section = SettingsSection::ReportChoices;
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
         GraphChoices[i]->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Graphs[i], true));
-    FullReport->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Page2, true));
+    FullReport->setChecked(Reg.ReadBool(Section, ReportChoiceKey::FullReport, true));
     EstimationPage->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EstimationPage, false));
-    SystemData->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Page2B, true));
-    ChartPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::Page2C, true));
+    SystemData->setChecked(Reg.ReadBool(Section, ReportChoiceKey::SystemDataPages, true));
+    ChartPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::ChartPages, true));
     EconomicsPages->setChecked(Reg.ReadBool(Section, ReportChoiceKey::EconomicsPages, false));
     ShowPageChoice();
 }
@@ -151,9 +151,9 @@ void TReportOptionsPage::SaveChoices() {
     for (std::size_t i = 0; i < GraphChoices.size(); ++i)
         Reg.WriteBool(Section, ReportChoiceKey::Graphs[i], GraphChoices[i]->isChecked());
     Reg.WriteBool(Section, ReportChoiceKey::EstimationPage, EstimationPage->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::Page2, FullReport->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::Page2B, SystemData->isChecked());
-    Reg.WriteBool(Section, ReportChoiceKey::Page2C, ChartPages->isChecked());
+    Reg.WriteBool(Section, ReportChoiceKey::FullReport, FullReport->isChecked());
+    Reg.WriteBool(Section, ReportChoiceKey::SystemDataPages, SystemData->isChecked());
+    Reg.WriteBool(Section, ReportChoiceKey::ChartPages, ChartPages->isChecked());
     Reg.WriteBool(Section, ReportChoiceKey::EconomicsPages, EconomicsPages->isChecked());
 }
 

@@ -5,8 +5,8 @@
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
-#include "project/ProgramSession.h"
 #include "report/SystemTexts.h"
+#include "session/ProgramSession.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -313,11 +313,11 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.PumpFlowControl = SelectedCode(PumpFlowControl, -1);
     K.VoltageClass = VoltageClass->currentIndex();
     K.IncentiveUnit = SelectedCode(IncentiveUnit, -1);
-    K.YearSelect2 = HoursPerYear->isChecked();
+    K.HoursPerYear = HoursPerYear->isChecked();
     K.IncentiveOneTime = IncentiveOneTime->isChecked();
     K.BypassOption = BypassOption->isChecked();
     K.AutoSearch = AutoSearch->isChecked();
-    K.SystemIndentification = SystemName->text().toStdString();
+    K.SystemName = SystemName->text().toStdString();
     K.CatNumber = CatalogNumber->text().toStdString();
     K.DesignHead = DesignHead->text().toStdString();
 }
@@ -332,14 +332,14 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SetChecked(IncentiveYearly, !K.IncentiveOneTime);
     SetChecked(BypassOption, K.BypassOption);
     SetChecked(AutoSearch, K.AutoSearch);
-    SetEditText(SystemName, K.SystemIndentification);
+    SetEditText(SystemName, K.SystemName);
     SetEditText(CatalogNumber, K.CatNumber);
     SetEditText(DesignHead, K.DesignHead);
     FanFlowControl->setVisible(K.FanFlowControlVisible);
     PumpFlowControl->setVisible(K.PumpFlowControlVisible);
     FlowTypePanel->setVisible(K.FlowTypePanelVisible);
     MinHeadPanel->setVisible(K.MinHeadPanelVisible);
-    ShowHoursEntry(K.YearSelect2 ? THoursEntry::PerYear : THoursEntry::DaysAndWeeks);
+    ShowHoursEntry(K.HoursPerYear ? THoursEntry::PerYear : THoursEntry::DaysAndWeeks);
 }
 
 void TSystemEditorPage::ShowHoursEntry(THoursEntry Entry) {

@@ -5,9 +5,9 @@
 #include "wizard/SystemsTree.h"
 #include "wizard/WizardContext.h"
 
-#include "project/ProgramSession.h"
 #include "report/ResultFormats.h"
 #include "report/SystemTexts.h"
+#include "session/ProgramSession.h"
 
 #include <QAction>
 #include <QGridLayout>

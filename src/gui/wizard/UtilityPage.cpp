@@ -5,8 +5,8 @@
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
-#include "project/ProgramSession.h"
 #include "project/WizardValues.h"
+#include "session/ProgramSession.h"
 #include "util/ProjectText.h"
 
 #include <QButtonGroup>
@@ -120,15 +120,15 @@ void TUtilityPage::RestoreDefaults() {
 }
 
 void TUtilityPage::StoreControls(TSystemEditorControls& K) const {
-    K.KvaKw = std::max(0, DemandUnit->currentIndex());
-    K.Incentive01 = RebateOneTime->isChecked();
+    K.DemandUnitIndex = std::max(0, DemandUnit->currentIndex());
+    K.RebateOneTime = RebateOneTime->isChecked();
     K.UtilityName = UtilityName->text().toStdString();
 }
 
 void TUtilityPage::ShowControls(const TSystemEditorControls& K) {
-    SelectIndex(DemandUnit, K.KvaKw);
-    SetChecked(RebateOneTime, K.Incentive01);
-    SetChecked(RebateYearly, !K.Incentive01);
+    SelectIndex(DemandUnit, K.DemandUnitIndex);
+    SetChecked(RebateOneTime, K.RebateOneTime);
+    SetChecked(RebateYearly, !K.RebateOneTime);
     SetEditText(UtilityName, K.UtilityName);
 }
 

@@ -5,11 +5,11 @@
 #include "wizard/InputValidator.h"
 #include "wizard/LineEditText.h"
 
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
 #include "report/EconomicsCharts.h"
 #include "report/GraphInput.h"
 #include "report/ShowSystemResults.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
 #include "util/SystemLocale.h"
 
 #include <QEvent>

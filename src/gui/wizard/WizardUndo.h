@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/SnapshotHistory.h"
+#include "recovery/SnapshotHistory.h"
 
 #include <QObject>
 

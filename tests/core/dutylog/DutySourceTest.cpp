@@ -1,7 +1,7 @@
 #include "core/project/ProjectFileFixture.h"
 
 #include "dutylog/ApplyDutyCycle.h"
-#include "project/ProjectFileReader.h"
+#include "fileformat/ProjectFileReader.h"
 #include "spreadsheet/SystemTable.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"

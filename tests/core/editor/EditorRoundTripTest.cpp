@@ -43,13 +43,12 @@ TShownFigures ShownFigures(TProjectState& State) {
     TReportFieldSource::BuildOpenedSystemOrder(State);
     TResultTexts Texts;
     TReportFieldSource Source(State, Texts, TResultTextOptions{});
-    Source.ArrayDsFirst();
+    Source.StartRecords();
     TShownFigures Shown;
-    for (int Record = 0; !Source.ArrayDsCheckEof(Record); ++Record) {
+    for (int Record = 0; !Source.IsPastLastRecord(Record); ++Record) {
         const std::string Prefix = "record " + std::to_string(Record) + " ";
         for (std::string_view Field : TReportFieldSource::FieldNames())
-            Shown[Prefix + "field " + std::string(Field)] =
-                Source.EnergyReportGetValue(Record, Field);
+            Shown[Prefix + "field " + std::string(Field)] = Source.FieldValue(Record, Field);
         for (const TLabelBinding& Label : TResultTexts::Labels())
             Shown[Prefix + "label " + std::string(Label.Name)] = Texts.LabelText(Label.Name);
     }
@@ -80,7 +79,7 @@ protected:
         State.SetSystemCount(Systems);
         TRecordedMessages Messages;
         TSystemEditor Editor(State, Messages);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
         auto Type = [&](int Number) {
             Editor.EditEnter(Number);
             State.Catalogue.Edit(Number)->SetText(
@@ -91,17 +90,17 @@ protected:
         for (int Number : UtilityInputs)
             if (Random() % 4 != 0)
                 Type(Number);
-        Editor.Controls.KvaKw = static_cast<int>(Random() % 2);
-        Editor.Controls.Incentive01 = Random() % 2 == 0;
+        Editor.Controls.DemandUnitIndex = static_cast<int>(Random() % 2);
+        Editor.Controls.RebateOneTime = Random() % 2 == 0;
         for (int System = 1; System <= Systems; ++System) {
             Editor.StartNewSystem(static_cast<int>(Random() % 3));
-            Editor.Controls.SystemIndentification = "System " + std::to_string(System);
-            Editor.Controls.YearSelect2 = Random() % 2 == 0;
+            Editor.Controls.SystemName = "System " + std::to_string(System);
+            Editor.Controls.HoursPerYear = Random() % 2 == 0;
             Editor.Controls.IncentiveUnit = static_cast<int>(Random() % 2);
             for (int Edit = 0; Edit < 8; ++Edit)
                 Type(SystemInputs[Random() % std::size(SystemInputs)]);
             ASSERT_TRUE(Editor.StoreEditorIntoSystem(System));
-            Editor.CalculateSystem(System, 0);
+            Editor.CalculateSystem(System);
         }
         // Step 2 hands its fields to the writer as the utility page does.
         const TParameterCatalogue& C = State.Catalogue;
@@ -114,8 +113,8 @@ protected:
         Wizard.AlternateRate = Input(InputNumber::AlternateRate);
         Wizard.DemandCharge = Input(InputNumber::DemandCharge);
         Wizard.UtilityRebate = Input(InputNumber::UtilityRebate);
-        Wizard.DemandUnit = Editor.Controls.KvaKw > 0 ? 1 : 0;
-        Wizard.UtilityRebateOneTime = Editor.Controls.Incentive01 ? 1 : 0;
+        Wizard.DemandUnit = Editor.Controls.DemandUnitIndex > 0 ? 1 : 0;
+        Wizard.UtilityRebateOneTime = Editor.Controls.RebateOneTime ? 1 : 0;
     }
 
     TWizardValues Wizard;

@@ -48,7 +48,7 @@ protected:
         std::string Error;
         EXPECT_TRUE(State.Catalogue.RegisterAll(&Forms, Error)) << Error;
         State.SetSystemCount(2);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
     }
 
     FakeEdit& Edit(int Number) {
@@ -204,7 +204,7 @@ TEST_F(SystemEditorTest, DiffersFromSystemComparesWithoutStoring) {
     EXPECT_NE(Slot(1).GetInstallCost(), 1234.0f);
     EXPECT_FALSE(State.ProjectModified);
     Type(14, std::to_string(static_cast<int>(Slot(1).GetInstallCost())));
-    Editor.Controls.Incentive01 = !Editor.Controls.Incentive01;
+    Editor.Controls.RebateOneTime = !Editor.Controls.RebateOneTime;
     EXPECT_TRUE(Editor.DiffersFromSystem(1)); // the project rebate's interval counts too
 }
 
@@ -257,7 +257,7 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
         Editor.Controls.VoltageClass = Volts480;
         Type(8, "7.5");
         Type(37, "6000");
-        Editor.Controls.SystemIndentification = "Supply fan";
+        Editor.Controls.SystemName = "Supply fan";
         State.ProjectModified = false;
         ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
         EXPECT_TRUE(State.ProjectModified);
@@ -270,7 +270,7 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
 
         // Loading the system into the editor and storing it back changes nothing either.
         Editor.LoadSystemIntoEditor(1);
-        Editor.ExchangeAllInputs(0);
+        Editor.ShowAllInputs();
         Editor.StoreEditorIntoSystem(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
     }
@@ -283,7 +283,7 @@ TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUp
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     State.Analysis.SetPowerInKw(true);
     Editor.LoadSystemIntoEditor(1);
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     ASSERT_EQ(Edit(8).Text, "22.0");
     State.ProjectModified = false;
     EXPECT_FALSE(Editor.DiffersFromSystem(1));
@@ -304,9 +304,9 @@ TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {
     Type(18, "5");
     Editor.Controls.FanFlowControl = 1;
     Editor.Controls.Peak[2] = true;
-    Editor.Controls.YearSelect2 = true;
+    Editor.Controls.HoursPerYear = true;
     Editor.Controls.IncentiveOneTime = false;
-    Editor.Controls.KvaKw = Kva;
+    Editor.Controls.DemandUnitIndex = Kva;
     Editor.Controls.VoltageClass = Volts240;
     Editor.Controls.CatNumber = "VX-10";
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
@@ -347,7 +347,7 @@ TEST_F(SystemEditorTest, ProjectRebateChangeMarksTheProjectModified) {
     EXPECT_FLOAT_EQ(State.Analysis.GetProjectRebate(), 500);
 
     State.ProjectModified = false;
-    Editor.Controls.Incentive01 = false;
+    Editor.Controls.RebateOneTime = false;
     Editor.StoreEditorIntoSystem(1);
     EXPECT_TRUE(State.ProjectModified);
     EXPECT_EQ(State.Analysis.GetProjectRebateOneTime(), 0);
@@ -371,18 +371,18 @@ TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
     State.Analysis.SetProjectRebateOneTime(0);
 
     ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
-    Editor.ExchangeAllInputs(0);
+    Editor.ShowAllInputs();
     const TSystemEditorControls& K = Editor.Controls;
     EXPECT_EQ(K.AppType, 1);
     EXPECT_TRUE(K.PumpFlowControlVisible && K.MinHeadPanelVisible && !K.FanFlowControlVisible);
     EXPECT_EQ(K.PumpFlowControl, 0);
     EXPECT_EQ(K.VoltageClass, Volts480);
-    EXPECT_TRUE(K.YearSelect2);
+    EXPECT_TRUE(K.HoursPerYear);
     EXPECT_TRUE(K.Peak[9]);
     EXPECT_EQ(K.IncentiveUnit, 1);
-    EXPECT_EQ(K.KvaKw, Kva);
-    EXPECT_FALSE(K.Incentive01);
-    EXPECT_EQ(K.SystemIndentification, "Chilled water pump");
+    EXPECT_EQ(K.DemandUnitIndex, Kva);
+    EXPECT_FALSE(K.RebateOneTime);
+    EXPECT_EQ(K.SystemName, "Chilled water pump");
     EXPECT_EQ(Edit(8).Text, "15.0");
     EXPECT_EQ(Edit(9).Text, "21.0");
     EXPECT_EQ(Edit(36).Text, "12.5");
@@ -401,16 +401,16 @@ TEST_F(SystemEditorTest, TransferShowsTheSystemInTheControls) {
 TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSystemProject) {
     Editor.StoreEditorIntoSystem(1);
     Edit(4).Text = "0.15";
-    Editor.Controls.KvaKw = Kva;
+    Editor.Controls.DemandUnitIndex = Kva;
 
     State.ProjectType = 0;
     State.ProjectModified = false;
-    Editor.CalculateSystem(1, 0);
+    Editor.CalculateSystem(1);
     EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.1f);
     EXPECT_FALSE(State.ProjectModified);
 
     State.ProjectType = 1;
-    Editor.CalculateSystem(1, 0);
+    Editor.CalculateSystem(1);
     EXPECT_FLOAT_EQ(Slot(1).GetEnergyRate(), 0.15f);
     EXPECT_EQ(Slot(1).GetDemandUnit(), Kva);
     EXPECT_TRUE(State.ProjectModified);
@@ -419,12 +419,12 @@ TEST_F(SystemEditorTest, CalculationBringsTheUtilityValuesIntoSystemsOfAMultiSys
 
 TEST_F(SystemEditorTest, EditsWithoutAnInputOrANumber) {
     FakeEdit Stray;
-    EXPECT_FALSE(Editor.ExchangeInput(&Stray, 0));
+    EXPECT_FALSE(Editor.ShowInput(&Stray));
     EXPECT_EQ(Messages.Warnings, std::vector<std::string>{"List Tag Number = 0"});
 
     // Text that is no number leaves the stored value alone.
     Edit(10).Text = "";
-    EXPECT_TRUE(Editor.ExchangeInput(&Edit(10), 1));
+    EXPECT_TRUE(Editor.StoreInput(&Edit(10)));
     EXPECT_FLOAT_EQ(State.Catalogue.GetValue(10), 95);
 }
 
@@ -459,11 +459,11 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
     Type(InputNumber::MotorPower, "75");
     Type(InputNumber::HoursPerDay, "8");
     Type(InputNumber::EnergyRate, "0.31");
-    Editor.Controls.SystemIndentification = "Old tower";
+    Editor.Controls.SystemName = "Old tower";
     Editor.Controls.CatNumber = "X-1";
-    Editor.Controls.YearSelect2 = true;
+    Editor.Controls.HoursPerYear = true;
     Editor.Controls.UtilityName = "Old utility";
-    Editor.Controls.Incentive01 = false; // a yearly utility rebate
+    Editor.Controls.RebateOneTime = false; // a yearly utility rebate
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
 
     // Opening a file keeps the utility values it brought; a new project forgets them too.
@@ -472,11 +472,11 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
         const TParameterCatalogue& C = State.Catalogue;
         for (int N : {InputNumber::MotorPower, InputNumber::HoursPerDay})
             EXPECT_EQ(Edit(N).Text, C.FormatValue(N, C.GetDefault(N))) << N;
-        EXPECT_EQ(Editor.Controls.SystemIndentification, "");
+        EXPECT_EQ(Editor.Controls.SystemName, "");
         EXPECT_EQ(Editor.Controls.CatNumber, "");
-        EXPECT_FALSE(Editor.Controls.YearSelect2);
+        EXPECT_FALSE(Editor.Controls.HoursPerYear);
         EXPECT_EQ(Editor.Controls.UtilityName, NewProject ? "" : "Old utility");
-        EXPECT_EQ(Editor.Controls.Incentive01, NewProject);
+        EXPECT_EQ(Editor.Controls.RebateOneTime, NewProject);
         EXPECT_EQ(Edit(InputNumber::EnergyRate).Text,
                   NewProject ? C.FormatValue(4, C.GetDefault(4)) : "0.31");
         if (NewProject) {
@@ -486,13 +486,13 @@ TEST_F(SystemEditorTest, StartFromDefaultsForgetsTheProjectOpenBefore) {
 }
 
 TEST_F(SystemEditorTest, APastedLineBreakIsStoredAsTheFieldShowsIt) {
-    Editor.Controls.SystemIndentification = "A\nB";
+    Editor.Controls.SystemName = "A\nB";
     Editor.Controls.CatNumber = "C[1]";
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     EXPECT_EQ(Slot(1).GetSystemName(), "A B");
     EXPECT_EQ(Slot(1).GetCatalogNumber(), "C1");
     // The field shows what was stored.
-    EXPECT_EQ(Editor.Controls.SystemIndentification, "A B");
+    EXPECT_EQ(Editor.Controls.SystemName, "A B");
 }
 
 TEST_F(SystemEditorTest, ADriveEfficiencyOfZeroSaysTheProjectDefaultIsUsed) {

@@ -26,8 +26,7 @@ inline std::unique_ptr<TProjectAnalysis> MakeExampleProject(int Systems = 1) {
         S.SetHoursPerYear(8760);
         S.SetEnergyRate(0.1f);
         S.SetDemandCharge(10);
-        bool Ok = false;
-        Project->FillSystem(Ok, i);
+        Project->FillSystem(i);
     }
     return Project;
 }

@@ -2,7 +2,7 @@
 
 #include "../project/ProjectFileFixture.h"
 #include "engine/ProjectAnalysis.h"
-#include "project/MemorySettingsBackend.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
-#include "project/UserMessages.h"
 #include "project/WizardValues.h"
+#include "session/ProgramSession.h"
+#include "session/UserMessages.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <memory>
 #include <string>

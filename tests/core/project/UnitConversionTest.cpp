@@ -1,7 +1,7 @@
 #include "ProjectFileFixture.h"
 
-#include "project/ProgramSetup.h"
 #include "project/UnitConversion.h"
+#include "settings/ProgramSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "report/ProjectSummary.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
 #include "report/ReportFields.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -22,12 +22,10 @@ protected:
 
     void SetUp() override {
         Source.BeforeShowSystem = [this](int System) { Loaded.push_back(System); };
-        Source.ArrayDsFirst();
+        Source.StartRecords();
     }
     TSystemAnalysis& System(int i) { return *State->Analysis.System(i); }
-    std::string Value(int RecNo, const char* Name) {
-        return Source.EnergyReportGetValue(RecNo, Name);
-    }
+    std::string Value(int RecNo, const char* Name) { return Source.FieldValue(RecNo, Name); }
 };
 
 } // namespace
@@ -42,9 +40,9 @@ TEST_F(ReportFieldsTest, RecordsFollowTheTreeOrderAndLoadEachSystemOnce) {
 
     std::vector<std::string> Pages;
     int RecNo = 0;
-    for (; !Source.ArrayDsCheckEof(RecNo); ++RecNo) {
+    for (; !Source.IsPastLastRecord(RecNo); ++RecNo) {
         for (std::string_view Field : TReportFieldSource::FieldNames())
-            Source.EnergyReportGetValue(RecNo, Field);
+            Source.FieldValue(RecNo, Field);
         Pages.push_back(Value(RecNo, "Application_Name") + " / " + Value(RecNo, "System_Id03"));
     }
     EXPECT_EQ(RecNo, 3);
@@ -55,7 +53,7 @@ TEST_F(ReportFieldsTest, RecordsFollowTheTreeOrderAndLoadEachSystemOnce) {
 
     // Going back to an earlier record reloads it; a new run starts with a load.
     EXPECT_EQ(Value(0, "Application_Name"), "Fan A");
-    Source.ArrayDsFirst();
+    Source.StartRecords();
     Value(0, "Application_Name");
     EXPECT_EQ(Loaded, (std::vector<int>{1, 3, 2, 1, 1}));
 }
@@ -171,7 +169,7 @@ TEST_F(ReportFieldsTest, HoursPerFlowPoint) {
     // Hours entered per year: the other operation cells are blank.
     S.SetHoursMode(1);
     S.SetHoursPerYear(5000);
-    Source.ArrayDsFirst();
+    Source.StartRecords();
     const struct {
         const char* Field;
         const char* Value;
@@ -222,8 +220,8 @@ TEST_F(ReportFieldsTest, RecordsWithoutAUsableSystem) {
     EXPECT_EQ(Value(250, "Application_Name"), "");
 
     Source.SetSummaryOnly(true);
-    EXPECT_FALSE(Source.ArrayDsCheckEof(0));
-    EXPECT_TRUE(Source.ArrayDsCheckEof(1));
+    EXPECT_FALSE(Source.IsPastLastRecord(0));
+    EXPECT_TRUE(Source.IsPastLastRecord(1));
 }
 
 TEST_F(ReportFieldsTest, TheReportPrintsTheDemandRebate) {

@@ -1,7 +1,7 @@
 #include "report/ReportPlan.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/SettingsStore.h"
 #include "project/WizardValues.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

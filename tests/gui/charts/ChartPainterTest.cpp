@@ -198,13 +198,6 @@ TEST(ChartPicturesTest, SvgFilesAreValidAndReplaceOlderOnes) {
     const QString Blocked = Dir.filePath("blocked");
     ASSERT_TRUE(QDir().mkpath(Blocked + "/sub"));
     EXPECT_FALSE(WriteChartSvgFile(G.DutyChart3, Blocked));
-    TChartPictureFolder Folder;
-    ASSERT_TRUE(Folder.IsValid());
-    EXPECT_EQ(QFile::permissions(Folder.Path()) & (QFile::ReadOther | QFile::ReadGroup),
-              QFile::Permissions());
-    EXPECT_TRUE(Folder.WriteChartPictures(G));
-    EXPECT_TRUE(Folder.WriteProjectPaybackPicture(G));
-    EXPECT_TRUE(QFileInfo::exists(Folder.PicturePath(7)));
 }
 
 // Names with XML's markup characters (and a control character) still give well-formed

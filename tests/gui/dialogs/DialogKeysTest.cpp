@@ -9,10 +9,10 @@
 #include "gui/Mnemonics.h"
 #include "gui/formulas/RecordingShell.h"
 #include "gui/mainwindow/MainWindowFixture.h"
-#include "project/MemorySecretStore.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPreview.h"
+#include "settings/MemorySecretStore.h"
 
 #include <QTabWidget>
 

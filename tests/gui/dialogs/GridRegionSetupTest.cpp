@@ -3,9 +3,9 @@
 
 #include "gui/ScriptedFileDialogs.h"
 #include "gui/ScriptedMessages.h"
-#include "project/MemorySecretStore.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSetup.h"
+#include "settings/MemorySecretStore.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/ProgramSetup.h"
 
 #include <QAbstractButton>
 #include <QLabel>

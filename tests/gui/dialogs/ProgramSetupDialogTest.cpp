@@ -5,8 +5,8 @@
 #include "engine/FlowControlMethods.h"
 #include "gui/ScriptedFileDialogs.h"
 #include "gui/ScriptedMessages.h"
-#include "project/MemorySecretStore.h"
-#include "project/MemorySettingsBackend.h"
+#include "settings/MemorySecretStore.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include "gui/Accessibility.h"
 #include <QAbstractButton>
@@ -83,9 +83,8 @@ struct ProgramSetupDialogTest : ::testing::Test {
 TValues DefaultCurveKeys() {
     TValues Keys;
     for (int Kind : CurveSettingKinds) {
-        bool Ok = false;
-        TEfficiencySetupRecord S;
-        GetEfficiencySettings(Kind, Ok, S);
+        const TEfficiencySetupRecord S =
+            EfficiencySettingsOf(Kind).value_or(TEfficiencySetupRecord{});
         for (int p = 1; p <= 10; ++p)
             Keys[{"EFF", PointKey(S.KeyPrefix, p)}] = S.DefaultTexts[p - 1];
     }

@@ -1,8 +1,8 @@
 #include "dialogs/ProxyForm.h"
 
 #include "gui/ScriptedMessages.h"
-#include "project/MemorySecretStore.h"
-#include "project/MemorySettingsBackend.h"
+#include "settings/MemorySecretStore.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "gui/ScriptedMessages.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WizardStandIn.h"
-#include "project/MemorySettingsBackend.h"
-#include "project/SettingsKeys.h"
+#include "settings/MemorySettingsBackend.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "project/Recovery.h"
+#include "recovery/Recovery.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "project/InputNumbers.h"
 #include "wizard/ProjectWizard.h"

@@ -6,9 +6,9 @@
 #include "formulas/FormulasDialog.h"
 #include "gui/formulas/RecordingShell.h"
 #include "gui/mainwindow/MainWindowFixture.h"
-#include "project/MemorySecretStore.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPreview.h"
+#include "settings/MemorySecretStore.h"
 #include "wizard/ProjectWizard.h"
 
 #include <QAbstractButton>

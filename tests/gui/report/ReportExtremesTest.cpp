@@ -3,8 +3,8 @@
 
 #include "report/ReportBuilder.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -7,8 +7,8 @@
 #include "report/ReportOutput.h"
 #include "report/ReportPreview.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QDir>
 #include <QFile>

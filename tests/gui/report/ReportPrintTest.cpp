@@ -4,8 +4,8 @@
 
 #include "report/ReportOutput.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <QDateTime>
 #include <QDir>

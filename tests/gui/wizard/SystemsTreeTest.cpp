@@ -384,8 +384,7 @@ TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     Form.CopySelectedSystem();
     EXPECT_EQ(State().GetSystemCount(), 6);
     EXPECT_EQ(State().SelectedSystem, 6);
-    bool Ok = false;
-    EXPECT_TRUE(State().Analysis.System(6)->Equals(Ok, State().Analysis.System(5)));
+    EXPECT_TRUE(State().Analysis.System(6)->Equals(State().Analysis.System(5)));
     EXPECT_EQ(Form.SystemsTree()->FindSystemNode(6)->text(0),
               Form.SystemsTree()->FindSystemNode(5)->text(0));
     EXPECT_TRUE(State().ProjectModified);

@@ -6,9 +6,9 @@
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectEconomics.h"
 #include "project/InputNumbers.h"
-#include "project/SettingsKeys.h"
 #include "report/EconomicsReportLines.h"
 #include "report/ReportPlan.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

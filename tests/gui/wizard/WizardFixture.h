@@ -5,8 +5,8 @@
 #include "gui/ScriptedMessages.h"
 #include "wizard/ProjectWizard.h"
 
-#include "project/MemorySettingsBackend.h"
-#include "project/ProgramSession.h"
+#include "session/ProgramSession.h"
+#include "settings/MemorySettingsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "report/ReportOutput.h"
 #include "wizard/SystemsTree.h"
 
-#include "project/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

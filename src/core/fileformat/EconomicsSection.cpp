@@ -1,0 +1,160 @@
+#include "fileformat/EconomicsSection.h"
+
+#include "fileformat/ProjectFileFormat.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "util/ParseNumber.h"
+#include "util/PlainNumber.h"
+
+#include <cmath>
+
+namespace dravent {
+
+namespace {
+
+namespace L = EconomicsLimits;
+
+constexpr char StudyPeriodName[] = "STUDY PERIOD";
+constexpr char DiscountRateName[] = "DISCOUNT RATE";
+constexpr char EscalationName[] = "ESCALATION";
+constexpr char IncentiveYearsName[] = "INCENTIVE YEARS";
+constexpr char MaintenanceName[] = "MAINTENANCE CHANGE";
+
+std::string Error(const std::string& Why) {
+    return "ECONOMICS ERROR (" + Why + ")";
+}
+
+std::optional<int> WholeIn(std::string_view Text, int Low, int High) {
+    const auto Value = ParseWholeNumber(Text);
+    if (!Value || *Value < Low || *Value > High)
+        return std::nullopt;
+    return static_cast<int>(*Value);
+}
+
+std::optional<double> RealIn(std::string_view Text, double Low, double High) {
+    const auto Value = ParsePlainNumber(Text);
+    if (!Value || !(*Value >= Low && *Value <= High))
+        return std::nullopt;
+    return *Value == 0.0 ? 0.0 : *Value; // "-0" reads as 0
+}
+
+std::string NumberText(double Value) {
+    return Value == std::trunc(Value) ? PlainFixed(Value, 0) : PlainRoundTrip(Value);
+}
+
+std::string RangeText(double Low, double High) {
+    return NumberText(Low) + " TO " + NumberText(High);
+}
+
+std::string PercentError(const char* Name, double Low, double High) {
+    return Error(std::string(Name) + " MUST BE A PERCENTAGE FROM " + RangeText(Low, High));
+}
+
+std::string WholeError(const char* Name, int Low, int High) {
+    return Error(std::string(Name) + " MUST BE A WHOLE NUMBER FROM " + RangeText(Low, High));
+}
+
+/// Stores a value read from a line unless the name came before.
+template <class T>
+std::string Take(const char* Name, std::optional<T>& Target, const std::optional<T>& Value,
+                 const std::string& Why) {
+    if (Target)
+        return Error(std::string(Name) + " GIVEN TWICE");
+    if (!Value)
+        return Why;
+    Target = Value;
+    return {};
+}
+
+} // namespace
+
+std::string ReadEconomicsLine(std::string_view Line, TEconomicsFileValues& V) {
+    if (TrimBlanks(Line).empty())
+        return {};
+    const std::size_t Equals = Line.find('=');
+    if (Equals == std::string_view::npos)
+        return Error("A LINE MUST READ NAME=VALUE");
+    const std::string_view Name = TrimBlanks(Line.substr(0, Equals));
+    const std::string_view Text = TrimBlanks(Line.substr(Equals + 1));
+    if (Name == StudyPeriodName)
+        return Take(StudyPeriodName, V.StudyPeriod,
+                    WholeIn(Text, L::MinStudyPeriod, L::MaxStudyPeriod),
+                    WholeError(StudyPeriodName, L::MinStudyPeriod, L::MaxStudyPeriod));
+    if (Name == DiscountRateName)
+        return Take(DiscountRateName, V.DiscountRatePercent,
+                    RealIn(Text, L::MinDiscountRate, L::MaxDiscountRate),
+                    PercentError(DiscountRateName, L::MinDiscountRate, L::MaxDiscountRate));
+    if (Name == EscalationName)
+        return Take(EscalationName, V.EscalationPercent,
+                    RealIn(Text, L::MinEscalation, L::MaxEscalation),
+                    PercentError(EscalationName, L::MinEscalation, L::MaxEscalation));
+    if (Name == IncentiveYearsName)
+        return Take(IncentiveYearsName, V.IncentiveYears,
+                    WholeIn(Text, L::MinIncentiveYears, L::MaxIncentiveYears),
+                    WholeError(IncentiveYearsName, L::MinIncentiveYears, L::MaxIncentiveYears));
+    if (Name == MaintenanceName)
+        return Take(MaintenanceName, V.MaintenanceChange,
+                    RealIn(Text, -L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude),
+                    Error(std::string(MaintenanceName) + " MUST BE A NUMBER FROM " +
+                          RangeText(-L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude)));
+    return Error("UNKNOWN NAME " + std::string(Name));
+}
+
+TEconomicsInputs EconomicsFromFile(const TEconomicsFileValues& V, const TEconomicsInputs& D) {
+    TEconomicsInputs In;
+    In.StudyPeriod = V.StudyPeriod.value_or(D.StudyPeriod);
+    In.DiscountRatePercent = V.DiscountRatePercent.value_or(D.DiscountRatePercent);
+    In.EscalationPercent = V.EscalationPercent.value_or(D.EscalationPercent);
+    In.IncentiveYears = V.IncentiveYears.value_or(D.IncentiveYears);
+    In.MaintenanceChange = V.MaintenanceChange.value_or(D.MaintenanceChange);
+    return In;
+}
+
+std::vector<std::string> EconomicsSectionLines(const TEconomicsInputs& V,
+                                               const TEconomicsInputs& Defaults) {
+    if (V == Defaults)
+        return {};
+    return {
+        "[" + std::string(EconomicsSectionName) + "]",
+        std::string(StudyPeriodName) + "=" + std::to_string(V.StudyPeriod),
+        std::string(DiscountRateName) + "=" + PlainRoundTrip(V.DiscountRatePercent),
+        std::string(EscalationName) + "=" + PlainRoundTrip(V.EscalationPercent),
+        std::string(IncentiveYearsName) + "=" + std::to_string(V.IncentiveYears),
+        std::string(MaintenanceName) + "=" + PlainRoundTrip(V.MaintenanceChange),
+    };
+}
+
+TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& R) {
+    const TEconomicsInputs Builtin;
+    const char* S = SettingsSection::Economics;
+    auto Real = [&](const char* Key, double Default, double Low, double High) {
+        return RealIn(R.ReadString(S, Key, PlainRoundTrip(Default)), Low, High).value_or(Default);
+    };
+    auto Whole = [&](const char* Key, int Default, int Low, int High) {
+        const int Value = R.ReadInteger(S, Key, Default);
+        return Value >= Low && Value <= High ? Value : Default;
+    };
+    TEconomicsInputs In;
+    In.StudyPeriod =
+        Whole(EconomicsKey::StudyPeriod, Builtin.StudyPeriod, L::MinStudyPeriod, L::MaxStudyPeriod);
+    In.DiscountRatePercent = Real(EconomicsKey::DiscountRate, Builtin.DiscountRatePercent,
+                                  L::MinDiscountRate, L::MaxDiscountRate);
+    In.EscalationPercent = Real(EconomicsKey::Escalation, Builtin.EscalationPercent,
+                                L::MinEscalation, L::MaxEscalation);
+    In.IncentiveYears = Whole(EconomicsKey::IncentiveYears, Builtin.IncentiveYears,
+                              L::MinIncentiveYears, L::MaxIncentiveYears);
+    In.MaintenanceChange = Real(EconomicsKey::MaintenanceChange, Builtin.MaintenanceChange,
+                                -L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude);
+    return In;
+}
+
+void StoreEconomicsDefaults(TSettingsStore& R, const TEconomicsInputs& D) {
+    const char* S = SettingsSection::Economics;
+    R.WriteInteger(S, EconomicsKey::StudyPeriod, D.StudyPeriod);
+    R.WriteString(S, EconomicsKey::DiscountRate, PlainRoundTrip(D.DiscountRatePercent));
+    R.WriteString(S, EconomicsKey::Escalation, PlainRoundTrip(D.EscalationPercent));
+    R.WriteInteger(S, EconomicsKey::IncentiveYears, D.IncentiveYears);
+    R.WriteString(S, EconomicsKey::MaintenanceChange, PlainRoundTrip(D.MaintenanceChange));
+}
+
+} // namespace dravent

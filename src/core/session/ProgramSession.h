@@ -1,0 +1,44 @@
+#pragma once
+
+#include "fileformat/ProjectFileReader.h"
+#include "fileformat/ProjectFileWriter.h"
+#include "project/ProjectState.h"
+#include "project/WizardValues.h"
+#include "session/UserMessages.h"
+#include "settings/EfficiencyCurves.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsStore.h"
+
+#include <memory>
+#include <string>
+
+namespace dravent {
+
+/// One program run without windows: the project state, the settings loaded from `Backend` as
+/// at program start, and the project file reader and writer, all speaking through
+/// `Messages`. The backend and the messages must outlive the session.
+class TProgramSession {
+public:
+    TProgramSession(TSettingsBackend& Backend, TUserMessages& Messages);
+    TProgramSession(const TProgramSession&) = delete;
+    TProgramSession& operator=(const TProgramSession&) = delete;
+
+    /// Opens a project file as the main window does: load mode, then the project type it
+    /// carries. False (the reader has shown why) when the file is not a valid project.
+    bool Open(const std::string& Path);
+    /// What the wizard shows of the opened project.
+    TWizardValues Wizard() const { return TWizardValues::FromProjectRecord(State.ProjectRecord); }
+
+    std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
+    TProjectState& State = *StatePtr;
+    TSettingsStore Reg;
+    TEfficiencyCurves Curves{State, Reg};
+    TProgramSettings Settings;
+    TSettingsLoader Loader{State, Reg, Curves, Settings};
+    TProjectFileReader Reader;
+    TProjectFileWriter Writer;
+};
+
+} // namespace dravent

@@ -1,0 +1,385 @@
+#include "session/ProjectLifecycle.h"
+
+#include "engine/PartLoadEfficiency.h"
+#include "settings/SettingsKeys.h"
+#include "util/FileFilter.h"
+#include "util/Strings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace dravent {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char ProjectExtension[] = ".ODVProj";
+
+bool FileExists(const std::string& Path) {
+    std::error_code Error;
+    return !Path.empty() && fs::is_regular_file(fs::path(Path), Error);
+}
+
+/// The first `Count` characters of a UTF-8 text (never cuts inside a character).
+std::string FirstCharacters(const std::string& Text, std::size_t Count, bool& Cut) {
+    std::size_t Characters = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if ((static_cast<unsigned char>(Text[I]) & 0xC0) == 0x80)
+            continue;
+        if (Characters == Count) {
+            Cut = true;
+            return Text.substr(0, I);
+        }
+        ++Characters;
+    }
+    Cut = false;
+    return Text;
+}
+
+} // namespace
+
+TProjectLifecycle::TProjectLifecycle(TProgramSession& Session, TUserMessages& Messages,
+                                     TFileDialogs& Dialogs, TWizardPort& Wizard,
+                                     TProjectTypeDialog& ProjectTypeDialog)
+    : Session(Session), Messages(Messages), Dialogs(Dialogs), Wizard(Wizard),
+      TypeDialog(ProjectTypeDialog) {}
+
+TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
+                                        const std::string& StartupFile) {
+    TSettingsStore& Reg = Session.Reg;
+    TProgramSettings& Settings = Session.Settings;
+    // A project recovered before start-up keeps its caption.
+    if (!Session.State.ProjectActive)
+        ResetCaption();
+    Settings.FirstRun = Reg.ReadBool(SettingsSection::Program, ProgramKey::FirstRun, true);
+    Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramPath, ProgramFolder);
+    Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramVersion, ProgramVersionText);
+    for (std::size_t I = 0; I < 4; ++I)
+        Session.State.RecentFiles[I] =
+            Reg.ReadString(SettingsSection::FileHistory, FileHistoryKey::Recent[I], "");
+    // The report counter starts at 0 in every run, so each start stores 1.
+    ReportNumber = ReportNumber >= 99999 ? 0 : ReportNumber + 1;
+    Reg.WriteString(SettingsSection::ReportNumber, ReportNumberKey::Counter,
+                    std::to_string(ReportNumber));
+
+    if (Settings.FirstRun) {
+        // The file the user asked for is opened once the first-run question was answered.
+        PendingStartupFile = StartupFile;
+        return TStartupNext::AskFirstRun;
+    }
+    if (FileExists(StartupFile))
+        OpenProjectFile(StartupFile);
+    return Settings.AutoUpdateEnabled ? TStartupNext::StartUpdateCheck
+                                      : TStartupNext::HideUpdatePanel;
+}
+
+TStartupNext TProjectLifecycle::FirstRunAnswered(bool AutoUpdate) {
+    TSettingsStore& Reg = Session.Reg;
+    Session.Settings.FirstRun = false;
+    Session.Settings.AutoUpdateEnabled = AutoUpdate;
+    Reg.WriteBool(SettingsSection::Program, ProgramKey::FirstRun, false);
+    Reg.WriteBool(SettingsSection::ReportChoices, ReportChoiceKey::AutoUpdateAnswer, AutoUpdate);
+    Reg.WriteBool(SettingsSection::Program, ProgramKey::AutoUpdate, AutoUpdate);
+    const std::string File = std::exchange(PendingStartupFile, std::string());
+    if (FileExists(File))
+        OpenProjectFile(File);
+    return AutoUpdate ? TStartupNext::StartUpdateCheck : TStartupNext::HideUpdatePanel;
+}
+
+bool TProjectLifecycle::QuerySaveActiveProject() {
+    const TProjectState& State = Session.State;
+    if (!State.ProjectActive || !State.ProjectModified)
+        return true;
+    switch (Messages.ConfirmYesNoCancel("Save active project?")) {
+    case TConfirmAnswer::Yes:
+        // Only a project that really reached its file may be given up.
+        return SaveProject();
+    case TConfirmAnswer::No:
+        return true;
+    case TConfirmAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TProjectLifecycle::NewProject() {
+    if (!QuerySaveActiveProject())
+        return;
+    int Type = 0;
+    int Application = -1;
+    // The open project stays as it is until a new one was really started.
+    if (!TypeDialog.AskProjectType(Type, Application))
+        return;
+    TProjectState& State = Session.State;
+    State.ProjectType = Type;
+    State.NewApplicationType = Application;
+    State.NewProjectAccepted = true;
+    State.ProjectFileName.clear();
+    CaptionText = std::string(ApplicationTitle) + ": " + UntitledProject;
+    State.SkipIntroduction = false;
+    State.ProjectActive = true;
+    State.SetSystemCount(0);
+    State.Economics.Values = State.Economics.Defaults;
+    State.Analysis.SetSavingsModel(SavingsModel::Classic);
+    State.ProjectModified = false;
+    Wizard.ClearCustomerInformation();
+    Wizard.StartEditorFromDefaults(true);
+    ShowWizard();
+}
+
+void TProjectLifecycle::ShowWizard() {
+    if (ProjectChanged)
+        ProjectChanged();
+    Wizard.ShowModal();
+}
+
+void TProjectLifecycle::ShowActiveProject() {
+    TProjectState& State = Session.State;
+    if (State.ProjectActive) {
+        State.SkipIntroduction = true;
+        ShowWizard();
+        return;
+    }
+    if (Messages.Confirm("There is currently no project active. Would you like to start a new "
+                         "project?"))
+        NewProject();
+}
+
+void TProjectLifecycle::OpenProject() {
+    if (!QuerySaveActiveProject())
+        return;
+    TFileDialogRequest Request;
+    Request.Title = "Open Orventa Dravent File";
+    Request.Filter = OpenProjectFilter();
+    Request.Folder = Session.State.ProjectFileName.empty()
+                         ? DocumentsFolder
+                         : fs::path(Session.State.ProjectFileName).parent_path().string();
+    const std::optional<std::string> Path = Dialogs.OpenFile(Request);
+    if (!Path)
+        return;
+    TProjectFileReader& Reader = Session.Reader;
+    if (!Reader.LoadProjectFile(*Path, TProjectFileReader::CheckMode))
+        return;
+    if (!Reader.LoadProjectFile(*Path, TProjectFileReader::LoadMode)) {
+        if (Reader.LastResult().ProjectLost)
+            CloseAfterFailedLoad();
+        return;
+    }
+    AfterLoad(*Path, true);
+}
+
+void TProjectLifecycle::OpenProjectFile(const std::string& Path) {
+    if (!FileExists(Path)) {
+        Messages.Error("File does not exist!");
+        return;
+    }
+    if (!Session.Reader.LoadProjectFile(Path, TProjectFileReader::LoadMode)) {
+        // A rejected file changes nothing; one that failed while being applied leaves no
+        // usable project behind.
+        if (Session.Reader.LastResult().ProjectLost)
+            CloseAfterFailedLoad();
+        return;
+    }
+    AfterLoad(Path, false);
+}
+
+void TProjectLifecycle::OpenRecentFile(int Slot) {
+    if (Slot < 1 || Slot > 4)
+        return;
+    // The file the user clicked: a save through the question below may shift the slots.
+    const std::string Path = Session.State.RecentFiles[static_cast<std::size_t>(Slot - 1)];
+    if (QuerySaveActiveProject())
+        OpenProjectFile(Path);
+}
+
+bool TProjectLifecycle::OpenRecoveredProject(const std::string& Bytes,
+                                             const std::string& OriginalPath) {
+    TProjectFileReader& Reader = Session.Reader;
+    TProjectFileData Data;
+    const TFileReadResult Read = TProjectFileReader::ParseProjectFile(
+        Bytes, Session.State.Catalogue, Data, Reader.GridRegions);
+    if (!Read.Ok) {
+        Messages.Warning("The recovered project is not valid: " + Read.Message);
+        return false;
+    }
+    if (!Reader.ApplyProjectFile(Data)) {
+        Messages.Error("SYSTEM ANALYSIS ERROR !");
+        CloseAfterFailedLoad();
+        return false;
+    }
+    AfterLoad(OriginalPath, false, true);
+    return Session.State.ProjectActive;
+}
+
+void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool Recovered) {
+    TProjectState& State = Session.State;
+    State.ProjectActive = true;
+    State.ProjectFileName = Path;
+    State.SkipIntroduction = true;
+    Wizard.ShowProjectRecord();
+    State.ProjectType = State.ProjectRecord.FileProjectType;
+    if (!FromDialog)
+        Session.Loader.ReloadSettings();
+    const std::string FileName = fs::path(Path).filename().string();
+    if (State.ProjectType != 0 && State.ProjectType != 1) {
+        Messages.Error("The file you are trying to open does not contain valid information");
+        // Not left half-open: a project of no known type cannot be shown or saved.
+        CloseAfterFailedLoad();
+        return;
+    }
+    const int Limit = State.ProjectType == 0 ? 1 : TProjectState::MaxSystems;
+    if (State.GetSystemCount() > Limit)
+        State.SetSystemCount(Limit);
+    CaptionText = std::string(ApplicationTitle) + (FileName.empty() ? "" : ": " + FileName);
+    // The editor shows nothing of the project open before: what the file does not hold (a
+    // multi-system project's editor, its name and choices) starts from the defaults.
+    Wizard.StartEditorFromDefaults(false);
+    Wizard.ShowSystemCount();
+    if (State.ProjectType == 0)
+        Wizard.ShowSystemInEditor(1);
+    // Recovered changes are not in any file yet.
+    State.ProjectModified = Recovered;
+    if (FromDialog)
+        AddRecentFile(Path);
+    ShowWizard();
+}
+
+void TProjectLifecycle::CloseAfterFailedLoad() {
+    TProjectState& State = Session.State;
+    State.ProjectActive = false;
+    State.ProjectModified = false;
+    State.ProjectFileName.clear();
+    ResetCaption();
+}
+
+bool TProjectLifecycle::CheckSaveable() {
+    const TProjectState& State = Session.State;
+    if (!State.ProjectActive) {
+        Messages.Info("There is currently no project active. Start a new project by clicking on "
+                      "the \"New Project\" button.");
+        return false;
+    }
+    if (State.ProjectType == 1 && State.GetSystemCount() == 0) {
+        Messages.ConfirmOk("This project does not contain any systems!");
+        return false;
+    }
+    return true;
+}
+
+bool TProjectLifecycle::Save(const std::string& Path) {
+    Wizard.BuildSystemOrder();
+    if (!Session.Writer.SaveProjectFile(Path, Wizard.Values()))
+        return false; // the writer has shown "FILE ERROR !"
+    Messages.Info("Project Saved!");
+    Session.State.ProjectModified = false;
+    return true;
+}
+
+bool TProjectLifecycle::SaveProject() {
+    if (!CheckSaveable())
+        return false;
+    const std::string& Path = Session.State.ProjectFileName;
+    // An older file (.ODV) is never overwritten in the new format: Save As proposes a new name.
+    if (Path.empty() || !EqualsIgnoreCase(fs::path(Path).extension().string(), ProjectExtension))
+        return SaveProjectAs();
+    return Save(Path);
+}
+
+bool TProjectLifecycle::SaveProjectAs() {
+    if (!CheckSaveable())
+        return false;
+    TProjectState& State = Session.State;
+    TFileDialogRequest Request;
+    Request.Title = "Save Dravent File";
+    Request.Filter = SaveProjectFilter();
+    if (State.ProjectFileName.empty()) {
+        Request.ProposedName = "Energy Project";
+        Request.Folder = DocumentsFolder;
+    } else {
+        const fs::path Current(State.ProjectFileName);
+        Request.ProposedName = Current.stem().string();
+        if (!EqualsIgnoreCase(Current.extension().string(), ProjectExtension))
+            Request.ProposedName += ProjectExtension;
+        Request.Folder = Current.parent_path().string();
+    }
+    const std::optional<std::string> Chosen = Dialogs.SaveFile(Request);
+    if (!Chosen)
+        return false;
+    fs::path Path(*Chosen);
+    const std::string Extension = Path.extension().string();
+    if (!Extension.empty() && !EqualsIgnoreCase(Extension, ProjectExtension))
+        Messages.Warning("The Extension specified does not match the program's file extension, "
+                         "the program will automatically update the specified extension to the "
+                         "correct extension.");
+    Path.replace_extension(ProjectExtension);
+    const std::string Target = Path.string();
+    std::error_code Error;
+    if (fs::exists(Path, Error) &&
+        !Messages.ConfirmWarning(Target + " already exists!\rDo you want to replace it"))
+        return false;
+    if (!Save(Target))
+        return false;
+    AddRecentFile(Target);
+    State.ProjectFileName = Target;
+    CaptionText = std::string(ApplicationTitle) + ": " + Path.filename().string();
+    return true;
+}
+
+void TProjectLifecycle::CloseProject() {
+    if (!QuerySaveActiveProject())
+        return;
+    TProjectState& State = Session.State;
+    State.ProjectFileName.clear();
+    ResetCaption();
+    State.ProjectActive = false;
+    State.ProjectModified = false;
+}
+
+void TProjectLifecycle::AddRecentFile(const std::string& Path) {
+    auto& Recent = Session.State.RecentFiles;
+    std::rotate(Recent.rbegin(), Recent.rbegin() + 1, Recent.rend());
+    Recent[0] = Path;
+    for (std::size_t I = 0; I < 4; ++I)
+        Session.Reg.WriteString(SettingsSection::FileHistory, FileHistoryKey::Recent[I], Recent[I]);
+}
+
+std::array<std::string, 4> TProjectLifecycle::VisibleRecentFiles() const {
+    std::array<std::string, 4> Slots = Session.State.RecentFiles;
+    // The lower of two equal slots survives.
+    for (std::size_t A = 0; A < 4; ++A)
+        for (std::size_t B = 0; B < 4; ++B)
+            if (A != B && !Slots[A].empty() && Slots[B] == Slots[A])
+                Slots[B].clear();
+    for (std::string& Slot : Slots)
+        if (Slot.empty() || Slot.front() == '*' || !FileExists(Slot))
+            Slot.clear();
+    return Slots;
+}
+
+std::string TProjectLifecycle::StatusPanel1() const {
+    // A closed project is named nowhere.
+    const std::string Name = Session.State.ProjectActive ? Wizard.Values().ProjectName : "";
+    if (Name.empty())
+        return "Project Name: <No Name>";
+    bool Cut = false;
+    const std::string Shown = FirstCharacters(Name, 32, Cut);
+    return "Project Name: " + Shown + (Cut ? "..." : "");
+}
+
+std::string TProjectLifecycle::StatusPanel2() const {
+    const TProjectState& State = Session.State;
+    if (State.ProjectActive && State.ProjectType == 0)
+        return "Project Type: Single System Project";
+    if (State.ProjectActive && State.ProjectType == 1)
+        return "Project Type: Multi System Project";
+    return "Project Type: <Not Defined>";
+}
+
+std::string TProjectLifecycle::StatusPanel3() const {
+    return Session.State.ProjectActive ? "Active" : "Not Active";
+}
+
+} // namespace dravent
