@@ -48,6 +48,12 @@ int TemplateCommand(const TArguments& Args);
 /// summary FILE... [--format text|csv|xlsx] [--out PATH] [--force]: one row per project.
 int SummaryCommand(const TArguments& Args);
 
+/// duty LOG [--sheet NAME] [--value COLUMN] [--quantity flow|speed|power] [--full VALUE]
+/// [--off-below PCT] [--date-order dmy|mdy] [--points 100,90,...] [--json]
+/// [--into PROJECT --system N --out OUT [--force]]: the duty cycle and hours per year a trend
+/// log gives; with --into also written into system N of a copy of PROJECT.
+int DutyCommand(const TArguments& Args);
+
 /// Writes the usage text to standard error and answers `ExitUsage`.
 int Usage();
 /// --help, -h: the usage text on standard output.

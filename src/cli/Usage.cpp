@@ -27,6 +27,10 @@ void PrintUsage(std::FILE* To) {
                "       dravent-cli template --format csv|xlsx --out PATH [--force]\n"
                "       dravent-cli summary FILE... [--format text|csv|xlsx] [--out PATH] "
                "[--force]\n"
+               "       dravent-cli duty LOG [--sheet NAME] [--value COLUMN] "
+               "[--quantity flow|speed|power] [--full VALUE] [--off-below PCT] "
+               "[--date-order dmy|mdy] [--points 100,90,...] [--json] "
+               "[--into PROJECT --system N --out OUT [--force]]\n"
                "       dravent-cli --help | -h | --version\n",
                To);
 }

@@ -18,7 +18,7 @@ constexpr TCommand Commands[] = {
     {"save", SaveCommand},       {"texts", TextsCommand},   {"fields", FieldsCommand},
     {"report", ReportCommand},   {"charts", ChartsCommand}, {"regions", RegionsCommand},
     {"export", ExportCommand},   {"import", ImportCommand}, {"template", TemplateCommand},
-    {"summary", SummaryCommand},
+    {"summary", SummaryCommand}, {"duty", DutyCommand},
 };
 
 int Run(int argc, char** argv) {

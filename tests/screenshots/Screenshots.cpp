@@ -4,6 +4,7 @@
 #include "dialogs/AutoUpdateSelection.h"
 #include "dialogs/GridRegionDialog.h"
 #include "dialogs/ImportPreviewDialog.h"
+#include "dialogs/LoggedDutyCycleDialog.h"
 #include "dialogs/NewProjectDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
 #include "dialogs/ProjectSummaryDialog.h"
@@ -29,11 +30,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 
 using namespace dravent;
@@ -144,5 +147,43 @@ int main(int argc, char** argv) {
     const TImportPreview Bad = ReadSystemTable(Table, false, Target);
     TImportPreviewDialog BadPreview(Bad, Table, "/home/user/plant survey.csv", true, &Form);
     Shoot(BadPreview, "import-preview-errors");
+
+    // A month of a pump's speed every quarter hour, as a building system exports it, with a
+    // weekend off and a day missing; and a log without numbers.
+    const QString LogPath = QDir(OutDir).filePath("chwp-2-speed.csv");
+    {
+        std::string Text = "Trend export: CHWP-2 speed\r\nTimestamp,Trend Flags,Status,Value\r\n";
+        for (int q = 0; q < 31 * 96; ++q) {
+            const int Day = q / 96, Minute = q % 96 * 15;
+            if (Day == 17)
+                continue;
+            const bool Weekend = Day % 7 == 6 || Day % 7 == 0;
+            const double Hour = Minute / 60.0;
+            const double Speed = Weekend ? 0
+                                         : 55 + 30 * std::sin((Hour - 6) / 24 * 2 * 3.14159) +
+                                               5 * std::sin(q * 0.37);
+            char Line[96];
+            std::snprintf(Line, sizeof Line,
+                          "2026-03-%02dT%02d:%02d:00.000-05:00,{ },{ok},%.1f\r\n", Day + 1,
+                          Minute / 60, Minute % 60, Speed < 20 ? 0.0 : Speed);
+            Text += Line;
+        }
+        QFile File(LogPath);
+        if (File.open(QIODevice::WriteOnly))
+            File.write(Text.data(), static_cast<qint64>(Text.size()));
+    }
+    const std::array<int, DutyPointCount> Points{100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+    TLoggedDutyCycleDialog Logged(Points, TDateOrder::MonthFirst, nullptr, &Form);
+    Logged.OpenLog(LogPath.toStdString());
+    Shoot(Logged, "logged-duty-cycle");
+    const QString BadLog = QDir(OutDir).filePath("notes.csv");
+    {
+        QFile File(BadLog);
+        if (File.open(QIODevice::WriteOnly))
+            File.write("Time,State\r\n2026-03-01 00:00,on\r\n2026-03-01 00:15,off\r\n");
+    }
+    TLoggedDutyCycleDialog LoggedBad(Points, TDateOrder::MonthFirst, nullptr, &Form);
+    LoggedBad.OpenLog(BadLog.toStdString());
+    Shoot(LoggedBad, "logged-duty-cycle-error");
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dutylog/DutyCycleSource.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -53,6 +55,10 @@ struct TSystemEditorControls {
     /// "Design Head:" of a pump, shown beside "Min. Head:" (with `MinHeadPanelVisible`); the
     /// editor checks it in `DesignHeadExit`.
     std::string DesignHead = "0";
+    /// The log the duty cycle shown was binned from (empty when typed), and the duties it gave:
+    /// once the duties shown differ, the duty cycle is the user's own and the source goes.
+    TDutyCycleSource DutySource;
+    std::array<int, 10> DutySourceDuties{};
 
     // Shown by the editor.
     bool FanFlowControlVisible = false;

@@ -169,6 +169,9 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     SelectIndex(Controls.VoltageClass, static_cast<int>(VoltageClassItems().size()),
                 S->GetVoltageClass());
     Controls.HoursPerYear = S->GetHoursMode() == 1;
+    Controls.DutySource = S->GetDutySource();
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
+        Controls.DutySourceDuties[p - 1] = S->GetDutyPercent(p);
 
     TParameterCatalogue& C = Catalogue();
     C.SetValue(InputNumber::InstallCost, S->GetInstallCost());
@@ -272,6 +275,12 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     W.SetEnergyRate(C.GetValue(InputNumber::EnergyRate));
     W.SetVoltageClass(Controls.VoltageClass);
     W.SetWeeksPerYear(Whole(InputNumber::WeeksPerYear));
+    bool SameDuties = true;
+    for (int p = 1; p <= TEnergySystem::PointCount; ++p)
+        SameDuties = SameDuties && W.GetDutyPercent(p) == Controls.DutySourceDuties[p - 1];
+    if (!SameDuties)
+        Controls.DutySource = TDutyCycleSource{};
+    W.SetDutySource(Controls.DutySource);
 }
 
 bool TSystemEditor::StoreEditorIntoSystem(int Number) {
@@ -349,6 +358,7 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
 }
 
 void TSystemEditor::StartNewSystem(int ApplicationType) {
+    Controls.DutySource = TDutyCycleSource{};
     Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
     Controls.BypassOption = false;
     Controls.AutoSearch = false;

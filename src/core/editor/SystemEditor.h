@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dutylog/DutyBinning.h"
 #include "editor/DesignHeadInput.h"
 #include "editor/EditorControls.h"
 #include "editor/InputCaptions.h"
@@ -114,6 +115,12 @@ public:
     void BypassOptionChanged() {}
     void IncentiveUnitChange() { CostExit(92); }
     void RestoreDutyCycleDefaults();
+    /// Shows a duty cycle binned from a log: the duty of each flow point, the hours per year
+    /// (hours are then given per year) and where they came from.
+    void ApplyMeasuredDutyCycle(const TDutyCycle& Cycle, const TDutyCycleSource& Source);
+    /// Forgets the log the duty cycle came from when `Duties` (as shown now) differ from what
+    /// it gave; true when it was forgotten just now.
+    bool DropDutySourceIfTyped(const std::array<int, 10>& Duties);
 
     /// Sets the default full-load current (and with `WithEfficiency` the default motor
     /// efficiency) unless `KeepManual`.

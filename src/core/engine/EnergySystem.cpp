@@ -93,8 +93,10 @@ std::uint16_t TEnergySystem::GetFlowPercent(int Point) const {
 }
 
 void TEnergySystem::SetDutyPercent(int Point, std::uint16_t Value) {
-    if (ValidPoint(Point))
-        SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
+    if (!ValidPoint(Point) || !IsReady() || DutyPercent[Point - 1] == Value)
+        return;
+    DutySource = TDutyCycleSource{};
+    SetChanged(DutyPercent[Point - 1], Value, InputId::DutyPercent);
 }
 
 std::uint16_t TEnergySystem::GetDutyPercent(int Point) const {
@@ -245,6 +247,11 @@ void TEnergySystem::SetBypassRequired(std::uint16_t Value) {
         BypassRequired = Value;
 }
 
+void TEnergySystem::SetDutySource(const TDutyCycleSource& Value) {
+    if (IsReady())
+        DutySource = Value;
+}
+
 bool TEnergySystem::Clear() {
     if (!IsReady())
         return false;
@@ -288,6 +295,7 @@ bool TEnergySystem::Clear() {
         SetDutyPercent(p, 0);
         SetAlternateRatePoint(p, 0);
     }
+    DutySource = TDutyCycleSource{};
     return true;
 }
 
@@ -348,6 +356,7 @@ bool TEnergySystem::Assign(const TEnergySystem* Source) {
         SetDutyPercent(p, S.DutyPercent[p - 1]);
         SetAlternateRatePoint(p, S.AlternateRatePoints[p - 1]);
     }
+    DutySource = S.DutySource;
     return true;
 }
 
@@ -372,7 +381,7 @@ bool TEnergySystem::Equals(const TEnergySystem* Other) const {
            DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&
            IncentiveOneTime == O.IncentiveOneTime && DaysPerWeek == O.DaysPerWeek &&
            HoursPerDay == O.HoursPerDay && HoursPerYear == O.HoursPerYear &&
-           HoursMode == O.HoursMode && WeeksPerYear == O.WeeksPerYear;
+           HoursMode == O.HoursMode && WeeksPerYear == O.WeeksPerYear && DutySource == O.DutySource;
 }
 
 } // namespace dravent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dutylog/DutyCycleSource.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -182,6 +184,9 @@ public:
     std::string GetUtilityName() const { return IsReady() ? UtilityName : std::string(); }
     void SetBypassRequired(std::uint16_t Value);
     std::uint16_t GetBypassRequired() const { return IsReady() ? BypassRequired : 0; }
+    /// The log the duty cycle was binned from; changing a duty afterwards drops it.
+    void SetDutySource(const TDutyCycleSource& Value);
+    const TDutyCycleSource& GetDutySource() const { return DutySource; }
 
     static bool ValidPoint(int Point) { return Point >= 1 && Point <= PointCount; }
 
@@ -220,6 +225,7 @@ private:
     std::string CatalogNumber;
     std::string UtilityName;
     std::uint16_t BypassRequired = 0;
+    TDutyCycleSource DutySource;
     std::array<std::uint16_t, PointCount> FlowPercent{};
     std::array<std::uint16_t, PointCount> DutyPercent{};
     std::uint16_t UnitCount = 0;

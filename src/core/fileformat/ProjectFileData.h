@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EnergySystem.h"
+#include "fileformat/DutySourceSection.h"
 #include "fileformat/EconomicsSection.h"
 #include "fileformat/SavingsModelSection.h"
 #include "project/ProjectState.h"
@@ -50,6 +51,9 @@ struct TProjectFileData {
 
     /// The "[SAVINGS MODEL]" section; the design heads are already in `Systems`.
     TSavingsModelData SavingsModel;
+
+    /// The "[MEASURED DUTY CYCLE]" section; the sources are already in `Systems`.
+    TDutySourceLines DutySources;
 
     /// The systems in file order; they become systems 1, 2, 3 ...
     std::vector<std::unique_ptr<TEnergySystem>> Systems;

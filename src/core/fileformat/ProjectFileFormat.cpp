@@ -45,6 +45,7 @@ constexpr Entry Sections[] = {
     {"GRID REGION", TFileSection::GridRegion},
     {"INCENTIVE", TFileSection::Incentive},
     {"INFO", TFileSection::Info},
+    {"MEASURED DUTY CYCLE", TFileSection::MeasuredDutyCycle},
     {"INLET VANE EFFICIENCY", TFileSection::InletVaneEfficiency},
     {"OUTLET DAMPER EFFICIENCY", TFileSection::OutletDamperEfficiency},
     {"POWER", TFileSection::Power},

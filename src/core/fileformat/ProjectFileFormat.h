@@ -42,6 +42,7 @@ enum class TFileSection {
     FileInfo,
     GridRegion,
     Incentive,
+    MeasuredDutyCycle,
     Info,
     InletVaneEfficiency,
     OutletDamperEfficiency,

@@ -305,6 +305,10 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         if (const char* Error = ReadSavingsModelLine(Key, LineNumber, Data.SavingsModel))
             return Fail(Error);
         break;
+    case TFileSection::MeasuredDutyCycle:
+        if (const char* Error = ReadDutySourceLine(Raw, Key, LineNumber, Data.DutySources))
+            return Fail(Error);
+        break;
     case TFileSection::State:
         TakeText(R.Customer.State, Raw, 2);
         break;
@@ -374,6 +378,10 @@ bool TFileParser::Finish() {
                                           Catalogue.GetMaximum(InputNumber::MinimumHead))) {
         LineNumber = Line;
         return Fail(DesignHeadError);
+    }
+    if (const int Line = ApplyDutySources(Data.DutySources, Data.Systems)) {
+        LineNumber = Line;
+        return Fail(DutySourceError);
     }
     if (std::string Error; !GridRegion.Finish(Data.GridRegion, Error, LineNumber))
         return Fail(Error.c_str());

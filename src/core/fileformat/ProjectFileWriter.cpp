@@ -1,5 +1,6 @@
 #include "fileformat/ProjectFileWriter.h"
 
+#include "fileformat/DutySourceSection.h"
 #include "fileformat/EconomicsSection.h"
 #include "fileformat/FileNumbers.h"
 #include "fileformat/ProjectFileFormat.h"
@@ -244,6 +245,11 @@ std::string TProjectFileWriter::BuildProjectFile() {
              EconomicsSectionLines(P.Economics.Values, P.Economics.Defaults))
             WriteLine(Line);
         for (const std::string& Line : SavingsModelSectionLines(P, Order))
+            WriteLine(Line);
+        std::vector<const TEnergySystem*> InFileOrder;
+        for (int Number : Order)
+            InFileOrder.push_back(A.System(Number));
+        for (const std::string& Line : DutySourceSectionLines(InFileOrder))
             WriteLine(Line);
         WriteGridRegionSection(*this, P.GridRegion);
     }

@@ -1,5 +1,6 @@
 #include "report/ReportFields.h"
 
+#include "dutylog/DutyCycleSource.h"
 #include "engine/FlowControlMethods.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"
@@ -31,6 +32,7 @@ enum class K {
     OperationCaption,  // their captions 1..3
     TotalHours,        // hours per year
     TotalHoursCaption, // "Total Hours:"
+    DutySource,        // where a measured duty cycle came from; empty for a typed one
 };
 
 struct TField {
@@ -156,6 +158,7 @@ constexpr TField FieldTable[] = {
     {"Field_TimeHFlow20", K::TimeHours, 9},
     {"Field_TimeHFlow10", K::TimeHours, 10},
     {"Field_Catalog01Label", K::CatalogCaption, 0},
+    {"Field_DutySource", K::DutySource, 0},
     {"Field_Catalog01", K::Catalog, 0},
     {"Field_Operation01", K::Operation, 1},
     {"Field_Operation02", K::Operation, 2},
@@ -298,6 +301,8 @@ std::string TReportFieldSource::FieldValue(int RecNo, std::string_view FieldName
         const double Hours = S.GetDutyPercent(Arg) / 100.0 * S.GetAnnualHours();
         return std::to_string(std::llround(Hours));
     }
+    case K::DutySource:
+        return DutySourceText(S.GetDutySource());
     case K::CatalogCaption:
         return S.GetCatalogNumber().empty() ? std::string() : "Catalog Number:";
     case K::Catalog:

@@ -104,6 +104,14 @@ std::string UnprotectedText(const std::string& Text) {
     return Text;
 }
 
+std::string DecodedText(std::string_view Bytes) {
+    if (Bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(Bytes.substr(3));
+    if (IsValidUtf8(Bytes))
+        return std::string(Bytes);
+    return Cp1252ToUtf8(std::string(Bytes));
+}
+
 TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format) {
     Table = TTable{};
     TTableReadResult Result;
@@ -111,13 +119,7 @@ TTableReadResult Read(std::string_view Bytes, TTable& Table, TCsvFormat& Format)
         Result.Error = "the file is larger than 16 MiB";
         return Result;
     }
-    std::string Text;
-    if (Bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        Text = std::string(Bytes.substr(3));
-    else if (IsValidUtf8(Bytes))
-        Text = std::string(Bytes);
-    else
-        Text = Cp1252ToUtf8(std::string(Bytes));
+    const std::string Text = DecodedText(Bytes);
 
     Format.Separator = DetectSeparator(Text);
     Format.DecimalComma = Format.Separator == ';';

@@ -17,6 +17,10 @@ struct TCsvFormat {
     bool DecimalComma = false;
 };
 
+/// The text of a file's bytes as UTF-8: UTF-8 with the byte-order mark taken off, UTF-8
+/// without one, else Windows-1252.
+std::string DecodedText(std::string_view Bytes);
+
 /// Reads a table: UTF-8 with or without a byte-order mark, else Windows-1252; the separator
 /// ("," ";" or tab) is the one the header line uses most; fields follow RFC 4180 (quotes
 /// around a field, "" for a quote inside, line breaks inside quotes). Every cell is text.

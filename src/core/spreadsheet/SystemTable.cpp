@@ -1,5 +1,6 @@
 #include "spreadsheet/SystemTable.h"
 
+#include "dutylog/DutyCycleSource.h"
 #include "engine/FlowControlMethods.h"
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectEconomics.h"
@@ -288,6 +289,7 @@ std::vector<std::string> ResultHeaderKeys() {
     std::vector<std::string> Keys;
     for (const TResultName& R : ResultNames)
         Keys.push_back(HeaderKey(R.Name));
+    Keys.push_back(HeaderKey(DutySourceHeader));
     return Keys;
 }
 
@@ -304,6 +306,12 @@ TTable SystemTableOf(TProjectState& State, bool WithResults) {
     const TProjectEconomicsResult Economics =
         WithResults ? EvaluateProjectEconomics(State.Analysis, State.Economics.Values)
                     : TProjectEconomicsResult{};
+    // Where a measured duty cycle came from, in a column of its own when a system has one.
+    bool AnySource = false;
+    for (int Number : TableOrder(State))
+        AnySource = AnySource || !State.Analysis.System(Number)->GetDutySource().Empty();
+    if (WithResults && AnySource)
+        T.Header.push_back(DutySourceHeader);
     for (int Number : TableOrder(State)) {
         TSystemAnalysis& S = *State.Analysis.System(Number);
         std::vector<TTableCell> Row;
@@ -312,6 +320,8 @@ TTable SystemTableOf(TProjectState& State, bool WithResults) {
         if (WithResults) {
             State.Analysis.FillSystem(Number);
             AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
+            if (AnySource)
+                Row.push_back(TTableCell::OfText(DutySourceText(S.GetDutySource())));
         }
         T.Rows.push_back(std::move(Row));
         T.RowNumbers.push_back(static_cast<int>(T.Rows.size()) + 1);

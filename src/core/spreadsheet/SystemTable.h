@@ -87,6 +87,10 @@ enum class TResultColumn {
     Count,
 };
 
+/// Header of the column after the results that says where a measured duty cycle came from; an
+/// export has it when a system has such a duty cycle.
+inline constexpr char DutySourceHeader[] = "Duty Cycle Source";
+
 /// Headers of the result columns in the project's units.
 std::vector<std::string> ResultHeaders(const TProjectState& State);
 /// The result columns' headers as the import compares them (`HeaderKey`): the import skips an

@@ -16,6 +16,9 @@ struct TTableCell {
     double Number = 0;
     /// Decimals of a number cell's display format in a workbook; -1 for the general format.
     int Decimals = -1;
+    /// A number cell of a workbook that shows a date or time: the number counts days since
+    /// 1899-12-30, the time being the fraction. Only readers asked for dates make such cells.
+    bool Date = false;
 
     static TTableCell OfText(std::string Value) {
         TTableCell C;

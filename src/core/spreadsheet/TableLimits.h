@@ -15,10 +15,15 @@ inline constexpr std::size_t MaxTableCells = 500000;
 /// Bytes of text held in all cells together.
 inline constexpr std::size_t MaxTableTextBytes = 16 * 1024 * 1024;
 
-inline std::string TooManyTableRows() {
-    return "the table has more than " + std::to_string(MaxTableRows) +
-           " rows with data; the limit is " + std::to_string(MaxTableRows) +
-           " rows (a project holds at most 250 systems)";
+/// Rows and cells of a logged series, which has one row a sample: far more rows than a
+/// systems table, and few columns.
+inline constexpr std::size_t MaxSeriesRows = 1048576;
+inline constexpr std::size_t MaxSeriesCells = 4 * MaxSeriesRows;
+
+inline std::string TooManyTableRows(std::size_t Limit = MaxTableRows) {
+    return "the table has more than " + std::to_string(Limit) + " rows with data; the limit is " +
+           std::to_string(Limit) + " rows" +
+           (Limit == MaxTableRows ? " (a project holds at most 250 systems)" : "");
 }
 
 /// `Where`: "column XFD", "line 7".
@@ -27,10 +32,10 @@ inline std::string TooManyTableColumns(const std::string& Where) {
            "); the limit is " + std::to_string(MaxTableColumns) + " columns";
 }
 
-inline std::string TooManyTableCells() {
-    return "the table has more than " + std::to_string(MaxTableCells) +
-           " cells (each row counted to its last cell); the limit is " +
-           std::to_string(MaxTableCells) + " cells";
+inline std::string TooManyTableCells(std::size_t Limit = MaxTableCells) {
+    return "the table has more than " + std::to_string(Limit) +
+           " cells (each row counted to its last cell); the limit is " + std::to_string(Limit) +
+           " cells";
 }
 
 inline std::string TooMuchTableText() {
@@ -43,13 +48,15 @@ inline std::string TooMuchTableText() {
 /// as the error.
 class TTableBudget {
 public:
+    explicit TTableBudget(std::size_t MaxRows = MaxTableRows, std::size_t MaxCells = MaxTableCells)
+        : RowLimit(MaxRows), CellLimit(MaxCells) {}
     /// A row of `Width` cells (its last cell's column + 1) that grew from `OldWidth`.
     bool Widen(std::size_t OldWidth, std::size_t Width) {
         if (Width > OldWidth)
             Cells += Width - OldWidth;
-        return Cells <= MaxTableCells || Fail(TooManyTableCells());
+        return Cells <= CellLimit || Fail(TooManyTableCells(CellLimit));
     }
-    bool AddRow() { return ++Rows <= MaxTableRows || Fail(TooManyTableRows()); }
+    bool AddRow() { return ++Rows <= RowLimit || Fail(TooManyTableRows(RowLimit)); }
     bool AddText(std::size_t Bytes) {
         Text += Bytes;
         return Text <= MaxTableTextBytes || Fail(TooMuchTableText());
@@ -62,6 +69,8 @@ public:
     const std::string& Failure() const { return Error; }
 
 private:
+    std::size_t RowLimit;
+    std::size_t CellLimit;
     std::size_t Rows = 0;
     std::size_t Cells = 0;
     std::size_t Text = 0;

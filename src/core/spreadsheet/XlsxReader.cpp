@@ -275,6 +275,11 @@ bool LooksLikeZip(const std::string& FirstBytes) {
 }
 
 TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
+    return ReadXlsxSheet(Path, Table, TXlsxSheetChoice{});
+}
+
+TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table,
+                               const TXlsxSheetChoice& Choice) {
     Table = TTable{};
     std::string Bytes;
     std::string Reason;
@@ -283,10 +288,11 @@ TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table) {
         Result.Error = Reason;
         return Result;
     }
-    return ReadXlsxBytes(Bytes, Table);
+    return ReadXlsxBytes(Bytes, Table, Choice);
 }
 
-TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
+TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table,
+                               const TXlsxSheetChoice& Choice) {
     Table = TTable{};
     TTableReadResult Result;
     if (Bytes.size() > MaxTableBytes) {
@@ -330,8 +336,16 @@ TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
     };
     if (!Zip.Parse("xl/_rels/workbook.xml.rels", Rels, Result.Error))
         return Result;
+    if (Choice.SheetNames != nullptr)
+        for (const auto& S : Sheets)
+            Choice.SheetNames->push_back(S.first);
+    const std::string& Wanted = Choice.Sheet.empty() ? Choice.Preferred : Choice.Sheet;
     auto Chosen = std::find_if(Sheets.begin(), Sheets.end(),
-                               [](const auto& S) { return S.first == "Systems"; });
+                               [&](const auto& S) { return S.first == Wanted; });
+    if (Chosen == Sheets.end() && !Choice.Sheet.empty()) {
+        Result.Error = "the workbook has no sheet \"" + Choice.Sheet + "\"";
+        return Result;
+    }
     if (Chosen == Sheets.end())
         Chosen = Sheets.begin();
     const auto Target = Targets.find(Chosen->second);
@@ -407,7 +421,7 @@ TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
     // The sheet, one cell at a time, within the table's limits.
     std::map<long long, std::vector<TSheetCell>> Rows;
     std::map<long long, std::size_t> Widths;
-    TTableBudget Budget;
+    TTableBudget Budget(Choice.MaxRows, Choice.MaxCells);
     std::string Type, Value, Inline;
     bool HasValue = false, HasFormula = false, DateStyle = false, InCell = false;
     std::string* TextTarget = nullptr;
@@ -495,13 +509,18 @@ TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
         } else if (Type == "e") {
             Cell = TTableCell::Unreadable("an error value (" + Quoted(Value) + ")");
         } else if (Type == "d") {
-            Cell = TTableCell::Unreadable("a date (" + Quoted(Value) + "), not a number");
+            Cell = Choice.DatesAsNumbers
+                       ? TTableCell::OfText(Value)
+                       : TTableCell::Unreadable("a date (" + Quoted(Value) + "), not a number");
         } else if (Type == "n") {
             // A plain decimal number: no "nan", "inf" or hexadecimal.
             const std::optional<double> Number = ParsePlainNumber(Value);
             if (!Number)
                 Cell = TTableCell::Unreadable("not a plain decimal number (" + Quoted(Value) + ")");
-            else if (DateStyle)
+            else if (DateStyle && Choice.DatesAsNumbers) {
+                Cell = TTableCell::OfNumber(*Number, Value);
+                Cell.Date = true;
+            } else if (DateStyle)
                 Cell = TTableCell::Unreadable("a date or time, not a number");
             else
                 Cell = TTableCell::OfNumber(*Number, Value);
@@ -532,7 +551,7 @@ TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
 
     // The table: every row as wide as its last cell; a shared text is copied now, once per
     // cell that uses it, within the text limit counted above.
-    bool HeaderDone = false;
+    bool HeaderDone = Choice.NoHeader;
     for (auto& [Number, Cells] : Rows) {
         std::vector<TTableCell> Dense(Widths[Number]);
         for (TSheetCell& C : Cells) {
@@ -551,7 +570,7 @@ TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table) {
         Table.Rows.push_back(std::move(Dense));
         Table.RowNumbers.push_back(static_cast<int>(Number));
     }
-    if (!HeaderDone) {
+    if (!HeaderDone || (Choice.NoHeader && Table.Rows.empty())) {
         Result.Error = "the sheet \"" + Quoted(Table.Name) + "\" is empty: it has no header row";
         return Result;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "spreadsheet/Table.h"
+#include "spreadsheet/TableLimits.h"
 
 #include <string>
+#include <vector>
 
 namespace dravent {
 
@@ -17,8 +19,29 @@ namespace dravent {
 /// that many cells share is held once while the sheet is read. Only a regular file is read.
 TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table);
 
+/// Which sheet `ReadXlsxSheet` reads, and how.
+struct TXlsxSheetChoice {
+    /// The sheet to read; a workbook without it is an error. Empty: `Preferred`, else the first.
+    std::string Sheet;
+    std::string Preferred = "Systems";
+    /// Date and time cells become number cells (the day count with the time as fraction) that
+    /// say they are dates, instead of unreadable cells.
+    bool DatesAsNumbers = false;
+    /// Every row is a data row; the header stays empty.
+    bool NoHeader = false;
+    /// Where to put the names of all sheets; may be null.
+    std::vector<std::string>* SheetNames = nullptr;
+    /// Rows and cells held at most (TableLimits.h); a logged series may hold more rows than a
+    /// systems table.
+    std::size_t MaxRows = MaxTableRows;
+    std::size_t MaxCells = MaxTableCells;
+};
+TTableReadResult ReadXlsxSheet(const std::string& Path, TTable& Table,
+                               const TXlsxSheetChoice& Choice);
+
 /// The same for the bytes of a workbook.
-TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table);
+TTableReadResult ReadXlsxBytes(const std::string& Bytes, TTable& Table,
+                               const TXlsxSheetChoice& Choice = {});
 
 /// Whether the bytes begin like a zip archive (an .xlsx workbook is one).
 bool LooksLikeZip(const std::string& FirstBytes);

@@ -409,6 +409,9 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
         RY = P.Text(X + 100, RY, CW - 100, F("Field_UtilityData05"), TFontRole::Value,
                     Qt::AlignLeft, false, Line) +
              Gap;
+        // Where a measured duty cycle came from.
+        if (const QString Source = F("Field_DutySource"); !Source.isEmpty())
+            RY = P.Text(X, RY, CW, Source, TFontRole::Note) + Gap;
     }
     const double BlockBottom = std::max(LY, RY) + 6;
     P.Frame(QRectF(L, Top, LeftW, BlockBottom - Top));

@@ -1,16 +1,23 @@
 #include "wizard/DutyCycleBox.h"
 
+#include "dialogs/LoggedDutyCycleDialog.h"
+#include "platform/QtFileDialogs.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/ChartView.h"
+
+#include "dutylog/LogTimestamp.h"
+#include "util/FileFilter.h"
 
 #include "editor/EditorControls.h"
 #include "project/InputNumbers.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,8 +25,21 @@
 
 namespace dravent::gui {
 
+namespace {
+
+std::optional<std::string> ChooseLogFile() {
+    TFileDialogRequest Request;
+    Request.Title = "Open a Trend Log";
+    Request.Filter =
+        BuildFileFilter("Trend logs", {"csv", "txt", "tsv", "xlsx"}) + "All files (*)|*|";
+    return TQtFileDialogs().OpenFile(Request);
+}
+
+} // namespace
+
 TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
-    : QGroupBox(QStringLiteral("Duty Cycle"), Parent), Context(WizardContext) {
+    : QGroupBox(QStringLiteral("Duty Cycle"), Parent), ChooseLog(ChooseLogFile),
+      Context(WizardContext) {
     auto* DutyLayout = new QVBoxLayout(this);
     auto* DutyGrid = new QGridLayout;
     DutyGrid->addWidget(PlainLabel(QStringLiteral("Flow (%)")), 0, 0);
@@ -36,6 +56,7 @@ TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
         // The total, its colour and the bars follow every keystroke, not only leaving a field.
         for (QLineEdit* Edit : {Flow, Time})
             connect(Edit, &QLineEdit::textChanged, this, &TDutyCycleBox::FollowDutyCycle);
+        connect(Time, &QLineEdit::textEdited, this, &TDutyCycleBox::ForgetSourceIfTyped);
         Peak[i] = new QCheckBox;
         Peak[i]->setObjectName(QStringLiteral("Peak%1").arg(110 - 10 * p));
         Peak[i]->setToolTip(QStringLiteral("Check to select off-peak/alternate rate"));
@@ -63,14 +84,27 @@ TDutyCycleBox::TDutyCycleBox(TWizardContext& WizardContext, QWidget* Parent)
     TotalRow->addWidget(DuplicateLabel);
     TotalRow->addStretch(1);
     DutyLayout->addLayout(TotalRow);
+    SourceLabel = PlainLabel(QString());
+    SourceLabel->setObjectName(QStringLiteral("DutySourceLabel"));
+    SourceLabel->setWordWrap(true);
+    SourceLabel->setAccessibleName(QStringLiteral("Source of the duty cycle"));
+    SourceLabel->hide();
+    DutyLayout->addWidget(SourceLabel);
     QPushButton* Restore = MakeButton("RestoreButton", QStringLiteral("Restore"));
+    QPushButton* FromLog =
+        MakeButton("FromLoggedDataButton", QStringLiteral("From Logged Data..."));
+    FromLog->setToolTip(QStringLiteral(
+        "Take the duty cycle and the hours per year from a trend log of flow, speed or power"));
     GraphButton = MakeButton("DutyCycleButton", QStringLiteral("Graph"));
-    DutyLayout->addLayout(ButtonRow({Restore, GraphButton}));
+    DutyLayout->addLayout(ButtonRow({Restore, FromLog, GraphButton}));
+    connect(FromLog, &QPushButton::clicked, this, &TDutyCycleBox::ChooseLoggedDutyCycle);
     Chart = CreateChartView(this);
     Chart->setObjectName(QStringLiteral("DutyChart"));
     DutyLayout->addWidget(Chart, 1);
-    connect(Restore, &QPushButton::clicked, this,
-            [this] { Context.Edit([](TSystemEditor& E) { E.RestoreDutyCycleDefaults(); }); });
+    connect(Restore, &QPushButton::clicked, this, [this] {
+        Context.Edit([](TSystemEditor& E) { E.RestoreDutyCycleDefaults(); });
+        ForgetSourceIfTyped();
+    });
     connect(GraphButton, &QPushButton::clicked, this, [this] {
         Context.StoreControls();
         if (!Context.Editor.ValidateDutyCycle(false)) {
@@ -96,6 +130,57 @@ void TDutyCycleBox::ShowTotal(const TSystemEditorControls& K) {
                                                 : QStringLiteral("color: rgb(255, 0, 0);"));
     DuplicateLabel->setText(Q(K.DuplicateLabel));
     ShowChart(K);
+    ShowSource(K);
+}
+
+void TDutyCycleBox::ShowSource(const TSystemEditorControls& K) {
+    const QString Text = Q(DutySourceText(K.DutySource));
+    SourceLabel->setText(Text);
+    SourceLabel->setAccessibleDescription(Text);
+    SourceLabel->setVisible(!Text.isEmpty());
+}
+
+void TDutyCycleBox::ForgetSourceIfTyped() {
+    std::array<int, 10> Duties{};
+    for (int p = 1; p <= 10; ++p)
+        if (const QLineEdit* Time = Context.NumberEdit(InputNumber::FirstDuty + p - 1))
+            Duties[static_cast<std::size_t>(p - 1)] = Time->text().trimmed().toInt();
+    const std::string File = Context.Editor.Controls.DutySource.FileName;
+    if (!Context.Editor.DropDutySourceIfTyped(Duties))
+        return;
+    ShowSource(Context.Editor.Controls);
+    Context.HoldNotice(
+        QStringLiteral("The duty cycle was changed by hand: it no longer comes from the logged "
+                       "data of %1.")
+            .arg(Q(File)));
+}
+
+void TDutyCycleBox::ChooseLoggedDutyCycle() {
+    Context.StoreControls();
+    Context.Editor.StoreAllInputs();
+    std::array<int, DutyPointCount> Points{};
+    for (int p = 1; p <= DutyPointCount; ++p)
+        Points[static_cast<std::size_t>(p - 1)] = static_cast<int>(
+            Context.State.Catalogue.GetValueRounded(InputNumber::FirstFlow + p - 1));
+    const QLocale Locale;
+    const TDateOrder LocaleOrder = DateOrderOfShortDate(
+        Locale.toString(QDate(2001, 2, 3), QLocale::ShortFormat).toStdString());
+    const std::optional<std::string> Chosen = ChooseLog();
+    if (!Chosen)
+        return;
+    TLoggedDutyCycleDialog Dialog(
+        Points, LocaleOrder == TDateOrder::Unknown ? TDateOrder::MonthFirst : LocaleOrder,
+        ChooseLog, this);
+    Dialog.OpenLog(*Chosen);
+    if (Dialog.exec() != QDialog::Accepted || !Dialog.Cycle())
+        return;
+    const TDutyCycleSource Source = Dialog.Source();
+    Context.Edit([&](TSystemEditor& E) { E.ApplyMeasuredDutyCycle(*Dialog.Cycle(), Source); });
+    emit Context.InputNoticeChanged(
+        QStringLiteral("Duty cycle and %1 hours per year taken from the logged data of %2.")
+            .arg(Dialog.Cycle()->HoursPerYear)
+            .arg(Q(Source.FileName)));
+    emit MeasuredDutyCycleApplied();
 }
 
 void TDutyCycleBox::SetGraphOffered(bool Offered) {

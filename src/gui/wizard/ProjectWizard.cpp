@@ -169,6 +169,13 @@ void TProjectWizard::ConnectPages() {
             [this] { Context.Shell.GetHelp("NEW_PROJECT"); });
     connect(Introduction, &TIntroductionPanel::MainMenuRequested, this, &TProjectWizard::reject);
     connect(Customer, &TCustomerPage::ProjectNameEdited, this, &TProjectWizard::ProjectNameEdited);
+    // A duty cycle from logged data is one change: the one system of a single-system project
+    // takes it at once; a system of a multi-system project takes it when it is saved.
+    connect(SystemEditor, &TSystemEditorPage::MeasuredDutyCycleApplied, this, [this] {
+        if (!Context.IsMulti() && State.GetSystemCount() == 1)
+            Context.Editor.StoreEditorIntoSystem(1);
+        Undo->Record();
+    });
     connect(SystemEditor, &TSystemEditorPage::DutyCycleGraphRequested, this, [this] {
         PrepareStepChange();
         ShowSystemGraph(0);

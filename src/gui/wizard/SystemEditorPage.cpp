@@ -49,6 +49,8 @@ TSystemEditorPage::TSystemEditorPage(TWizardContext& WizardContext, QWidget* Par
     DutyCycle = new TDutyCycleBox(Context);
     connect(DutyCycle, &TDutyCycleBox::GraphRequested, this,
             &TSystemEditorPage::DutyCycleGraphRequested);
+    connect(DutyCycle, &TDutyCycleBox::MeasuredDutyCycleApplied, this,
+            &TSystemEditorPage::MeasuredDutyCycleApplied);
     Columns->addWidget(DutyCycle, 2);
     ConnectChoices();
     Context.AddControlsView(this);

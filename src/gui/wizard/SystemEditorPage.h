@@ -49,6 +49,8 @@ signals:
     /// "Graph" beside the duty cycle, once the duty cycle is valid (the wizard shows the
     /// system graphs at the duty cycle's tab).
     void DutyCycleGraphRequested();
+    /// A duty cycle from logged data is in the editor.
+    void MeasuredDutyCycleApplied();
 
 private:
     QWidget* BuildSystemBox();

@@ -220,6 +220,12 @@ void TWizardContext::ExitNumberEdit(int Number) {
         Field->setToolTip(Message);
         Field->setAccessibleDescription(Message);
     }
+    emit InputNoticeChanged(Message.isEmpty() ? HeldNotice : Message);
+    HeldNotice.clear();
+}
+
+void TWizardContext::HoldNotice(const QString& Message) {
+    HeldNotice = Message;
     emit InputNoticeChanged(Message);
 }
 

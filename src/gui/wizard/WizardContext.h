@@ -128,6 +128,9 @@ public:
 
     void EnterNumberEdit(int Number);
     void ExitNumberEdit(int Number);
+    /// Says `Message` in the status line now and keeps it there when the field being typed in
+    /// is left (unless leaving it has something of its own to say).
+    void HoldNotice(const QString& Message);
     /// The caption a field is known by: its accessible name or its label's text.
     static QString FieldCaption(const QLineEdit* Edit);
 
@@ -151,6 +154,7 @@ private:
     void FillGraphs(int System);
 
     std::vector<TEditorControlsView*> ControlsViews;
+    QString HeldNotice;
     std::vector<std::unique_ptr<TLineEditText>> EditTexts;
     std::array<QLineEdit*, 94> NumberEdits{};
     std::map<std::string, QLabel*, std::less<>> ResultLabels;

@@ -508,3 +508,35 @@ TEST_F(SystemEditorTest, ADriveEfficiencyOfZeroSaysTheProjectDefaultIsUsed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SystemEditorTest, AMeasuredDutyCycleKeepsItsSourceUntilADutyIsTyped) {
+    TDutyCycle Cycle;
+    Cycle.HoursPerYear = 5840;
+    const std::array<int, 10> Duty{25, 25, 0, 13, 13, 0, 12, 0, 0, 12};
+    for (std::size_t k = 0; k < Duty.size(); ++k)
+        Cycle.Points[k].Duty = Duty[k];
+    const TDutyCycleSource Source{"p.csv", "2026-03-01 00:00:00", "2026-03-01 04:15:00", 12, "flow",
+                                  "Flow"};
+    Editor.ApplyMeasuredDutyCycle(Cycle, Source);
+    EXPECT_EQ(Edit(InputNumber::FirstDuty).Text, "25");
+    EXPECT_EQ(Edit(InputNumber::HoursPerYear).Text, "5840");
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
+    EXPECT_EQ(Slot(1).GetDutySource(), Source);
+    EXPECT_EQ(Slot(1).GetHoursMode(), 1);
+    EXPECT_EQ(Slot(1).GetDutyPercent(4), 13);
+
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(1));
+    EXPECT_FALSE(Editor.DropDutySourceIfTyped(Duty));
+    Type(InputNumber::FirstDuty, "24");
+    Type(InputNumber::FirstDuty + 1, "26");
+    std::array<int, 10> Typed = Duty;
+    Typed[0] = 24;
+    Typed[1] = 26;
+    EXPECT_TRUE(Editor.DropDutySourceIfTyped(Typed));
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
+    EXPECT_TRUE(Slot(1).GetDutySource().Empty());
+}
+
+} // namespace
