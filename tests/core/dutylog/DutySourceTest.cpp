@@ -69,7 +69,7 @@ TEST(DutySource, WrittenOnlyForSystemsWithOneAndReadBackTheSame) {
 
     // The export names it in a column after the results; importing that table skips the
     // column without a word.
-    const TTable Table = SystemTableOf(Q.State, Q.Wizard(), true);
+    const TTable Table = SystemTableOf(Q.State, true);
     ASSERT_EQ(Table.Header.back(), "Duty Cycle Source");
     const std::size_t Column = Table.Header.size() - 1;
     std::vector<std::string> Cells;
@@ -78,7 +78,7 @@ TEST(DutySource, WrittenOnlyForSystemsWithOneAndReadBackTheSame) {
     EXPECT_EQ(std::count(Cells.begin(), Cells.end(), DutySourceText(Source())), 1);
     EXPECT_EQ(std::count(Cells.begin(), Cells.end(), ""), 4);
     const TImportPreview Preview =
-        ReadSystemTable(Table, false, TImportTarget::IntoProject(Q.State, Q.Wizard()));
+        ReadSystemTable(Table, false, TImportTarget::IntoProject(Q.State));
     EXPECT_TRUE(Preview.Ok()) << Preview.ErrorText();
     EXPECT_TRUE(Preview.IgnoredColumns.empty());
 
