@@ -1,9 +1,9 @@
 #include "core/project/ProjectFileFixture.h"
 
-#include "grid/ZipGridRegion.h"
 #include "grid/GridRegionChoice.h"
-#include "settings/ProgramSetup.h"
+#include "grid/ZipGridRegion.h"
 #include "report/SystemTexts.h"
+#include "settings/ProgramSetup.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"
 
@@ -130,7 +130,8 @@ TEST(ZipGridRegion, TheCustomersZipOffersItsRegionForOneClick) {
     };
     for (const auto& C : Cases) {
         const TZipRegionOffer Offer = OfferZipRegion(Zips.Table, Regions(), C.Typed);
-        EXPECT_EQ(Offer.Region ? Offer.Region->Code.c_str() : nullptr, C.Code ? C.Code : nullptr)
+        EXPECT_EQ(Offer.Region ? Offer.Region->Code : std::string(),
+                  std::string(C.Code ? C.Code : ""))
             << C.Typed;
         EXPECT_EQ(Offer.Text, C.Text) << C.Typed;
     }
