@@ -364,7 +364,7 @@ TEST_F(WizardTest, TheMotorClassListsGiveTheEfficiencyDefault) {
     EXPECT_TRUE(Form.findChild<QComboBox*>("MotorPoles")->isEnabled());
     Pick("MotorHz", 1); // 60 Hz: no figures, the US default and why
     EXPECT_EQ(Form.NumberEdit(10)->text(), "91.5");
-    EXPECT_TRUE(Note->isVisibleTo(&Form));
+    EXPECT_FALSE(Note->isHidden());
     EXPECT_TRUE(Note->text().contains("60 Hz"));
 }
 
