@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/ZipRegions.h"
 #include "grid/GridRegions.h"
+#include "grid/ZipRegions.h"
 
 #include <string>
 #include <string_view>
