@@ -17,12 +17,17 @@ int DemoCommand(const TArguments& Args);
 /// check FILE: 0 for a valid project file, else the reader's message and 1.
 int CheckCommand(const TArguments& Args);
 /// results FILE [--json] [--model classic|detailed] [--study-period N] [--discount-rate PCT]
-/// [--escalation PCT] [--grid-region CODE[:BASIS]]: the main results of each system and of the
-/// project as a table, or every result as one JSON object; the options replace the project's
+/// [--escalation PCT] [--grid-region CODE[:BASIS]|ZIP[:BASIS]]: the main results of each system and
+/// of the project as a table, or every result as one JSON object; the options replace the project's
 /// savings model, economics inputs and CO2 factor for this run.
 int ResultsCommand(const TArguments& Args);
 /// regions [TEXT]: the grid regions whose code or name contains TEXT, one a line.
+/// regions --zip ZIP: the subregions of a US ZIP code, its predominant utility's first, each
+/// with the utilities that serve the ZIP code there.
 int RegionsCommand(const TArguments& Args);
+/// motor-efficiency --kw P --poles N --class IE1..IE4 [--hz 50|60]: the nominal full-load
+/// efficiency of a motor efficiency class in percent, one decimal, on the first line.
+int MotorEfficiencyCommand(const TArguments& Args);
 /// save IN OUT: reads IN and writes it to OUT through the project file writer.
 int SaveCommand(const TArguments& Args);
 

@@ -1,5 +1,6 @@
 #include "GridRegionOption.h"
 
+#include "grid/ZipRegions.h"
 #include "project/ProjectState.h"
 
 #include <cstdio>
@@ -22,7 +23,21 @@ void PrintLoadMessages(const TGridRegionLoad& Load) {
 std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Text,
                                                            const TGridRegionLoad& Load) {
     const std::size_t Colon = Text.find(':');
-    const std::string Code = Text.substr(0, Colon);
+    std::string Code = Text.substr(0, Colon);
+    std::string Zip;
+    if (IsZipCode(Code)) {
+        const TZipRegionLoad Zips = LoadZipRegions(ProgramGridFactorFolders());
+        for (const std::string& Message : Zips.Messages)
+            std::fprintf(stderr, "dravent-cli: %s\n", Message.c_str());
+        const std::string Subregion = Zips.Table.PredominantSubregion(Code);
+        if (Subregion.empty()) {
+            std::fprintf(stderr, "dravent-cli: ZIP code %s is not in the ZIP code table\n",
+                         Code.c_str());
+            return std::nullopt;
+        }
+        Zip = Code;
+        Code = Subregion;
+    }
     const TGridRegion* Region = Load.Table.Find(Code);
     if (Region == nullptr) {
         PrintLoadMessages(Load);
@@ -34,7 +49,7 @@ std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Te
                                    : ("close matches: " + Close).c_str());
         return std::nullopt;
     }
-    TGridRegionArgument Argument{Region, Region->DefaultBasis()};
+    TGridRegionArgument Argument{Region, Region->DefaultBasis(), Zip};
     if (Colon != std::string::npos) {
         const std::string Word = Text.substr(Colon + 1);
         const std::optional<TGridBasis> Basis = BasisOfKeyword(Word);
@@ -54,6 +69,7 @@ std::optional<TGridRegionSummary> SummarizeGridRegion(const TProjectState& State
         return std::nullopt;
     TGridRegionSummary Summary;
     Summary.Code = State.GridRegion.Code;
+    Summary.Zip = State.GridRegion.Zip;
     Summary.Basis = BasisKeyword(State.GridRegion.Basis);
     Summary.Unit = FactorUnit(State.MetricUnits);
     Summary.FactorPerKwh = State.Analysis.GetUserFactor();

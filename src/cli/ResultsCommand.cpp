@@ -191,6 +191,10 @@ void WriteGridRegion(TJsonText& Json, const std::optional<TGridRegionSummary>& R
     Json.String(Region->Unit);
     Json.Key("Note");
     Json.String(Region->Note);
+    if (!Region->Zip.empty()) {
+        Json.Key("Zip");
+        Json.String(Region->Zip);
+    }
     Json.Text += '}';
 }
 
@@ -229,7 +233,7 @@ int ResultsCommand(const TArguments& Args) {
     if (!Session.Open(Path))
         return ExitFailed;
     if (Region)
-        ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
+        ApplyGridRegion(Session.State, *Region->Region, Region->Basis, Region->Zip);
     TProjectAnalysis& Project = Session.State.Analysis;
     if (Model)
         Project.SetSavingsModel(*Model);

@@ -11,14 +11,14 @@ void PrintUsage(std::FILE* To) {
                "       dravent-cli check FILE\n"
                "       dravent-cli results FILE [--json] [--model classic|detailed] "
                "[--study-period N] [--discount-rate PCT] [--escalation PCT] "
-               "[--grid-region CODE[:nonbaseload]]\n"
-               "       dravent-cli regions [TEXT]\n"
+               "[--grid-region CODE[:nonbaseload]|ZIP]\n"
+               "       dravent-cli regions [TEXT] | --zip ZIP\n"
                "       dravent-cli save IN OUT\n"
                "       dravent-cli texts FILE [--system N]\n"
                "       dravent-cli fields FILE\n"
                "       dravent-cli report FILE --format pdf|rtf|html|gif|bmp|jpg|tif --out PATH "
                "[--summary] [--no-system-data] [--no-charts] [--charts LIST] [--economics] "
-               "[--force] [--grid-region CODE[:nonbaseload]]\n"
+               "[--force] [--grid-region CODE[:nonbaseload]|ZIP]\n"
                "       dravent-cli charts FILE --system N --dir DIR [--force]\n"
                "       dravent-cli export FILE --format csv|xlsx --out PATH [--force] "
                "[--locale-decimal]\n"
@@ -31,6 +31,8 @@ void PrintUsage(std::FILE* To) {
                "[--quantity flow|speed|power] [--full VALUE] [--off-below PCT] "
                "[--date-order dmy|mdy] [--points 100,90,...] [--json] "
                "[--into PROJECT --system N --out OUT [--force]]\n"
+               "       dravent-cli motor-efficiency --kw P --poles 2|4|6|8 --class IE1..IE4 "
+               "[--hz 50|60]\n"
                "       dravent-cli --help | -h | --version\n",
                To);
 }

@@ -14,11 +14,21 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
-    {"demo", DemoCommand},       {"check", CheckCommand},   {"results", ResultsCommand},
-    {"save", SaveCommand},       {"texts", TextsCommand},   {"fields", FieldsCommand},
-    {"report", ReportCommand},   {"charts", ChartsCommand}, {"regions", RegionsCommand},
-    {"export", ExportCommand},   {"import", ImportCommand}, {"template", TemplateCommand},
-    {"summary", SummaryCommand}, {"duty", DutyCommand},
+    {"demo", DemoCommand},
+    {"check", CheckCommand},
+    {"results", ResultsCommand},
+    {"save", SaveCommand},
+    {"texts", TextsCommand},
+    {"fields", FieldsCommand},
+    {"report", ReportCommand},
+    {"charts", ChartsCommand},
+    {"regions", RegionsCommand},
+    {"export", ExportCommand},
+    {"import", ImportCommand},
+    {"template", TemplateCommand},
+    {"summary", SummaryCommand},
+    {"duty", DutyCommand},
+    {"motor-efficiency", MotorEfficiencyCommand},
 };
 
 int Run(int argc, char** argv) {

@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
         Shoot(Setup, QStringLiteral("setup-") + Page);
     }
     Shoot(Setup.ProxyForm(), "proxy");
-    gui::TGridRegionDialog Regions(Setup.GridRegions(), false, Setup.LocaleSeparators(), &Setup);
+    gui::TGridRegionDialog Regions(
+        Setup.GridRegions(), false, Setup.LocaleSeparators(),
+        [&Setup] { return Setup.ZipRegions(); }, &Setup);
     Regions.Filter(QStringLiteral("S"));
     Regions.SelectRegion(QStringLiteral("SRSO"), TGridBasis::NonBaseload);
     Shoot(Regions, "grid-regions");

@@ -95,7 +95,7 @@ int ReportCommand(const TArguments& Args) {
     if (!Session.Open(Path))
         return ExitFailed;
     if (Region)
-        ApplyGridRegion(Session.State, *Region->Region, Region->Basis);
+        ApplyGridRegion(Session.State, *Region->Region, Region->Basis, Region->Zip);
     if (Session.State.GetSystemCount() == 0) {
         std::fputs("Project does not contain any systems.\n", stderr);
         return ExitFailed;

@@ -35,6 +35,22 @@ std::vector<TCodedItem> IncentiveUnitItems(const std::string& CurrencySymbol,
     return {{CurrencySymbol + "/" + PowerUnit, 0}, {CurrencySymbol + "/system", 1}};
 }
 
+std::vector<TCodedItem> MotorClassItems() {
+    return {{"None (US default)", 0},
+            {"IE1 Standard", 1},
+            {"IE2 High", 2},
+            {"IE3 Premium", 3},
+            {"IE4 Super premium", 4}};
+}
+
+std::vector<TCodedItem> MotorPoleItems() {
+    return {{"2 poles", 2}, {"4 poles", 4}, {"6 poles", 6}, {"8 poles", 8}};
+}
+
+std::vector<TCodedItem> MotorHzItems() {
+    return {{"50 Hz", 50}, {"60 Hz", 60}};
+}
+
 bool HasCode(const std::vector<TCodedItem>& Items, int Code) {
     return std::any_of(Items.begin(), Items.end(),
                        [Code](const TCodedItem& I) { return I.Code == Code; });

@@ -59,6 +59,12 @@ struct TSystemEditorControls {
     /// once the duties shown differ, the duty cycle is the user's own and the source goes.
     TDutyCycleSource DutySource;
     std::array<int, 10> DutySourceDuties{};
+    /// The motor's efficiency class (`MotorClassItems`: 0 none, 1 .. 4 IE1 .. IE4), its pole
+    /// count (2, 4, 6, 8) and supply frequency (50, 60 Hz). With a class the motor efficiency's
+    /// default is the class's nominal value.
+    int MotorClass = 0;
+    int MotorPoles = 4;
+    int MotorHz = 50;
 
     // Shown by the editor.
     bool FanFlowControlVisible = false;
@@ -86,6 +92,12 @@ std::vector<TCodedItem> DemandUnitItems();
 /// Items of the incentive-unit list: per unit of motor power (0), per system (1).
 std::vector<TCodedItem> IncentiveUnitItems(const std::string& CurrencySymbol,
                                            const std::string& PowerUnit);
+/// Items of the motor class list: "None (US default)" (0), "IE1 Standard" .. "IE4 Super
+/// premium" (1 .. 4).
+std::vector<TCodedItem> MotorClassItems();
+/// Items of the pole list (2, 4, 6, 8) and the supply frequency list (50, 60 Hz).
+std::vector<TCodedItem> MotorPoleItems();
+std::vector<TCodedItem> MotorHzItems();
 /// Whether `Code` is one of the items' codes.
 bool HasCode(const std::vector<TCodedItem>& Items, int Code);
 

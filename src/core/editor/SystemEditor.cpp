@@ -178,6 +178,10 @@ bool TSystemEditor::LoadSystemIntoEditor(int Number) {
     C.SetValue(InputNumber::DrivePrice, S->GetDrivePrice());
     C.SetValue(InputNumber::MinimumHead, S->GetMinimumHead());
     Controls.DesignHead = C.FormatValue(InputNumber::MinimumHead, S->GetDesignHead());
+    const TMotorClassChoice Motor = S->GetMotorClass();
+    Controls.MotorClass = static_cast<int>(Motor.Class);
+    Controls.MotorPoles = Motor.Poles;
+    Controls.MotorHz = Motor.Hz;
     for (int p = 1; p <= TEnergySystem::PointCount; ++p) {
         C.SetValue(InputNumber::FirstFlow + p - 1, S->GetFlowPercent(p));
         C.SetValue(InputNumber::FirstDuty + p - 1, S->GetDutyPercent(p));
@@ -265,6 +269,7 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
     W.SetDemandUnit(Controls.DemandUnitIndex);
     W.SetMotorPower(C.GetValue(InputNumber::MotorPower));
     W.SetMotorEfficiency(C.GetValue(InputNumber::MotorEfficiency));
+    W.SetMotorClass(ControlsMotorClass());
     for (int p = 1; p <= TEnergySystem::PointCount; ++p)
         W.SetAlternateRatePoint(p, Controls.Peak[p - 1] ? 1 : 0);
     W.SetUnitCount(Whole(InputNumber::UnitCount));
@@ -360,6 +365,9 @@ TMainSystemDataLines TSystemEditor::UpdateMainSystemData(int Number) {
 void TSystemEditor::StartNewSystem(int ApplicationType) {
     Controls.DutySource = TDutyCycleSource{};
     Controls.DesignHead = Catalogue().FormatValue(InputNumber::MinimumHead, 0);
+    Controls.MotorClass = 0;
+    Controls.MotorPoles = 4;
+    Controls.MotorHz = 50;
     Controls.BypassOption = false;
     Controls.AutoSearch = false;
     Controls.RebateOneTime = true;
@@ -580,8 +588,33 @@ double TSystemEditor::MotorPowerHp() const {
     return State.Analysis.GetPowerInKw() ? Power / KwPerHp : Power;
 }
 
+TMotorClassChoice TSystemEditor::ControlsMotorClass() const {
+    TMotorClassChoice Choice;
+    if (Controls.MotorClass >= 1 && Controls.MotorClass <= 4 &&
+        ValidMotorPoles(Controls.MotorPoles) && ValidMotorHz(Controls.MotorHz))
+        Choice = {static_cast<TMotorClass>(Controls.MotorClass),
+                  static_cast<std::uint8_t>(Controls.MotorPoles),
+                  static_cast<std::uint8_t>(Controls.MotorHz)};
+    return Choice;
+}
+
 void TSystemEditor::SetDefaultMotorEfficiency() {
-    Catalogue().ShowValue(InputNumber::MotorEfficiency, DefaultMotorEfficiency(MotorPowerHp()));
+    const TNominalEfficiency Nominal =
+        NominalMotorEfficiency(ControlsMotorClass(), MotorPowerHp() * KwPerHp);
+    Catalogue().ShowValue(InputNumber::MotorEfficiency,
+                          Nominal.Percent.value_or(DefaultMotorEfficiency(MotorPowerHp())));
+}
+
+void TSystemEditor::MotorClassChange() {
+    SetDefaultMotorEfficiency();
+    Remembered[InputNumber::MotorEfficiency] = EditValue(InputNumber::MotorEfficiency);
+}
+
+std::string TSystemEditor::MotorClassNote() const {
+    const TMotorClassChoice Choice = ControlsMotorClass();
+    if (!Choice.Chosen())
+        return {};
+    return NominalMotorEfficiency(Choice, MotorPowerHp() * KwPerHp).Error;
 }
 
 void TSystemEditor::SetDefaultFullLoadCurrent() {

@@ -127,6 +127,12 @@ public:
     void RefreshDriveData(bool KeepManual, bool WithEfficiency);
     void SetDefaultMotorEfficiency();
     void SetDefaultFullLoadCurrent();
+    /// The motor class, poles or frequency changed: the motor efficiency takes the class's
+    /// nominal value (the US default without a class or where the class has no value).
+    void MotorClassChange();
+    /// Why the chosen class gives no efficiency for the motor shown ("the classes cover
+    /// 0.12 kW to 1000 kW"); empty without a class or when it gives one.
+    std::string MotorClassNote() const;
 
     /// Checks the ten flow points for duplicates and the time total for 100 %, refreshes the
     /// total, the duplicate label and the chart, and unless `Quiet` tells the user what is
@@ -141,6 +147,8 @@ private:
     double EditValue(int Number) const;
     /// Motor power of the power edit in horsepower.
     double MotorPowerHp() const;
+    /// The class, poles and frequency of the controls.
+    TMotorClassChoice ControlsMotorClass() const;
     /// Stores the rebate and its one-time flag; true when either changed.
     bool StoreProjectRebate();
     int SelectedFlowControl(int ApplicationType) const;

@@ -222,6 +222,14 @@ void TEnergySystem::SetDesignHead(float Value) {
     SetSingle(DesignHead, Value, InputId::DesignHead);
 }
 
+void TEnergySystem::SetMotorClass(const TMotorClassChoice& Value) {
+    if (!IsReady() || !ValidMotorPoles(Value.Poles) || !ValidMotorHz(Value.Hz) ||
+        Value == MotorClass)
+        return;
+    MotorClass = Value;
+    NotifyObservers(InputId::MotorClass);
+}
+
 void TEnergySystem::SetMotorFla(float Value) {
     if (IsReady())
         MotorFla = Value;
@@ -274,6 +282,7 @@ bool TEnergySystem::Clear() {
     SetAcrossTheLine(0);
     SetMinimumHead(0);
     SetDesignHead(0);
+    SetMotorClass({});
     SetHoursPerDay(0);
     SetHoursPerYear(0);
     SetHoursMode(0);
@@ -335,6 +344,7 @@ bool TEnergySystem::Assign(const TEnergySystem* Source) {
     SetAcrossTheLine(S.AcrossTheLine);
     SetMinimumHead(S.MinimumHead);
     SetDesignHead(S.DesignHead);
+    SetMotorClass(S.MotorClass);
     SetHoursPerDay(S.HoursPerDay);
     SetHoursPerYear(S.HoursPerYear);
     SetHoursMode(S.HoursMode);
@@ -371,11 +381,11 @@ bool TEnergySystem::Equals(const TEnergySystem* Other) const {
            IncentiveUnit == O.IncentiveUnit && InstallCost == O.InstallCost &&
            DriveEfficiency == O.DriveEfficiency && DrivePrice == O.DrivePrice &&
            MinimumHead == O.MinimumHead && DesignHead == O.DesignHead &&
-           MotorEfficiency == O.MotorEfficiency && MotorFla == O.MotorFla &&
-           MotorPowerHp == O.MotorPowerHp && MotorPowerKw == O.MotorPowerKw &&
-           AlternateRate == O.AlternateRate && DemandCharge == O.DemandCharge &&
-           DemandRebate == O.DemandRebate && Incentive == O.Incentive &&
-           EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
+           MotorClass == O.MotorClass && MotorEfficiency == O.MotorEfficiency &&
+           MotorFla == O.MotorFla && MotorPowerHp == O.MotorPowerHp &&
+           MotorPowerKw == O.MotorPowerKw && AlternateRate == O.AlternateRate &&
+           DemandCharge == O.DemandCharge && DemandRebate == O.DemandRebate &&
+           Incentive == O.Incentive && EnergyRate == O.EnergyRate && SystemName == O.SystemName &&
            CatalogNumber == O.CatalogNumber && UtilityName == O.UtilityName &&
            BypassRequired == O.BypassRequired && FlowPercent == O.FlowPercent &&
            DutyPercent == O.DutyPercent && UnitCount == O.UnitCount &&

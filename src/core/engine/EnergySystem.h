@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dutylog/DutyCycleSource.h"
+#include "engine/MotorEfficiencyClasses.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,7 @@ inline constexpr std::uint8_t IncentiveUnit = 34;
 inline constexpr std::uint8_t EnergyRate = 36;
 inline constexpr std::uint8_t MinimumHead = 40;
 inline constexpr std::uint8_t DesignHead = 41;
+inline constexpr std::uint8_t MotorClass = 42;
 } // namespace InputId
 
 /// Tells a system whether motor power is entered and shown in kW. The project analysis
@@ -174,6 +176,11 @@ public:
     /// detailed savings model uses it (negative and NaN values are ignored).
     void SetDesignHead(float Value);
     float GetDesignHead() const { return IsReady() ? DesignHead : 0.0f; }
+    /// The motor's efficiency class, pole count and supply frequency; none by default. The
+    /// editor takes the motor efficiency's default from it; the calculation uses the motor
+    /// efficiency alone. Values outside the classes' poles and frequencies are ignored.
+    void SetMotorClass(const TMotorClassChoice& Value);
+    TMotorClassChoice GetMotorClass() const { return IsReady() ? MotorClass : TMotorClassChoice{}; }
     void SetMotorFla(float Value);
     float GetMotorFla() const { return IsReady() ? MotorFla : 0.0f; }
     void SetSystemName(const std::string& Value);
@@ -212,6 +219,7 @@ private:
     float DrivePrice = 0;
     float MinimumHead = 0;
     float DesignHead = 0;
+    TMotorClassChoice MotorClass;
     float MotorEfficiency = 0;
     float MotorFla = 0;
     float MotorPowerHp = 0;

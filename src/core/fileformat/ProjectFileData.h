@@ -3,6 +3,7 @@
 #include "engine/EnergySystem.h"
 #include "fileformat/DutySourceSection.h"
 #include "fileformat/EconomicsSection.h"
+#include "fileformat/MotorClassSection.h"
 #include "fileformat/SavingsModelSection.h"
 #include "project/ProjectState.h"
 
@@ -51,6 +52,8 @@ struct TProjectFileData {
 
     /// The "[SAVINGS MODEL]" section; the design heads are already in `Systems`.
     TSavingsModelData SavingsModel;
+    /// The "[MOTOR CLASS]" section; the classes are already in `Systems`.
+    TMotorClassData MotorClasses;
 
     /// The "[MEASURED DUTY CYCLE]" section; the sources are already in `Systems`.
     TDutySourceLines DutySources;

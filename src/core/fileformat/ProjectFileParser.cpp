@@ -137,6 +137,9 @@ bool TFileParser::Section(TFileSection S) {
         SnapshotScratch();
     } else if (S == TFileSection::GridRegion) {
         GridRegion.Open(LineNumber);
+    } else if (S == TFileSection::GridRegionZip) {
+        std::string Error;
+        return GridRegion.OpenZip(LineNumber, Error) || Fail(Error.c_str());
     }
     return true;
 }
@@ -332,6 +335,14 @@ bool TFileParser::DataLine(const std::string& Raw, const std::string& Key) {
         std::string Error;
         return GridRegion.Line(Key, Error) || Fail(Error.c_str());
     }
+    case TFileSection::GridRegionZip: {
+        std::string Error;
+        return GridRegion.ZipLine(Key, Error) || Fail(Error.c_str());
+    }
+    case TFileSection::MotorClass:
+        if (const char* Error = ReadMotorClassLine(Key, LineNumber, Data.MotorClasses))
+            return Fail(Error);
+        break;
     case TFileSection::None:
     case TFileSection::CarbonFootprintWeight:
     case TFileSection::FileInfo:
@@ -382,6 +393,10 @@ bool TFileParser::Finish() {
     if (const int Line = ApplyDutySources(Data.DutySources, Data.Systems)) {
         LineNumber = Line;
         return Fail(DutySourceError);
+    }
+    if (const int Line = ApplyMotorClasses(Data.MotorClasses, Data.Systems)) {
+        LineNumber = Line;
+        return Fail(MotorClassError);
     }
     if (std::string Error; !GridRegion.Finish(Data.GridRegion, Error, LineNumber))
         return Fail(Error.c_str());

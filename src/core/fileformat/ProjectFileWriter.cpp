@@ -3,6 +3,7 @@
 #include "fileformat/DutySourceSection.h"
 #include "fileformat/EconomicsSection.h"
 #include "fileformat/FileNumbers.h"
+#include "fileformat/MotorClassSection.h"
 #include "fileformat/ProjectFileFormat.h"
 #include "fileformat/SavingsModelSection.h"
 #include "project/InputNumbers.h"
@@ -241,6 +242,10 @@ std::string TProjectFileWriter::BuildProjectFile() {
     // without systems writes none: after the curve table an older reader would take them as
     // lines of the last curve.
     if (P.GetSystemCount() > 0) {
+        // First, so that readers that know the sections below but not this one skip it as
+        // lines of the last system item.
+        for (const std::string& Line : MotorClassSectionLines(P, Order))
+            WriteLine(Line);
         for (const std::string& Line :
              EconomicsSectionLines(P.Economics.Values, P.Economics.Defaults))
             WriteLine(Line);

@@ -1,6 +1,7 @@
 #include "grid/GridRegionChoice.h"
 
 #include "fileformat/ProjectFileWriter.h"
+#include "grid/ZipRegions.h"
 #include "project/ProjectState.h"
 #include "settings/ProgramSetup.h"
 #include "settings/SettingsKeys.h"
@@ -31,6 +32,10 @@ void WriteGridRegionSection(TProjectFileWriter& Writer, const TGridRegionChoice&
     Writer.WriteEntry(TEntryShape::Section, GridRegionSectionName, "");
     Writer.WriteEntry(TEntryShape::KeyValue, "CODE", Choice.Code);
     Writer.WriteEntry(TEntryShape::KeyValue, "BASIS", std::string(BasisKeyword(Choice.Basis)));
+    if (Choice.Zip.empty())
+        return;
+    Writer.WriteEntry(TEntryShape::Section, GridRegionZipSectionName, "");
+    Writer.WriteEntry(TEntryShape::KeyValue, "ZIP", Choice.Zip);
 }
 
 void TGridRegionSectionReader::Open(int LineNumber) {
@@ -38,6 +43,34 @@ void TGridRegionSectionReader::Open(int LineNumber) {
     Ended = false;
     Code.reset();
     Basis.reset();
+    ZipSectionLine = 0;
+    ZipEnded = false;
+    Zip.reset();
+}
+
+bool TGridRegionSectionReader::OpenZip(int LineNumber, std::string& ErrorName) {
+    if (SectionLine == 0 || ZipSectionLine != 0) {
+        ErrorName = "GRID REGION ZIP ERROR";
+        return false;
+    }
+    ZipSectionLine = LineNumber;
+    Ended = true; // the region's own lines are over
+    return true;
+}
+
+bool TGridRegionSectionReader::ZipLine(std::string_view Key, std::string& ErrorName) {
+    if (ZipEnded || Key.empty())
+        return true;
+    if (Key.front() == '[') {
+        ZipEnded = true;
+        return true;
+    }
+    if (!Key.starts_with("ZIP=") || Zip || !IsZipCode(Key.substr(4))) {
+        ErrorName = "GRID REGION ZIP ERROR";
+        return false;
+    }
+    Zip = std::string(Key.substr(4));
+    return true;
 }
 
 bool TGridRegionSectionReader::Line(std::string_view Key, std::string& ErrorName) {
@@ -85,7 +118,12 @@ bool TGridRegionSectionReader::Finish(std::optional<TGridRegionChoice>& Choice,
         ErrorLine = SectionLine;
         return false;
     }
-    Choice = TGridRegionChoice{*Code, *Basis};
+    if (ZipSectionLine != 0 && !Zip) {
+        ErrorName = "GRID REGION ZIP ERROR";
+        ErrorLine = ZipSectionLine;
+        return false;
+    }
+    Choice = TGridRegionChoice{*Code, *Basis, Zip.value_or("")};
     return true;
 }
 
@@ -107,6 +145,10 @@ TGridRegionChoice LoadGridRegionSetting(TSettingsStore& Settings) {
     if (CodeForm(Code) && Basis) {
         Choice.Code = Code;
         Choice.Basis = *Basis;
+        const std::string Zip =
+            Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip, "");
+        if (IsZipCode(Zip))
+            Choice.Zip = Zip;
     }
     return Choice;
 }
@@ -116,9 +158,16 @@ void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& C
                          Choice.Code);
     Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridBasis,
                          std::string(BasisKeyword(Choice.Basis)));
+    // The ZIP code's key appears once a region was first taken from one.
+    if (!Choice.Zip.empty() ||
+        !Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip, "")
+             .empty())
+        Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip,
+                             Choice.Zip);
 }
 
-bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis) {
+bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis,
+                     std::string_view Zip) {
     const std::optional<double> Factor = FactorPerKwh(Region, Basis, State.MetricUnits);
     if (!Factor)
         return false;
@@ -126,19 +175,19 @@ bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis
     State.Catalogue.SetValue(UserFactorInput, static_cast<float>(*Factor));
     State.CarbonFootprintTitle = GridRegionDescription(Region, Basis);
     State.Analysis.SetEmissionSource(UserDefinedSource);
-    State.GridRegion = {Region.Code, Basis};
+    State.GridRegion = {Region.Code, Basis, std::string(Zip)};
     return true;
 }
 
 bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBasis Basis,
-                      const TLocaleSeparators& Separators) {
+                      const TLocaleSeparators& Separators, std::string_view Zip) {
     const std::optional<double> Factor = FactorPerKwh(Region, Basis, Choices.MetricUnits);
     if (!Factor)
         return false;
     Choices.Factors[0] = FormatNumber(3, *Factor, Separators); // the user-defined factor
     Choices.CarbonFootprintTitle = GridRegionDescription(Region, Basis);
     Choices.EmissionSource = UserDefinedSource;
-    Choices.GridRegion = {Region.Code, Basis};
+    Choices.GridRegion = {Region.Code, Basis, std::string(Zip)};
     return true;
 }
 
@@ -159,10 +208,14 @@ std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
 }
 
 std::string GridRegionAttributionSuffix(const TProjectState& State) {
-    if (!State.GridRegion.Chosen() || State.GridRegion.Basis != TGridBasis::LifeCycle ||
-        State.Analysis.GetEmissionSource() != UserDefinedSource)
+    if (!State.GridRegion.Chosen() || State.Analysis.GetEmissionSource() != UserDefinedSource)
         return {};
-    return std::string(". ") + CountryFactorAttribution;
+    std::string Suffix;
+    if (!State.GridRegion.Zip.empty())
+        Suffix = " for ZIP code " + State.GridRegion.Zip;
+    if (State.GridRegion.Basis == TGridBasis::LifeCycle)
+        Suffix += std::string(". ") + CountryFactorAttribution;
+    return Suffix;
 }
 
 std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjectState& State) {
@@ -172,7 +225,7 @@ std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjec
         State.Analysis.GetEmissionSource() != UserDefinedSource)
         return {};
     return GridRegionNote(*Region, State.GridRegion.Basis, State.MetricUnits,
-                          State.Analysis.GetUserFactor());
+                          State.Analysis.GetUserFactor(), State.GridRegion.Zip);
 }
 
 } // namespace dravent

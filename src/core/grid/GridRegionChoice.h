@@ -21,6 +21,9 @@ struct TSetupChoices;
 struct TGridRegionChoice {
     std::string Code;
     TGridBasis Basis = TGridBasis::Total;
+    /// The US ZIP code the region was taken from (its predominant utility's subregion); empty
+    /// when the region was chosen by itself.
+    std::string Zip{};
 
     bool Chosen() const { return !Code.empty(); }
     bool operator==(const TGridRegionChoice&) const = default;
@@ -38,9 +41,18 @@ struct TGridRegionChoice {
 // that do not know the section take its lines as data lines of the last "SYSTEM ITEM END",
 // which they ignore. Our reader checks the code's form, and against the region table when it
 // has one that the code is known and offers the basis.
+//
+// A region taken from a ZIP code adds a section of its own right after it, so that readers
+// that know only "[GRID REGION]" end that section at its bracketed line and skip it:
+//
+//   [GRID REGION ZIP]
+//   ZIP=03850
+//
+// ZIP is five digits, once; the section is only valid after "[GRID REGION]".
 
 /// The section's name inside the brackets.
 inline constexpr char GridRegionSectionName[] = "GRID REGION";
+inline constexpr char GridRegionZipSectionName[] = "GRID REGION ZIP";
 
 /// Writes the section when a region is chosen; nothing otherwise.
 void WriteGridRegionSection(TProjectFileWriter& Writer, const TGridRegionChoice& Choice);
@@ -56,6 +68,11 @@ public:
     /// One data line of the section, in key form (trimmed, letters in upper case). False with
     /// the error's name ("GRID REGION CODE ERROR") for a bad line.
     bool Line(std::string_view KeyLine, std::string& ErrorName);
+    /// The line of "[GRID REGION ZIP]"; false ("GRID REGION ZIP ERROR") when no "[GRID
+    /// REGION]" came before it or the section came twice.
+    bool OpenZip(int LineNumber, std::string& ErrorName);
+    /// One data line of "[GRID REGION ZIP]", in key form.
+    bool ZipLine(std::string_view KeyLine, std::string& ErrorName);
     /// At the end of the file: the choice read (nothing without the section). False with the
     /// error's name and the section's line when CODE or BASIS is missing.
     bool Finish(std::optional<TGridRegionChoice>& Choice, std::string& ErrorName,
@@ -67,6 +84,9 @@ private:
     bool Ended = false; // an unknown bracketed line closed the section
     std::optional<std::string> Code;
     std::optional<TGridBasis> Basis;
+    int ZipSectionLine = 0;
+    bool ZipEnded = false;
+    std::optional<std::string> Zip;
 };
 
 /// What a read file sets: its region when it has the section; else, when it carries the
@@ -88,15 +108,16 @@ void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& C
 /// Makes a region's factor the project's CO2 factor: the user-defined factor (analysis and
 /// input 38) in the project's weight unit, three decimals; its description; the user-defined
 /// source; and the region itself. The settings are left alone. False (nothing changes) when
-/// the region has no rate for the basis.
-bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis);
+/// the region has no rate for the basis. `Zip`: the ZIP code the region was taken from.
+bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis,
+                     std::string_view Zip = {});
 
 /// The setup dialog's "Grid Region..." choice: fills its user-defined factor text (in the
 /// units of `Choices.MetricUnits`, locale format, three decimals), the description, the
 /// user-defined source and the region. Nothing is stored before the dialog's OK. False
 /// (nothing changes) when the region has no rate for the basis.
 bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBasis Basis,
-                      const TLocaleSeparators& Separators);
+                      const TLocaleSeparators& Separators, std::string_view Zip = {});
 
 /// The user edited the user-defined factor: it no longer is the region's, so the region goes
 /// (on OK; the choices then hold "no region").
@@ -109,10 +130,11 @@ std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
                                                 const TGridRegionChoice& Choice, bool Metric,
                                                 const TLocaleSeparators& Separators);
 
-/// What the CO2 description of the results and the report adds for a project's region: the
-/// attribution of the national averages (". Source: Ember (2025), ...") when the project uses
-/// a life-cycle factor, which only that table gives; empty otherwise. The region, edition and
-/// basis are in the factor's description already.
+/// What the CO2 description of the results and the report adds for a project's region: the ZIP
+/// code the region was taken from (" for ZIP code 03850") and the attribution of the national
+/// averages (". Source: Ember (2025), ...") when the project uses a life-cycle factor, which
+/// only that table gives; empty otherwise. The region, edition and basis are in the factor's
+/// description already.
 std::string GridRegionAttributionSuffix(const TProjectState& State);
 
 /// The note under the CO2 figures for a project's region, with the factor the project uses;

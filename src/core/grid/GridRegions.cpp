@@ -338,9 +338,11 @@ std::string GridRegionDescription(const TGridRegion& Region, TGridBasis Basis) {
 }
 
 std::string GridRegionNote(const TGridRegion& Region, TGridBasis Basis, bool Metric,
-                           std::optional<double> Factor) {
+                           std::optional<double> Factor, std::string_view Zip) {
     std::string Note = "CO2 factor: " + Region.Edition() + " " + Region.Code + " " + Region.Name +
                        ", " + std::string(BasisWords(Basis));
+    if (!Zip.empty())
+        Note += " for ZIP code " + std::string(Zip);
     if (!Factor)
         Factor = FactorPerKwh(Region, Basis, Metric);
     if (Factor)

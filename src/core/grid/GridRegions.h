@@ -78,9 +78,10 @@ std::string GridRegionDescription(const TGridRegion& Region, TGridBasis Basis);
 /// The note the results and the report show under the CO2 figures: the region, edition and
 /// basis with the factor, and for a national average the attribution, e.g. "CO2 factor:
 /// eGRID2023 SRSO SERC South, non-baseload (1.386 lb/kWh)." `Factor` is the factor shown (the
-/// one a project stored); without it the region's own.
+/// one a project stored); without it the region's own. A region taken from a ZIP code names it:
+/// "CO2 factor: eGRID2023 NEWE NPCC New England, total output for ZIP code 03850 (...)."
 std::string GridRegionNote(const TGridRegion& Region, TGridBasis Basis, bool Metric,
-                           std::optional<double> Factor = std::nullopt);
+                           std::optional<double> Factor = std::nullopt, std::string_view Zip = {});
 
 /// The regions of both tables: the US subregions first, then the countries.
 class TGridRegionTable {

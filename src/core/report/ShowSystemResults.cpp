@@ -63,7 +63,10 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     Set(R::MotorVoltage,
         FormatPlainValue(TSystemTexts::GetSystemVoltageValue(State, System), {}, "V"));
     Set(R::MotorFla, FormatPlainValue(S.GetMotorFla(), {}, "A."));
-    Set(R::MotorEfficiency, FormatPlainValue(S.GetMotorEfficiency(), {}, "%"));
+    // A motor bought by efficiency class names it: "91.4 % (IE3, 4 poles, 50 Hz)".
+    const std::string MotorClass = MotorClassText(S.GetMotorClass());
+    Set(R::MotorEfficiency, FormatPlainValue(S.GetMotorEfficiency(), {}, "%") +
+                                (MotorClass.empty() ? "" : " (" + MotorClass + ")"));
     Set(R::DriveEfficiency, TSystemTexts::DriveEfficiencyText(State, S.GetDriveEfficiency()));
     Set(R::UnitCount, FormatPlainValue(S.GetUnitCount()));
     Set(R::CatalogNumber, TSystemTexts::GetSystemCatalogNumber(State, System));

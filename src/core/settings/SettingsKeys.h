@@ -84,6 +84,7 @@ inline constexpr char GasFactor[] = "CBFPCONV2";   // input 40
 inline constexpr char OilFactor[] = "CBFPCONV3";   // input 41
 inline constexpr char GridRegion[] = "GRIDREGION"; // text, region code; empty: none
 inline constexpr char GridBasis[] = "GRIDBASIS";   // text, "total", "nonbaseload", "lifecycle"
+inline constexpr char GridZip[] = "GRIDZIP";       // text, the ZIP code the region came from
 } // namespace CarbonFootprintKey
 
 /// FHIS: recent project files, slot 1 newest.

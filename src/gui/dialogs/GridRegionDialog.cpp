@@ -2,6 +2,7 @@
 
 #include "widgets/WidgetHelpers.h"
 
+#include "grid/ZipGridRegion.h"
 #include "util/NumberFormat.h"
 
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace dravent::gui {
@@ -25,8 +27,9 @@ enum Column { CodeColumn, NameColumn, CountryColumn, BasisColumn, FactorColumn, 
 } // namespace
 
 TGridRegionDialog::TGridRegionDialog(const TGridRegionTable& Table, bool Metric,
-                                     const TLocaleSeparators& Separators, QWidget* Parent)
-    : QDialog(Parent), Regions(Table) {
+                                     const TLocaleSeparators& Separators, TZipTableSource ZipSource,
+                                     QWidget* Parent)
+    : QDialog(Parent), Regions(Table), ZipTable(std::move(ZipSource)) {
     setObjectName(QStringLiteral("GridRegionDialog"));
     setWindowTitle(QStringLiteral("Grid Region"));
     auto* Layout = new QVBoxLayout(this);
@@ -40,7 +43,21 @@ TGridRegionDialog::TGridRegionDialog(const TGridRegionTable& Table, bool Metric,
     Search->setAccessibleName(QStringLiteral("Search"));
     SearchRow->addWidget(SearchCaption);
     SearchRow->addWidget(Search, 1);
+    ZipEdit = new QLineEdit;
+    ZipEdit->setObjectName(QStringLiteral("GridRegionZip"));
+    ZipEdit->setPlaceholderText(QStringLiteral("US ZIP code"));
+    ZipEdit->setMaxLength(10);
+    ZipEdit->setAccessibleName(QStringLiteral("ZIP code"));
+    QLabel* ZipCaption = PlainLabel(QStringLiteral("&ZIP code:"));
+    ZipCaption->setBuddy(ZipEdit);
+    SearchRow->addWidget(ZipCaption);
+    SearchRow->addWidget(ZipEdit);
     Layout->addLayout(SearchRow);
+    ZipText = PlainLabel(QString());
+    ZipText->setObjectName(QStringLiteral("GridRegionZipNote"));
+    ZipText->setWordWrap(true);
+    ZipText->hide();
+    Layout->addWidget(ZipText);
 
     const QString Unit = Q(FactorUnit(Metric));
     const QStringList Heads = {QStringLiteral("Code"),
@@ -99,6 +116,7 @@ TGridRegionDialog::TGridRegionDialog(const TGridRegionTable& Table, bool Metric,
             accept();
     });
     connect(Search, &QLineEdit::textChanged, this, &TGridRegionDialog::Filter);
+    connect(ZipEdit, &QLineEdit::textEdited, this, [this](const QString& Text) { SetZip(Text); });
     Layout->addWidget(Buttons);
     // Every column shows whole: the list is as wide as its columns (within the screen).
     int Width = 2 * Rows->frameWidth() + Rows->verticalScrollBar()->sizeHint().width();
@@ -133,6 +151,41 @@ bool TGridRegionDialog::SelectRegion(const QString& Code, TGridBasis Basis) {
     return false;
 }
 
+bool TGridRegionDialog::SetZip(const QString& Text) {
+    if (ZipEdit->text() != Text)
+        ZipEdit->setText(Text);
+    Zip.clear();
+    ZipSubregions.clear();
+    const std::string Typed = Text.toStdString();
+    const TZipRegionTable* Zips = ZipOfText(Typed).empty() || !ZipTable ? nullptr : ZipTable();
+    if (Zips == nullptr) {
+        ZipText->clear();
+        ZipText->setVisible(!ZipOfText(Typed).empty()); // typed, but no table to look in
+        if (!ZipOfText(Typed).empty())
+            ZipText->setText(QStringLiteral("The ZIP code table could not be read."));
+        return false;
+    }
+    const TZipRegionOffer Offer = OfferZipRegion(*Zips, Regions, Typed);
+    ZipText->setText(Q(Offer.Text));
+    ZipText->setVisible(!Offer.Text.empty());
+    if (Offer.Region == nullptr)
+        return false;
+    Zip = Offer.Zip;
+    ZipSubregions = Offer.OtherCodes;
+    ZipSubregions.insert(ZipSubregions.begin(), Offer.Region->Code);
+    // The basis stays when the ZIP code's region offers it.
+    const std::optional<TChoice> Before = Chosen();
+    const TGridBasis Basis =
+        Before && Offer.Region->Rate(Before->Basis) ? Before->Basis : Offer.Region->DefaultBasis();
+    Filter(QString());
+    SelectRegion(Q(Offer.Region->Code), Basis);
+    return true;
+}
+
+QString TGridRegionDialog::ZipNote() const {
+    return ZipText->text();
+}
+
 std::optional<TGridRegionDialog::TChoice> TGridRegionDialog::Chosen() const {
     const QList<QTableWidgetItem*> Selected = Rows->selectedItems();
     if (Selected.isEmpty())
@@ -141,6 +194,9 @@ std::optional<TGridRegionDialog::TChoice> TGridRegionDialog::Chosen() const {
     TChoice C;
     C.Region = &Regions.Regions[static_cast<std::size_t>(Item->data(Qt::UserRole).toInt())];
     C.Basis = static_cast<TGridBasis>(Item->data(Qt::UserRole + 1).toInt());
+    if (std::find(ZipSubregions.begin(), ZipSubregions.end(), C.Region->Code) !=
+        ZipSubregions.end())
+        C.Zip = Zip;
     return C;
 }
 

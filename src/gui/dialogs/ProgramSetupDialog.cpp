@@ -746,20 +746,34 @@ const TGridRegionTable& TProgramSetupDialog::GridRegions() {
     return *RegionTable;
 }
 
+const TZipRegionTable* TProgramSetupDialog::ZipRegions() {
+    if (!ZipTable) {
+        ZipTable = LoadZipRegions(ProgramGridFactorFolders());
+        for (const std::string& Message : ZipTable->Messages)
+            Messages.Warning(Message);
+    }
+    return ZipTable->Table.Empty() ? nullptr : &ZipTable->Table;
+}
+
 void TProgramSetupDialog::ShowGridRegions() {
-    TGridRegionDialog Dialog(GridRegions(), UnitsMetric, Separators, this);
-    if (Region && Region->Chosen())
+    TGridRegionDialog Dialog(
+        GridRegions(), UnitsMetric, Separators, [this] { return ZipRegions(); }, this);
+    if (Region && Region->Chosen()) {
+        if (!Region->Zip.empty())
+            Dialog.SetZip(Q(Region->Zip));
         Dialog.SelectRegion(Q(Region->Code), Region->Basis);
+    }
     if (Dialog.exec() != QDialog::Accepted)
         return;
     if (const auto Chosen = Dialog.Chosen())
-        TakeGridRegion(*Chosen->Region, Chosen->Basis);
+        TakeGridRegion(*Chosen->Region, Chosen->Basis, Chosen->Zip);
 }
 
-bool TProgramSetupDialog::TakeGridRegion(const TGridRegion& Chosen, TGridBasis Basis) {
+bool TProgramSetupDialog::TakeGridRegion(const TGridRegion& Chosen, TGridBasis Basis,
+                                         const std::string& Zip) {
     TSetupChoices C = Choices();
     C.MetricUnits = UnitsMetric;
-    if (!ChooseGridRegion(C, Chosen, Basis, Separators))
+    if (!ChooseGridRegion(C, Chosen, Basis, Separators, Zip))
         return false;
     ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
     FactorEdits[0]->setText(Q(C.Factors[0]));

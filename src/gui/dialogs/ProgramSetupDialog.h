@@ -2,6 +2,7 @@
 
 #include "grid/GridRegionChoice.h"
 #include "grid/GridRegions.h"
+#include "grid/ZipRegions.h"
 #include "project/EditText.h"
 #include "session/FileDialogs.h"
 #include "session/ProgramSession.h"
@@ -82,9 +83,12 @@ public:
     void ShowGridRegions();
     /// A region chosen: its factor in the page's units, its description and the user-defined
     /// source are shown (stored on OK). False when the region has no rate for the basis.
-    bool TakeGridRegion(const TGridRegion& Region, TGridBasis Basis);
+    bool TakeGridRegion(const TGridRegion& Region, TGridBasis Basis, const std::string& Zip = {});
     /// The grid-region tables (read the first time they are needed).
     const TGridRegionTable& GridRegions();
+    /// The US ZIP code table, read when first needed; null when it cannot be read (the user
+    /// was told why).
+    const TZipRegionTable* ZipRegions();
     void ShowNextPage();
     void ShowPreviousPage();
     void SaveAndClose();
@@ -164,6 +168,7 @@ private:
     /// The region the user-defined factor was taken from, as the page shows it.
     std::optional<TGridRegionChoice> Region;
     std::optional<TGridRegionTable> RegionTable;
+    std::optional<TZipRegionLoad> ZipTable;
     // Economics
     TEconomicsSetupPage* EconomicsPage = nullptr;
     // Report layout

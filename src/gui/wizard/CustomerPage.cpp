@@ -4,10 +4,14 @@
 #include "widgets/WidgetHelpers.h"
 #include "wizard/WizardContext.h"
 
+#include "grid/ZipGridRegion.h"
+#include "platform/GridRegionFolders.h"
 #include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
 #include "report/ReportPlan.h"
 #include "session/ProgramSession.h"
+#include "settings/ProgramSetup.h"
+#include "util/NumberFormat.h"
 #include "util/ProjectText.h"
 
 #include <QEvent>
@@ -92,6 +96,12 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
         H->addWidget(StateFor, 1);
         H->addWidget(ZipLabel);
         H->addWidget(ZipFor, 2);
+        ZipRegionButton = MakeButton("ZipGridRegion", QStringLiteral("&Grid region from ZIP"));
+        ZipRegionButton->setToolTip(
+            QStringLiteral("Take the CO2 factor of the grid region of the customer's US ZIP "
+                           "code (its main utility's eGRID subregion)"));
+        ZipRegionButton->setEnabled(false);
+        H->addWidget(ZipRegionButton);
         QLabel* CityLabel = PlainLabel(QStringLiteral("City, State:"));
         CityLabel->setObjectName(QStringLiteral("lblStp1_CityStatZip"));
         CityLabel->setBuddy(CityFor);
@@ -99,6 +109,11 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
         Grid->addWidget(CityLabel, Row, 0);
         Grid->addWidget(CityRow, Row++, 1);
     }
+    ZipRegionNote = PlainLabel(QString());
+    ZipRegionNote->setObjectName(QStringLiteral("ZipGridRegionNote"));
+    ZipRegionNote->setWordWrap(true);
+    ZipRegionNote->hide();
+    Grid->addWidget(ZipRegionNote, Row++, 1);
     AddCaptionRow(Grid, Row++, QLatin1String(FieldTable[Country].Caption), Field(Country));
     {
         auto* TelRow = new QWidget;
@@ -153,6 +168,8 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
         });
     }
     connect(ProjectName, &QLineEdit::textChanged, this, &TCustomerPage::TakeProjectName);
+    connect(ZipFor, &QLineEdit::textChanged, this, &TCustomerPage::ZipChanged);
+    connect(ZipRegionButton, &QPushButton::clicked, this, &TCustomerPage::TakeZipGridRegion);
     OnUserTextChange(ProjectName, this,
                      [this, ProjectName] { emit ProjectNameEdited(ProjectName->text()); });
 }
@@ -195,6 +212,37 @@ void TCustomerPage::ShowAddressBlock() {
     if (AddressBlock == nullptr)
         return; // still being built
     AddressBlock->setPlainText(Q(CustomerBlockText(Context.State.Info.Customer)));
+}
+
+void TCustomerPage::ZipChanged() {
+    ZipRegionButton->setEnabled(!ZipOfText(Field(Zip)->text().toStdString()).empty());
+    ZipRegionNote->clear();
+    ZipRegionNote->hide();
+}
+
+bool TCustomerPage::TakeZipGridRegion() {
+    const TGridFactorFolders Folders = ProgramGridFactorFolders();
+    const TZipRegionLoad Zips = LoadZipRegions(Folders);
+    TGridRegionLoad Regions = LoadProgramGridRegions();
+    for (const std::string& Message : Zips.Messages)
+        Context.Messages.Warning(Message);
+    for (const std::string& Message : Regions.Messages)
+        Context.Messages.Warning(Message);
+    const TZipRegionOffer Offer =
+        OfferZipRegion(Zips.Table, Regions.Table, Field(Zip)->text().toStdString());
+    TProgramSession& S = Context.Session;
+    TProgramSetup Setup(S.State, S.Reg, S.Curves, S.Settings, S.Loader);
+    const bool Taken = TakeZipRegion(Setup, Offer, Context.Separators);
+    QString Note = Q(Offer.Text);
+    if (Taken)
+        Note = QStringLiteral("CO2 factor: %1 (%2). %3")
+                   .arg(Q(S.State.CarbonFootprintTitle),
+                        Q(FormatNumber(3, S.State.Analysis.GetUserFactor(), Context.Separators)) +
+                            QLatin1Char(' ') + Q(FactorUnit(S.State.MetricUnits)),
+                        Note);
+    ZipRegionNote->setText(Note);
+    ZipRegionNote->setVisible(!Note.isEmpty());
+    return Taken;
 }
 
 bool TCustomerPage::eventFilter(QObject* Watched, QEvent* Event) {

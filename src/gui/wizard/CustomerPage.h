@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace dravent::gui {
 
@@ -25,6 +26,11 @@ public:
     /// The address block as the report shows it.
     void ShowAddressBlock();
     void FocusProjectName();
+    /// "Grid region from ZIP": the customer's ZIP code's grid region (its predominant
+    /// utility's subregion) becomes the project's CO2 factor, as the setup dialog's choice
+    /// would; the note under the address says what was taken or why nothing was. False when
+    /// nothing was taken.
+    bool TakeZipGridRegion();
 
 signals:
     /// The user changed the project name.
@@ -35,6 +41,8 @@ protected:
 
 private:
     void TakeProjectName();
+    /// The button is enabled while the ZIP field holds a ZIP code.
+    void ZipChanged();
 
     /// The fields in the order of the page.
     enum TField {
@@ -58,6 +66,8 @@ private:
     QLabel* Title = nullptr;
     std::array<QLineEdit*, FieldCount> Fields{};
     QPlainTextEdit* AddressBlock = nullptr;
+    QPushButton* ZipRegionButton = nullptr;
+    QLabel* ZipRegionNote = nullptr;
 };
 
 } // namespace dravent::gui

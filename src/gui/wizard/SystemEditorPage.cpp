@@ -71,6 +71,9 @@ void TSystemEditorPage::ConnectChoices() {
         Editor.VoltageClassChange();
         Context.ShowControls();
     });
+    for (QComboBox* Motor : {MotorClass, MotorPoles, MotorHz})
+        connect(Motor, &QComboBox::activated, this,
+                [this] { Context.Edit([](TSystemEditor& E) { E.MotorClassChange(); }); });
     connect(BypassOption, &QCheckBox::clicked, this,
             [this] { Context.Edit([](TSystemEditor& E) { E.BypassOptionChanged(); }); });
     connect(IncentiveUnit, &QComboBox::activated, this,
@@ -168,6 +171,28 @@ QWidget* TSystemEditorPage::BuildMotorBox() {
     MotorGrid->addWidget(MotorEff, 3, 0);
     MotorGrid->addWidget(A110, 3, 1);
     MotorGrid->addWidget(PlainLabel(QStringLiteral("%")), 3, 2);
+    // The IEC efficiency class: with one, the efficiency's default is the class's value.
+    MotorClass = MakeCombo("MotorClass", QStringLiteral("Motor efficiency class"));
+    FillCombo(MotorClass, MotorClassItems());
+    MotorPoles = MakeCombo("MotorPoles", QStringLiteral("Motor poles"));
+    FillCombo(MotorPoles, MotorPoleItems());
+    MotorHz = MakeCombo("MotorHz", QStringLiteral("Supply frequency"));
+    FillCombo(MotorHz, MotorHzItems());
+    auto* ClassRow = new QWidget;
+    auto* ClassLayout = new QHBoxLayout(ClassRow);
+    ClassLayout->setContentsMargins(0, 0, 0, 0);
+    ClassLayout->addWidget(MotorClass, 2);
+    ClassLayout->addWidget(MotorPoles, 1);
+    ClassLayout->addWidget(MotorHz, 1);
+    QLabel* ClassCaption = PlainLabel(QStringLiteral("IE class:"));
+    ClassCaption->setBuddy(MotorClass);
+    MotorGrid->addWidget(ClassCaption, 4, 0);
+    MotorGrid->addWidget(ClassRow, 4, 1, 1, 2);
+    MotorClassNote = PlainLabel(QString());
+    MotorClassNote->setObjectName(QStringLiteral("MotorClassNote"));
+    MotorClassNote->setWordWrap(true);
+    MotorClassNote->hide();
+    MotorGrid->addWidget(MotorClassNote, 5, 0, 1, 3);
     MotorGrid->setColumnStretch(1, 1);
     return MotorBox;
 }
@@ -312,6 +337,9 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.FanFlowControl = SelectedCode(FanFlowControl, -1);
     K.PumpFlowControl = SelectedCode(PumpFlowControl, -1);
     K.VoltageClass = VoltageClass->currentIndex();
+    K.MotorClass = SelectedCode(MotorClass, 0);
+    K.MotorPoles = SelectedCode(MotorPoles, 4);
+    K.MotorHz = SelectedCode(MotorHz, 50);
     K.IncentiveUnit = SelectedCode(IncentiveUnit, -1);
     K.HoursPerYear = HoursPerYear->isChecked();
     K.IncentiveOneTime = IncentiveOneTime->isChecked();
@@ -327,6 +355,14 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SelectCode(FanFlowControl, K.FanFlowControl);
     SelectCode(PumpFlowControl, K.PumpFlowControl);
     SelectIndex(VoltageClass, K.VoltageClass);
+    SelectCode(MotorClass, K.MotorClass);
+    SelectCode(MotorPoles, K.MotorPoles);
+    SelectCode(MotorHz, K.MotorHz);
+    MotorPoles->setEnabled(K.MotorClass != 0);
+    MotorHz->setEnabled(K.MotorClass != 0);
+    const QString ClassNote = QString::fromStdString(Context.Editor.MotorClassNote());
+    MotorClassNote->setText(ClassNote);
+    MotorClassNote->setVisible(!ClassNote.isEmpty());
     SelectCode(IncentiveUnit, K.IncentiveUnit);
     SetChecked(IncentiveOneTime, K.IncentiveOneTime);
     SetChecked(IncentiveYearly, !K.IncentiveOneTime);

@@ -75,6 +75,9 @@ private:
     // Motor and drive.
     QLabel *PressureUnit = nullptr, *PowerUnit = nullptr;
     QComboBox* VoltageClass = nullptr;
+    /// The motor's efficiency class, poles and frequency, and why a class gives no efficiency.
+    QComboBox *MotorClass = nullptr, *MotorPoles = nullptr, *MotorHz = nullptr;
+    QLabel* MotorClassNote = nullptr;
     QCheckBox *BypassOption = nullptr, *AutoSearch = nullptr;
     QLineEdit* CatalogNumber = nullptr;
     std::vector<QLabel*> CurrencyLabels;

@@ -540,3 +540,31 @@ TEST_F(SystemEditorTest, AMeasuredDutyCycleKeepsItsSourceUntilADutyIsTyped) {
 }
 
 } // namespace
+TEST_F(SystemEditorTest, AMotorClassGivesTheEfficiencyDefaultAndReachesTheSystem) {
+    State.Analysis.SetPowerInKw(true);
+    Type(8, "11");
+    EXPECT_EQ(Edit(10).Text, "91.5"); // no class: the US default
+    Editor.Controls.MotorClass = 3;
+    Editor.Controls.MotorPoles = 2;
+    Editor.MotorClassChange();
+    EXPECT_EQ(Edit(10).Text, "91.2");
+    Type(8, "7.5"); // a new power takes the class's value for it
+    EXPECT_EQ(Edit(10).Text, "90.1");
+    EXPECT_EQ(Editor.MotorClassNote(), "");
+
+    Editor.Controls.MotorHz = 60; // no figures: the US default, and the editor says why
+    Editor.MotorClassChange();
+    EXPECT_EQ(Edit(10).Text, "91.5");
+    EXPECT_NE(Editor.MotorClassNote().find("60 Hz"), std::string::npos);
+    Editor.Controls.MotorHz = 50;
+    Editor.MotorClassChange();
+
+    ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
+    EXPECT_EQ(Slot(1).GetMotorClass(), (TMotorClassChoice{TMotorClass::IE3, 2, 50}));
+    EXPECT_FLOAT_EQ(Slot(1).GetMotorEfficiency(), 90.1f); // the full-load value the model uses
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(2));
+    EXPECT_EQ(Editor.Controls.MotorClass, 0);
+    ASSERT_TRUE(Editor.LoadSystemIntoEditor(1));
+    EXPECT_EQ(Editor.Controls.MotorClass, 3);
+    EXPECT_EQ(Editor.Controls.MotorPoles, 2);
+}

@@ -342,3 +342,12 @@ TEST_F(ShowSystemResultsTest, TheDemandRebateIsShownWithItsUnitAndBasis) {
         EXPECT_EQ(Label("lblStp3_ProjMgmt_DmndRebt_Valu"), C.Shown);
     }
 }
+
+TEST_F(ShowSystemResultsTest, TheMotorEfficiencyNamesTheMotorClass) {
+    System(1).SetMotorEfficiency(91.4f);
+    ASSERT_TRUE(Show(1));
+    EXPECT_EQ(Label("lblStp3_ProjMgmt_MotrEffc_Valu"), "91.4 %");
+    System(1).SetMotorClass({TMotorClass::IE3, 4, 50});
+    ASSERT_TRUE(Show(1));
+    EXPECT_EQ(Label("lblStp3_ProjMgmt_MotrEffc_Valu"), "91.4 % (IE3, 4 poles, 50 Hz)");
+}

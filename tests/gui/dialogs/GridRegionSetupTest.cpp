@@ -146,3 +146,30 @@ TEST_F(GridRegionSetupTest, ListShowsBothBasesOfSubregionsAndFilters) {
     Dialog.Filter(QStringLiteral("Germany"));
     EXPECT_FALSE(Dialog.SelectRegion(QStringLiteral("SRSO"), TGridBasis::Total));
 }
+
+TEST_F(GridRegionSetupTest, AZipCodeSelectsItsSubregionAndSaysWhenItSpansSeveral) {
+    auto R = Start();
+    TGridRegionDialog Dialog(R->Dialog.GridRegions(), false, TLocaleSeparators{},
+                             [&R] { return R->Dialog.ZipRegions(); });
+    Dialog.Filter(QStringLiteral("Germany")); // the ZIP code shows its region whatever the filter
+    ASSERT_TRUE(Dialog.SetZip(QStringLiteral("07401")));
+    EXPECT_EQ(Dialog.ZipNote(), "ZIP code 07401: RFCE RFC East (Public Service Elec & Gas Co). It "
+                                "also spans NYUP (Rockland Electric Co).");
+    auto Chosen = Dialog.Chosen();
+    ASSERT_TRUE(Chosen);
+    EXPECT_EQ(Chosen->Region->Code, "RFCE");
+    EXPECT_EQ(Chosen->Basis, TGridBasis::Total);
+    EXPECT_EQ(Chosen->Zip, "07401");
+    ASSERT_TRUE(Dialog.SelectRegion(QStringLiteral("NYUP"), TGridBasis::NonBaseload));
+    EXPECT_EQ(Dialog.Chosen()->Zip, "07401"); // the ZIP code spans it too
+    ASSERT_TRUE(Dialog.SelectRegion(QStringLiteral("SRSO"), TGridBasis::Total));
+    EXPECT_EQ(Dialog.Chosen()->Zip, ""); // a region of its own
+    EXPECT_FALSE(Dialog.SetZip(QStringLiteral("99999")));
+    EXPECT_EQ(Dialog.ZipNote(), "ZIP code 99999 is not in the ZIP code table.");
+    EXPECT_EQ(Dialog.Chosen()->Zip, "");
+
+    ASSERT_TRUE(R->Dialog.TakeGridRegion(R->Region("NEWE"), TGridBasis::Total, "03850"));
+    R->Click("SelectBtn");
+    EXPECT_EQ(R->Session.State.GridRegion, (TGridRegionChoice{"NEWE", TGridBasis::Total, "03850"}));
+    EXPECT_TRUE(Messages.Shown.empty());
+}

@@ -310,11 +310,11 @@ TEST_F(WizardTest, TabOrderFollowsTheReadingOrder) {
         }
         return Names;
     };
-    EXPECT_EQ(Chain("ProjectName", 17),
+    EXPECT_EQ(Chain("ProjectName", 18),
               (std::vector<std::string>{
                   "ContactFor", "TitleFor", "CompanyFor", "AddressFor", "CityFor", "StateFor",
-                  "ZipFor", "CountryFor", "AreaCodeFor", "TelFor", "FaxFor", "EmailFor",
-                  "PrepForMemo", "ClearInfo", "BitBtn10", "UtilityName", "A104"}));
+                  "ZipFor", "ZipGridRegion", "CountryFor", "AreaCodeFor", "TelFor", "FaxFor",
+                  "EmailFor", "PrepForMemo", "ClearInfo", "BitBtn10", "UtilityName", "A104"}));
     EXPECT_EQ(Chain("A115", 8), (std::vector<std::string>{
                                     "Bypass_Option", "AutoSearch", "CatNumber", "A192",
                                     "cboStp3_EditSyst_UtilMotrPowrRebt_Unit",
@@ -322,6 +322,50 @@ TEST_F(WizardTest, TabOrderFollowsTheReadingOrder) {
                                     "rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", "YearSelect1"}));
     EXPECT_EQ(Chain("A137", 4),
               (std::vector<std::string>{"A126", "A116", "Peak100", "A127"})); // row by row
+}
+
+TEST_F(WizardTest, TheCustomersZipCodeGivesTheGridRegionWithOneClick) {
+    Open(Example("single-fan.ODVProj"));
+    auto* Button = Form.findChild<QPushButton*>("ZipGridRegion");
+    ASSERT_NE(Button, nullptr);
+    EXPECT_FALSE(Button->isEnabled()); // "B3K 5X9" is no US ZIP code
+    Edit("ZipFor")->setText("07401");
+    ASSERT_TRUE(Button->isEnabled());
+    Button->click();
+    EXPECT_EQ(State().GridRegion, (TGridRegionChoice{"RFCE", TGridBasis::Total, "07401"}));
+    EXPECT_EQ(State().Analysis.GetEmissionSource(), 3);
+    EXPECT_TRUE(State().ProjectModified);
+    const QString Note = Form.findChild<QLabel*>("ZipGridRegionNote")->text();
+    EXPECT_TRUE(Note.startsWith("CO2 factor: eGRID2023 RFCE RFC East, total output ("))
+        << Note.toStdString();
+    EXPECT_TRUE(Note.endsWith("It also spans NYUP (Rockland Electric Co).")) << Note.toStdString();
+
+    Edit("ZipFor")->setText("99999");
+    Button->click();
+    EXPECT_EQ(Form.findChild<QLabel*>("ZipGridRegionNote")->text(),
+              "ZIP code 99999 is not in the ZIP code table.");
+    EXPECT_EQ(State().GridRegion.Zip, "07401"); // nothing changed
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(WizardTest, TheMotorClassListsGiveTheEfficiencyDefault) {
+    Open(Example("single-fan.ODVProj"));
+    Type(8, "10"); // hp: 7.46 kW
+    auto Pick = [this](const char* Name, int Index) {
+        auto* Combo = Form.findChild<QComboBox*>(Name);
+        ASSERT_NE(Combo, nullptr) << Name;
+        Combo->setCurrentIndex(Index);
+        emit Combo->activated(Index);
+    };
+    auto* Note = Form.findChild<QLabel*>("MotorClassNote");
+    EXPECT_FALSE(Form.findChild<QComboBox*>("MotorPoles")->isEnabled());
+    Pick("MotorClass", 3); // IE3, 4 poles, 50 Hz
+    EXPECT_EQ(Form.NumberEdit(10)->text(), "90.4");
+    EXPECT_TRUE(Form.findChild<QComboBox*>("MotorPoles")->isEnabled());
+    Pick("MotorHz", 1); // 60 Hz: no figures, the US default and why
+    EXPECT_EQ(Form.NumberEdit(10)->text(), "91.5");
+    EXPECT_FALSE(Note->isHidden());
+    EXPECT_TRUE(Note->text().contains("60 Hz"));
 }
 
 TEST_F(WizardTest, AddressBlockAsTheReportShowsIt) {
