@@ -23,7 +23,7 @@ protected:
     std::string Saved() {
         Form.BuildSystemOrder();
         Session.Writer.DateText = "05/14/2024";
-        return Session.Writer.BuildProjectFile(Form.Values());
+        return Session.Writer.BuildProjectFile();
     }
     void Trigger(const char* Name) { Form.findChild<QAction*>(Name)->trigger(); }
     /// The duty-cycle series the core tests work out by hand, as a semicolon export.
