@@ -7,6 +7,7 @@
 #include "project/InputNumbers.h"
 #include "report/ResultFormats.h"
 #include "util/ProjectText.h"
+#include "util/TypedNumber.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -487,8 +488,10 @@ double TSystemEditor::CheckRange(int Number) {
     if (Replaced) {
         // The beep draws the eye; the words say what happened.
         Messages.Beep();
-        ClampNotice = {Number, ClampMessage(Number, Trimmed(Typed), C.FormatValue(Number, Value),
-                                            Above, NoNumber)};
+        ClampNotice = {Number,
+                       ClampMessage(Number, LocaleFieldText(Trimmed(Typed), Separators),
+                                    LocaleFieldText(C.FormatValue(Number, Value), Separators),
+                                    Above, NoNumber)};
     }
     C.ShowValue(Number, Value);
     return Value;

@@ -7,12 +7,13 @@
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/CompanyLogoDialog.h"
-#include "dialogs/NumberKeys.h"
 #include "dialogs/ProxyForm.h"
 #include "dialogs/SetupEditText.h"
 #include "engine/FlowControlMethods.h"
 #include "platform/QtLocaleSeparators.h"
 #include "report/ResultFormats.h"
+#include "widgets/EconomicsInputsEdits.h"
+#include "widgets/NumberField.h"
 
 #include <algorithm>
 
@@ -125,7 +126,6 @@ TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M
       Separators(SeparatorsOfLocale(QLocale())) {
     setObjectName(QStringLiteral("Multip"));
     setWindowTitle(QStringLiteral("Program Setup"));
-    NumberKeys = new TNumberKeys(Separators, this);
     Session.Curves.SetLocaleSeparators(Separators.Decimal, Separators.Thousand);
 
     PageControl1 = new QTabWidget(this);
@@ -152,8 +152,17 @@ TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M
     Buttons->addWidget(Ok);
     Buttons->addWidget(Cancel);
 
+    // What a number field did with a typed value, in words, under the pages.
+    MessageLine = new QLabel(this);
+    MessageLine->setObjectName(QStringLiteral("SetupMessage"));
+    MessageLine->setTextFormat(Qt::PlainText);
+    MessageLine->setWordWrap(true);
+    MessageLine->setAccessibleName(QStringLiteral("Message"));
+    connect(EconomicsPage->Edits(), &TEconomicsInputsEdits::Notice, MessageLine, &QLabel::setText);
+
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(PageControl1);
+    Layout->addWidget(MessageLine);
     Layout->addLayout(Buttons);
 
     connect(GoBack, &QPushButton::clicked, this, &TProgramSetupDialog::ShowPreviousPage);
@@ -176,11 +185,17 @@ TProgramSetupDialog::~TProgramSetupDialog() = default;
 
 QLineEdit* TProgramSetupDialog::NewNumberEdit(QWidget* Parent, const QString& Name,
                                               const QString& Accessible, int Input) {
-    auto* Edit = new QLineEdit(Parent);
+    auto* Edit = new TNumberField(Separators, Parent);
     Edit->setObjectName(Name);
     Edit->setAccessibleName(Accessible);
     Edit->setProperty("input", Input);
-    NumberKeys->Attach(Edit);
+    Edit->setAlignment(Qt::AlignLeft);
+    Edit->SetSignAllowed(false);
+    NumberFields.append(Edit);
+    connect(Edit, &TNumberField::Notice, this, [this](const QString& Words) {
+        if (MessageLine != nullptr)
+            MessageLine->setText(Words);
+    });
     connect(Edit, &QLineEdit::editingFinished, this,
             [this, Edit, Input] { NumberExit(Edit, Input); });
     return Edit;
@@ -518,7 +533,9 @@ TEditText* TProgramSetupDialog::FindEdit(int Binding, const std::string& Name,
 
 void TProgramSetupDialog::SetLocaleSeparators(TLocaleSeparators S) {
     Separators = S;
-    NumberKeys->SetSeparators(S);
+    for (const QPointer<TNumberField>& Field : NumberFields)
+        if (Field)
+            Field->SetSeparators(S);
     Session.Curves.SetLocaleSeparators(S.Decimal, S.Thousand);
     if (isVisible())
         FormShow();
@@ -689,11 +706,16 @@ void TProgramSetupDialog::UseEnglishUnits() {
 }
 
 void TProgramSetupDialog::NumberExit(QLineEdit* Edit, int Input) {
-    const TEditOutcome Out =
-        ApplySetupRangeRule(Session.State.Catalogue, Input, S(Edit->text()), Separators);
-    if (Q(Out.Text) != Edit->text())
-        Edit->setText(Q(Out.Text));
-    if (Out.Beep)
+    auto* Field = static_cast<TNumberField*>(Edit);
+    const TParameterCatalogue& Catalogue = Session.State.Catalogue;
+    if (Field->text().trimmed().isEmpty() || !TParameterCatalogue::ValidNumber(Input))
+        return;
+    const double Minimum = Catalogue.GetMinimum(Input);
+    const double Maximum = Catalogue.GetMaximum(Input);
+    Field->SetRange(Minimum, Maximum, Catalogue.Decimals(Input));
+    const std::optional<double> Typed = Field->Reading().Value;
+    Field->TakeTyped(SpokenName(Field->accessibleName()));
+    if (!Typed || *Typed < Minimum || *Typed > Maximum)
         Messages.Beep();
 }
 

@@ -11,6 +11,8 @@
 #include "util/LocaleSeparators.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -32,7 +34,7 @@ namespace dravent::gui {
 
 class TCompanyLogoDialog;
 class TEconomicsSetupPage;
-class TNumberKeys;
+class TNumberField;
 class TProxyForm;
 class TSetupEditText;
 
@@ -124,7 +126,8 @@ private:
     TUserMessages& Messages;
     TProgramSetup Setup;
     TLocaleSeparators Separators;
-    TNumberKeys* NumberKeys = nullptr;
+    QList<QPointer<TNumberField>> NumberFields;
+    QLabel* MessageLine = nullptr;
     TCompanyLogoDialog* Logo = nullptr;
     TProxyForm* Proxy = nullptr;
     /// The units the factor edits are expressed in now.

@@ -467,6 +467,9 @@ void TMainWindow::SaveProjectAs() {
 
 void TMainWindow::CloseProject() {
     Flows->CloseProject();
+    // A closed project's systems must not stay on screen.
+    if (!Session.State.ProjectActive && ProjectWizard != nullptr && ProjectWizard->isVisible())
+        ProjectWizard->reject();
     AfterFlow();
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/SystemEditorPage.h"
 
+#include "widgets/NumberField.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/DutyCycleBox.h"
 
@@ -119,7 +120,9 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(Caption);
         H->addWidget(Head, 1);
         H->addWidget(PressureUnit);
-        DesignHead = new QLineEdit;
+        DesignHead = new TNumberField(Context.Separators);
+        DesignHead->setAlignment(Qt::AlignLeft);
+        DesignHead->SetSignAllowed(false);
         DesignHead->setObjectName(QStringLiteral("DesignHead"));
         DesignHead->setMaxLength(12);
         DesignHead->setToolTip(QStringLiteral(
@@ -133,11 +136,16 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(DesignCaption);
         H->addWidget(DesignHead, 1);
         H->addWidget(DesignHeadUnit);
+        connect(DesignHead, &TNumberField::Notice, &Context, &TWizardContext::InputNoticeChanged);
         connect(DesignHead, &QLineEdit::editingFinished, this, [this] {
             // A warning takes the focus: its second "editing finished" finds the value taken.
-            if (DesignHead->text().toStdString() == Context.Editor.Controls.DesignHead)
+            if (DesignHead->PlainText() == Context.Editor.Controls.DesignHead)
                 return;
+            const std::string Reading = DesignHead->Reading().Note;
             Context.Edit([](TSystemEditor& E) { E.DesignHeadExit(); });
+            if (!Reading.empty())
+                DesignHead->Say(TWizardContext::FieldCaption(DesignHead) + QStringLiteral(": ") +
+                                Q(Reading));
         });
     }
     SystemGrid->addWidget(MinHeadPanel, 3, 0, 1, 3);
@@ -317,7 +325,7 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.AutoSearch = AutoSearch->isChecked();
     K.SystemName = SystemName->text().toStdString();
     K.CatNumber = CatalogNumber->text().toStdString();
-    K.DesignHead = DesignHead->text().toStdString();
+    K.DesignHead = DesignHead->PlainText();
 }
 
 void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
@@ -332,7 +340,7 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SetChecked(AutoSearch, K.AutoSearch);
     SetEditText(SystemName, K.SystemName);
     SetEditText(CatalogNumber, K.CatNumber);
-    SetEditText(DesignHead, K.DesignHead);
+    SetEditText(DesignHead, LocaleFieldText(K.DesignHead, DesignHead->Separators()));
     FanFlowControl->setVisible(K.FanFlowControlVisible);
     PumpFlowControl->setVisible(K.PumpFlowControlVisible);
     FlowTypePanel->setVisible(K.FlowTypePanelVisible);
