@@ -76,12 +76,7 @@ std::optional<TReading> ReadWith(std::string_view Text, char Decimal, char Thous
 /// A value for a note: the locale's decimal mark, no grouping (so that it cannot be read
 /// two ways itself).
 std::string NoteNumber(double Value, const TLocaleSeparators& Separators) {
-    const std::string Text = ShortLocaleNumber(Value, Separators, 6);
-    std::string Result;
-    for (char C : Text)
-        if (C != Separators.Thousand)
-            Result += C;
-    return Result;
+    return ShortLocaleNumber(Value, Separators, 6, false);
 }
 
 std::string Quoted(std::string_view Text) {
@@ -129,7 +124,8 @@ TTypedNumber ReadTypedNumber(std::string_view Typed, const TLocaleSeparators& Se
         Result.Value = Other->Value;
         Result.Plain = Other->Plain;
         Result.Note = Quoted(Text) + " is read as " + NoteNumber(Other->Value, Separators) +
-                      " (\"" + std::string(1, Separators.Decimal) + "\" is the decimal mark here)";
+                      " (\"" + std::string(1, Separators.Decimal == '.' ? ',' : '.') +
+                      "\" taken as the decimal mark)";
         return Result;
     }
     Result.Note = Quoted(Text) + " is not a number: " + MarkWords(Separators);
@@ -157,7 +153,8 @@ std::string LocaleFieldText(std::string_view Plain, const TLocaleSeparators& Sep
     return Shown;
 }
 
-std::string ShortLocaleNumber(double Value, const TLocaleSeparators& Separators, int MaxDecimals) {
+std::string ShortLocaleNumber(double Value, const TLocaleSeparators& Separators, int MaxDecimals,
+                              bool Group) {
     std::string Text = FormatNumber(MaxDecimals, Value, Separators);
     if (MaxDecimals > 0 && Text.find(Separators.Decimal) != std::string::npos) {
         while (!Text.empty() && Text.back() == '0')
@@ -165,6 +162,8 @@ std::string ShortLocaleNumber(double Value, const TLocaleSeparators& Separators,
         if (!Text.empty() && Text.back() == Separators.Decimal)
             Text.pop_back();
     }
+    if (!Group)
+        std::erase(Text, Separators.Thousand);
     return Text == "-0" ? "0" : Text;
 }
 

@@ -47,9 +47,10 @@ std::string RefusedNumberText(std::string_view Text, const TLocaleSeparators& Se
 /// as a field of the locale shows it: the decimal mark replaced, digits unchanged.
 std::string LocaleFieldText(std::string_view Plain, const TLocaleSeparators& Separators);
 
-/// `Value` with the locale's marks and grouping and no more decimals than it needs (at most
-/// `MaxDecimals`): 7.5 gives "7,5" in a German locale, 2500 gives "2.500".
+/// `Value` with the locale's decimal mark, grouping (unless `Group` is false) and no more
+/// decimals than it needs (at most `MaxDecimals`): 7.5 gives "7,5" in a German locale, 2500
+/// gives "2.500".
 std::string ShortLocaleNumber(double Value, const TLocaleSeparators& Separators,
-                              int MaxDecimals = 6);
+                              int MaxDecimals = 6, bool Group = true);
 
 } // namespace dravent

@@ -11,7 +11,9 @@
 #include "dialogs/SetupEditText.h"
 #include "engine/FlowControlMethods.h"
 #include "platform/QtLocaleSeparators.h"
+#include "project/UnitConversion.h"
 #include "report/ResultFormats.h"
+#include "util/NumberFormat.h"
 #include "widgets/EconomicsInputsEdits.h"
 #include "widgets/NumberField.h"
 
@@ -607,6 +609,8 @@ void TProgramSetupDialog::ShowChoices(const TSetupChoices& C) {
         if (C.EmissionSource == Row || (Row == 0 && (C.EmissionSource < 0 || C.EmissionSource > 3)))
             FuelButtons->button(Row)->setChecked(true);
     ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
+    const TProjectAnalysis& A = Session.State.Analysis;
+    ExactFactors = {A.GetUserFactor(), A.GetCoalFactor(), A.GetGasFactor(), A.GetOilFactor()};
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         FactorEdits[i]->setText(Q(C.Factors[i]));
     Region = C.GridRegion;
@@ -683,16 +687,26 @@ void TProgramSetupDialog::ConvertFactors(bool ToMetric) {
     UnitsMetric = ToMetric;
     bool Beep = false;
     for (std::size_t i = 0; i < FactorEdits.size(); ++i) {
-        const TEditOutcome Out =
-            ConvertCo2FactorText(Session.State.Catalogue, Co2FactorInputs[i],
-                                 S(FactorEdits[i]->text()), ToMetric, Separators);
+        // A factor the edit shows unchanged is converted with all its digits, so that a switch
+        // there and back gives the factor it started from (0.550 stays 0.550).
+        const std::string Shown = S(FactorEdits[i]->text());
+        if (FormatNumber(3, ExactFactors[i], Separators) == Shown) {
+            ExactFactors[i] = ConvertCo2Factor(ExactFactors[i], ToMetric);
+            FactorEdits[i]->setText(Q(FormatNumber(3, ExactFactors[i], Separators)));
+            continue;
+        }
+        const TEditOutcome Out = ConvertCo2FactorText(Session.State.Catalogue, Co2FactorInputs[i],
+                                                      Shown, ToMetric, Separators);
         FactorEdits[i]->setText(Q(Out.Text));
+        ExactFactors[i] = ParseLocaleNumber(Out.Text, Separators).value_or(0.0);
         Beep = Beep || Out.Beep;
     }
     // A region's factor is taken from its table rather than converted from the text.
     if (Region && Region->Chosen())
-        if (auto Text = GridRegionFactorText(GridRegions(), *Region, ToMetric, Separators))
+        if (auto Text = GridRegionFactorText(GridRegions(), *Region, ToMetric, Separators)) {
             FactorEdits[0]->setText(Q(*Text));
+            ExactFactors[0] = ParseLocaleNumber(*Text, Separators).value_or(0.0);
+        }
     if (Beep)
         Messages.Beep();
 }

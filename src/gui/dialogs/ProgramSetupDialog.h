@@ -128,6 +128,8 @@ private:
     TLocaleSeparators Separators;
     QList<QPointer<TNumberField>> NumberFields;
     QLabel* MessageLine = nullptr;
+    /// The CO2 factors the factor edits show, with all their digits (user, coal, gas, oil).
+    std::array<double, 4> ExactFactors{};
     TCompanyLogoDialog* Logo = nullptr;
     TProxyForm* Proxy = nullptr;
     /// The units the factor edits are expressed in now.

@@ -2,10 +2,10 @@
 #include "widgets/ScreenFit.h"
 
 #include "ShellServices.h"
-#include "widgets/NumberField.h"
 #include "platform/QtLocaleSeparators.h"
 #include "session/UserMessages.h"
 #include "util/NumberFormat.h"
+#include "widgets/NumberField.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

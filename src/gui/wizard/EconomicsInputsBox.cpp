@@ -37,6 +37,8 @@ TEconomicsInputsBox::TEconomicsInputsBox(TWizardContext& WizardContext, QWidget*
     ModelGrid->setColumnStretch(1, 1);
     Layout->addWidget(ModelBox);
     connect(Edits, &TEconomicsInputsEdits::Notice, &Context, &TWizardContext::InputNoticeChanged);
+    connect(&Context, &TWizardContext::SeparatorsChanged, this,
+            [this] { Edits->SetSeparators(Context.Separators); });
     connect(Edits, &TEconomicsInputsEdits::Edited, this, [this] {
         Context.State.Economics.Values = Edits->Inputs();
         Context.State.ProjectModified = true;

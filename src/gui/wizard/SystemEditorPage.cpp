@@ -137,6 +137,8 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(DesignHead, 1);
         H->addWidget(DesignHeadUnit);
         connect(DesignHead, &TNumberField::Notice, &Context, &TWizardContext::InputNoticeChanged);
+        connect(&Context, &TWizardContext::SeparatorsChanged, DesignHead,
+                [this] { DesignHead->SetSeparators(Context.Separators); });
         connect(DesignHead, &QLineEdit::editingFinished, this, [this] {
             // A warning takes the focus: its second "editing finished" finds the value taken.
             if (DesignHead->PlainText() == Context.Editor.Controls.DesignHead)
@@ -227,6 +229,9 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
     AutoSearch = MakeCheck("AutoSearch", QStringLiteral("Automatic catalog reference"));
     DriveLayout->addWidget(BypassOption);
     DriveLayout->addWidget(AutoSearch);
+    // No drive database comes with the program: a search that can find nothing is not
+    // offered (the choice a project file holds is kept all the same).
+    AutoSearch->setVisible(false);
     auto* CatGrid = new QGridLayout;
     CatalogNumber = Context.MakeTextEdit("CatNumber", 45);
     AddCaptionRow(CatGrid, 0, QStringLiteral("Catalog #:"), CatalogNumber);

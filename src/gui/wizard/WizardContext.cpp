@@ -54,6 +54,15 @@ bool TWizardContext::IsMulti() const {
     return State.ProjectType == 1;
 }
 
+void TWizardContext::SetSeparators(TLocaleSeparators S) {
+    Separators = S;
+    Editor.Separators = S;
+    for (QLineEdit* Edit : NumberEdits)
+        if (auto* Field = qobject_cast<TNumberField*>(Edit))
+            Field->SetSeparators(S);
+    emit SeparatorsChanged();
+}
+
 void TWizardContext::AddControlsView(TEditorControlsView* View) {
     ControlsViews.push_back(View);
 }
