@@ -104,8 +104,12 @@ void TEconomicsInputsEdits::Commit(TEconomicsField Field) {
     Committing = true;
     const double Before = EconomicsFieldValue(Values, Field);
     const TTypedNumber Typed = Edit->Reading();
+    // A text the fields' rule does not read (powers of ten among them) keeps the value before.
     const TEconomicsFieldCheck Check =
-        CheckEconomicsField(Field, Typed.Value ? Typed.Plain : Edit->text().toStdString(), Before);
+        Typed.Value || Edit->text().trimmed().isEmpty()
+            ? CheckEconomicsField(Field, Typed.Value ? Typed.Plain : std::string(), Before,
+                                  Edit->Separators())
+            : TEconomicsFieldCheck{false, Before, Typed.Note};
     SetEconomicsField(Values, Field, Check.Value);
     ShowValue(Field);
     // Which reading was kept, or what was changed, is said as every number field says it.

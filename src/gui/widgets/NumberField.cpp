@@ -38,12 +38,14 @@ TNumberField::TNumberField(TLocaleSeparators S, QWidget* Parent) : QLineEdit(Par
     setAlignment(Qt::AlignRight);
     Validator = new TNumberValidator(*this, S);
     setValidator(Validator);
-    // A refused key or paste is said in words; QLineEdit does not hand over the refused text,
-    // so the field's text with the key or clipboard text is what is said.
+    // A refused key or paste is said in words. QLineEdit does not hand over the refused text:
+    // it is the key being handled, else the clipboard's text (a paste from the context menu).
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        QString Words = Validator->Refusal(text() + LastTyped);
+        const QString Typed =
+            LastTyped.isEmpty() ? QGuiApplication::clipboard()->text() : LastTyped;
+        QString Words = Validator->Refusal(text() + Typed);
         if (Words.isEmpty())
-            Words = Validator->Refusal(LastTyped);
+            Words = Validator->Refusal(Typed);
         if (!Words.isEmpty())
             Say(Words);
     });
@@ -126,11 +128,11 @@ void TNumberField::keyPressEvent(QKeyEvent* Event) {
         Event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : Event->text();
     const bool DecimalKey = (Event->modifiers() & Qt::KeypadModifier) &&
                             (Event->key() == Qt::Key_Period || Event->key() == Qt::Key_Comma);
-    if (DecimalKey && !isReadOnly()) {
+    if (DecimalKey && !isReadOnly())
         insert(QString(QChar::fromLatin1(Marks.Decimal)));
-        return;
-    }
-    QLineEdit::keyPressEvent(Event);
+    else
+        QLineEdit::keyPressEvent(Event);
+    LastTyped.clear();
 }
 
 } // namespace dravent::gui
