@@ -43,7 +43,8 @@ TNumberField::TNumberField(TLocaleSeparators S, QWidget* Parent) : QLineEdit(Par
     connect(this, &QLineEdit::inputRejected, this, [this] {
         const QString Typed =
             LastTyped.isEmpty() ? QGuiApplication::clipboard()->text() : LastTyped;
-        QString Words = Validator->Refusal(text() + Typed);
+        // The field may still hold the refused text when it says so.
+        QString Words = Validator->Refusal(text().endsWith(Typed) ? text() : text() + Typed);
         if (Words.isEmpty())
             Words = Validator->Refusal(Typed);
         if (!Words.isEmpty())

@@ -126,8 +126,6 @@ QLineEdit* TWizardContext::MakeNumberEdit(int Number, const QString& AccessibleN
     // A refused key or paste is said in the status line (and beeps, as ever).
     connect(Edit, &TNumberField::inputRejected, this, [this] { Messages.Beep(); });
     connect(Edit, &TNumberField::Notice, this, [this, Edit](const QString& Words) {
-        if (!Words.isEmpty() && !Edit->hasFocus())
-            return; // the words of leaving the field are said by ExitNumberEdit
         emit InputNoticeChanged(Words.isEmpty() ? Words : FieldCaption(Edit) + ": " + Words);
     });
     auto Text = std::make_unique<TLineEditText>(Edit);

@@ -338,7 +338,7 @@ TEST(ProjectFileWriter, ASaveNeverWritesAFileTheReaderRefuses) {
     const std::string Before = ReadBytes(Target);
     for (const bool Metric : {false, true}) {
         P.State.MetricUnits = Metric;
-        Pump.SetMinimumHead(static_cast<float>(ConvertHead(1200, Metric)));
+        Pump.SetMinimumHead(static_cast<float>(Metric ? ConvertHead(1200, true) : 1200.0));
         P.Messages.Shown.clear();
         EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer())) << Metric;
         ASSERT_EQ(P.Messages.Shown.size(), 1u);

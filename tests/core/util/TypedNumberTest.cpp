@@ -36,7 +36,7 @@ TEST(TypedNumber, OneRuleReadsEveryLocaleAndSaysWhichReadingWasKept) {
         // Read two ways: the locale's reading is kept and the note says so.
         {"2.500", German, 2500.0, "2500", "\"2.500\" is read as 2500 (\".\" groups thousands"},
         {"1,500", American, 1500.0, "1500", "not as 1.5"},
-        {"2.500", American, 2.5, "2.5", "(\".\" is the decimal mark here), not as 2500"},
+        {"2.500", American, 2.5, "2.500", "(\".\" is the decimal mark here), not as 2500"},
         // A number only the other way: that reading, said in words.
         {"3.5", German, 3.5, "3.5", "\"3.5\" is read as 3,5 (\".\" taken as the decimal mark)"},
         {"0,15", American, 0.15, "0.15", "is read as 0.15 (\",\" taken as the decimal mark)"},

@@ -143,7 +143,7 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
         {{"CARBONFP", "CBFPCONV"}, "0.454"},
         {{"CARBONFP", "CBFPCONV1"}, "0.320"},
         {{"CARBONFP", "CBFPCONV2"}, "0.190"},
-        {{"CARBONFP", "CBFPCONV3"}, "0.250"},
+        {{"CARBONFP", "CBFPCONV3"}, "0.249"}, // 0.550 lb/kWh converted exactly
         {{"ECONOMICS", "STUDYPERIOD"}, "20"},
         {{"ECONOMICS", "DISCOUNTRATE"}, "4.5"},
         {{"ECONOMICS", "ESCALATION"}, "0"},

@@ -67,6 +67,9 @@ TEST_F(WizardRoundTrip, WhatTheFieldsShowIsWhatIsSavedAndShownAgain) {
         std::map<int, QString> Shown;
         for (int Number : EditedInputs)
             Shown[Number] = Form.NumberEdit(Number)->text();
+        // Fields with decimals show the locale's mark.
+        EXPECT_TRUE(Shown[InputNumber::EnergyRate].contains(QChar::fromLatin1(Marks.Decimal)))
+            << Shown[InputNumber::EnergyRate].toStdString();
         Form.BuildSystemOrder();
         ASSERT_TRUE(Session.Writer.SaveProjectFile(Path, Form.Values())) << Messages.Shown.back();
 
