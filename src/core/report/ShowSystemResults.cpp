@@ -7,6 +7,8 @@
 #include "report/SystemTexts.h"
 #include "util/TypedNumber.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace dravent {
@@ -56,11 +58,19 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     const TLabelText ProjectPayback = FormatPaybackTime(Project.GetProjectSimplePayback(M));
     Texts.SetResultText(R::ProjectPayback, ProjectPayback.Text, ProjectPayback.Colour);
 
-    // Echoes of the inputs: the value with the decimals it has (at most two), in the
-    // locale's decimal mark and without grouping, so 1.25 shows as 1.25 and 0.37 kW as 0.37 kW.
+    // Echoes of the inputs in the locale's decimal mark, without grouping: a value with one
+    // or two decimals shows them (a demand rebate of 1.25, a 0.37 kW motor); any other keeps
+    // one decimal (a power converted between units shows no conversion noise).
     auto Echo = [&Sep](double Value, std::string_view Prefix = {}, std::string_view Suffix = {}) {
         std::string Text = Prefix.empty() ? std::string() : std::string(Prefix) + " ";
-        Text += ShortLocaleNumber(Value, Sep, 2, false);
+        const double Cents = Value * 100;
+        const bool TwoDecimals =
+            std::fabs(Cents - std::round(Cents)) <= 1e-6 * std::max(1.0, std::fabs(Cents));
+        const bool Fractional = std::isfinite(Value) && Value != std::trunc(Value);
+        Text += TwoDecimals ? ShortLocaleNumber(Value, Sep, 2, false)
+                            : ShortLocaleNumber(std::round(Value * 10) / 10, Sep, 1, false);
+        if (!TwoDecimals && Fractional && Text.find(Sep.Decimal) == std::string::npos)
+            Text += std::string(1, Sep.Decimal) + "0";
         return Suffix.empty() ? Text : Text + " " + std::string(Suffix);
     };
     const std::string PowerUnit = TSystemTexts::GetPowerUnits(Project.GetPowerInKw());
