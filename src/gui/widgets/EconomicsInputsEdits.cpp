@@ -47,7 +47,6 @@ TEconomicsInputsEdits::TEconomicsInputsEdits(TUserMessages& UserMessages, const 
     int Row = 0;
     for (TEconomicsField Field : EconomicsFields) {
         auto* Edit = new TNumberField(SeparatorsOfLocale(QLocale()));
-        Edit->setAlignment(Qt::AlignLeft);
         Edit->setObjectName(NamePrefix + QLatin1String(EditName(Field)));
         Edit->setMaxLength(16);
         Edit->setToolTip(QStringLiteral("Enter %1.").arg(Q(EconomicsFieldRange(Field))));

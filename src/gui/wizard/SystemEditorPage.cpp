@@ -121,7 +121,6 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(Head, 1);
         H->addWidget(PressureUnit);
         DesignHead = new TNumberField(Context.Separators);
-        DesignHead->setAlignment(Qt::AlignLeft);
         DesignHead->SetSignAllowed(false);
         DesignHead->setObjectName(QStringLiteral("DesignHead"));
         DesignHead->setMaxLength(12);
