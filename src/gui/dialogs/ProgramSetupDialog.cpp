@@ -538,6 +538,7 @@ void TProgramSetupDialog::SetLocaleSeparators(TLocaleSeparators S) {
     for (const QPointer<TNumberField>& Field : NumberFields)
         if (Field)
             Field->SetSeparators(S);
+    EconomicsPage->Edits()->SetSeparators(S);
     Session.Curves.SetLocaleSeparators(S.Decimal, S.Thousand);
     if (isVisible())
         FormShow();
