@@ -3,6 +3,7 @@
 #include "project/ParameterCatalogue.h"
 #include "report/EconomicsTexts.h"
 #include "util/PlainNumber.h"
+#include "util/TypedNumber.h"
 
 #include <cmath>
 
@@ -136,7 +137,10 @@ std::string EconomicsFieldText(const TEconomicsInputs& In, TEconomicsField Field
 }
 
 TEconomicsFieldCheck CheckEconomicsField(TEconomicsField Field, const std::string& Text,
-                                         double Before) {
+                                         double Before, const TLocaleSeparators& Separators) {
+    const auto Shown = [&Separators](double Value) {
+        return LocaleFieldText(ShortNumber(Value), Separators);
+    };
     const TFieldRule Rule = RuleOf(Field);
     std::string Caption = EconomicsFieldCaption(Field);
     if (!Caption.empty() && Caption.back() == ':')
@@ -151,14 +155,14 @@ TEconomicsFieldCheck CheckEconomicsField(TEconomicsField Field, const std::strin
     }
     if (Value < Rule.Low || Value > Rule.High) {
         Check.Value = Value < Rule.Low ? Rule.Low : Rule.High;
-        Check.Message = ShortNumber(Value) + " is out of range. " + Expected + " " +
-                        ShortNumber(Check.Value) + " is used.";
+        Check.Message =
+            Shown(Value) + " is out of range. " + Expected + " " + Shown(Check.Value) + " is used.";
         return Check;
     }
     if (Rule.Whole && Value != std::floor(Value)) {
         Check.Value = std::round(Value);
-        Check.Message = ShortNumber(Value) + " is not a whole number. " + Expected + " " +
-                        ShortNumber(Check.Value) + " is used.";
+        Check.Message = Shown(Value) + " is not a whole number. " + Expected + " " +
+                        Shown(Check.Value) + " is used.";
         return Check;
     }
     Check.Ok = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EconomicsInputs.h"
+#include "util/LocaleSeparators.h"
 
 #include <array>
 #include <string>
@@ -40,8 +41,9 @@ struct TEconomicsFieldCheck {
 };
 
 /// Checks `Text` (blanks around allowed, "." as decimal mark) for `Field`; `Before` is the
-/// value the field held, kept when the text is no number.
+/// value the field held, kept when the text is no number. The message shows the typed and the
+/// used value with the decimal mark of `Separators` (the user's locale).
 TEconomicsFieldCheck CheckEconomicsField(TEconomicsField Field, const std::string& Text,
-                                         double Before);
+                                         double Before, const TLocaleSeparators& Separators = {});
 
 } // namespace dravent

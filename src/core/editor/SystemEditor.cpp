@@ -5,8 +5,10 @@
 #include "engine/FlowControlMethods.h"
 #include "project/EditText.h"
 #include "project/InputNumbers.h"
+#include "project/UnitConversion.h"
 #include "report/ResultFormats.h"
 #include "util/ProjectText.h"
+#include "util/TypedNumber.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -257,9 +259,13 @@ void TSystemEditor::FillWizardSystem(const TEnergySystem& Stored) {
         W.SetDutyPercent(p, Whole(InputNumber::FirstDuty + p - 1));
     }
     W.SetMinimumHead(C.GetValue(InputNumber::MinimumHead));
-    // A text that is no number leaves the stored design head; any other value is taken as
-    // `DesignHeadExit` would take it.
-    if (double Typed = 0; TParameterCatalogue::ParseReal(Controls.DesignHead, Typed))
+    // A text that is no number leaves the stored design head, and so does the text the stored
+    // head shows (it keeps all its digits, as a converted head must to convert back); any
+    // other value is taken as `DesignHeadExit` would take it.
+    const bool ShowsStored =
+        Controls.DesignHead == C.FormatValue(InputNumber::MinimumHead, Stored.GetDesignHead());
+    if (double Typed = 0;
+        !ShowsStored && TParameterCatalogue::ParseReal(Controls.DesignHead, Typed))
         W.SetDesignHead(
             static_cast<float>(CheckTypedDesignHead(C.GetValue(InputNumber::MinimumHead)).Value));
     W.SetHoursPerDay(Whole(InputNumber::HoursPerDay));
@@ -468,7 +474,7 @@ float TSystemEditor::RangeMaximum(int Number) const {
         return static_cast<float>(C.GetMaximum(InputNumber::MotorPower) * KwPerHp);
     if (Number == InputNumber::Incentive && Controls.IncentiveUnit == 0)
         return IncentivePerPowerUnitMaximum;
-    return C.GetMaximum(Number);
+    return static_cast<float>(InputMaximum(C, Number, State.MetricUnits));
 }
 
 std::string TSystemEditor::DriveEfficiencyNote() const {
@@ -505,8 +511,10 @@ double TSystemEditor::CheckRange(int Number) {
     if (Replaced) {
         // The beep draws the eye; the words say what happened.
         Messages.Beep();
-        ClampNotice = {Number, ClampMessage(Number, Trimmed(Typed), C.FormatValue(Number, Value),
-                                            Above, NoNumber)};
+        ClampNotice = {Number,
+                       ClampMessage(Number, LocaleFieldText(Trimmed(Typed), Separators),
+                                    LocaleFieldText(C.FormatValue(Number, Value), Separators),
+                                    Above, NoNumber)};
     }
     C.ShowValue(Number, Value);
     return Value;
@@ -551,7 +559,8 @@ void TSystemEditor::FlowPointExit(int Number) {
 
 TDesignHeadCheck TSystemEditor::CheckTypedDesignHead(double MinimumHead) const {
     const TParameterCatalogue& C = State.Catalogue;
-    return CheckDesignHead(Controls.DesignHead, MinimumHead, C.GetMaximum(InputNumber::MinimumHead),
+    return CheckDesignHead(Controls.DesignHead, MinimumHead,
+                           InputMaximum(C, InputNumber::MinimumHead, State.MetricUnits),
                            C.Decimals(InputNumber::MinimumHead));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
 #include "session/UserMessages.h"
+#include "util/LocaleSeparators.h"
 
 #include <array>
 
@@ -34,6 +35,8 @@ public:
     TSystemEditor& operator=(const TSystemEditor&) = delete;
 
     TSystemEditorControls Controls;
+    /// The marks the words about a replaced value show numbers with (the user's locale).
+    TLocaleSeparators Separators;
 
     void SetResultsView(TSystemResultsView* Results) { ResultsView = Results; }
     /// The editor's own scratch record, filled by `StoreEditorIntoSystem`.

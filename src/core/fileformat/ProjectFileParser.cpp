@@ -123,6 +123,10 @@ void TFileParser::SnapshotScratch() {
 
 bool TFileParser::Section(TFileSection S) {
     Current = S;
+    // A title section without a line is an empty title: the file's own, not one left over
+    // from the project open before.
+    if (S == TFileSection::CarbonFootprintTitle && !Data.CarbonFootprintTitle)
+        Data.CarbonFootprintTitle = std::string();
     if (S == TFileSection::SystemItemStart) {
         ItemOpen = true;
         ItemValues = 0;

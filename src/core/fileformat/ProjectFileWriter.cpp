@@ -5,6 +5,7 @@
 #include "fileformat/FileNumbers.h"
 #include "fileformat/MotorClassSection.h"
 #include "fileformat/ProjectFileFormat.h"
+#include "fileformat/ProjectFileReader.h"
 #include "fileformat/SavingsModelSection.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"
@@ -265,7 +266,20 @@ std::string TProjectFileWriter::BuildProjectFile() {
 
 bool TProjectFileWriter::SaveProjectFile(const std::string& Path) {
     std::string Reason = "no file name";
-    if (Path.empty() || !WriteFileAtomically(Path, BuildProjectFile(), &Reason)) {
+    const std::string Bytes = Path.empty() ? std::string() : BuildProjectFile();
+    // A file the reader would refuse never replaces the one on disk: the text is read back as
+    // an opened file is, before anything is written.
+    TProjectFileData Check;
+    const TFileReadResult Read =
+        Path.empty() ? TFileReadResult{true}
+                     : TProjectFileReader::ParseProjectFile(Bytes, Project.Catalogue, Check);
+    if (!Read.Ok) {
+        Messages.Warning(FileErrorText(Path, "not saved, the file would not open again (" +
+                                                 Read.Message +
+                                                 "); the file on disk is unchanged"));
+        return false;
+    }
+    if (Path.empty() || !WriteFileAtomically(Path, Bytes, &Reason)) {
         Messages.Warning(FileErrorText(Path, Reason));
         return false;
     }

@@ -1,4 +1,5 @@
 #include "fileformat/ProjectFileParser.h"
+#include "project/UnitConversion.h"
 
 #include "fileformat/FileNumbers.h"
 
@@ -91,7 +92,10 @@ bool TFileParser::SystemKey(const std::string& Raw, const std::string& Key) {
             return Fail("APPLICATION TYPE ERROR");
         S.SetApplicationType(static_cast<std::int32_t>(Whole));
     } else if (Name == "MHR") {
-        if (!RealUpTo(36))
+        // The limit is a head in feet of water; a metric file holds kilopascals.
+        if (!(ParseReal(Value, Real) &&
+              Real <= InputMaximum(Catalogue, 36, Data.MetricUnits.value_or(false)) &&
+              FitsSingle(Real)))
             return Fail("MIN. HEAD REQUIREMENT ERROR");
         S.SetMinimumHead(static_cast<float>(Real));
     } else if (Name == "FLW") {

@@ -4,6 +4,7 @@
 #include "settings/ProgramSetup.h"
 
 #include <array>
+#include <cmath>
 
 namespace dravent {
 
@@ -13,6 +14,14 @@ double ConvertCo2Factor(double Factor, bool ToMetric) {
 
 double ConvertHead(double Head, bool ToMetric) {
     return ToMetric ? Head * KpaPerFootOfWater : Head / KpaPerFootOfWater;
+}
+
+double InputMaximum(const TParameterCatalogue& Catalogue, int Input, bool Metric) {
+    const double Maximum = Catalogue.GetMaximum(Input);
+    if (!Metric || Input != InputNumber::MinimumHead)
+        return Maximum;
+    const double Scale = std::pow(10.0, Catalogue.Decimals(Input));
+    return std::ceil(ConvertHead(Maximum, true) * Scale) / Scale;
 }
 
 void ConvertProjectUnits(TProjectState& State, bool ToMetric) {

@@ -22,4 +22,10 @@ double ConvertCo2Factor(double Factor, bool ToMetric);
 /// A head converted between feet of water and kilopascals.
 double ConvertHead(double Head, bool ToMetric);
 
+/// The largest value numbered input `Input` takes in the project's unit system. The
+/// catalogue's limits are in English units; in metric units the minimum head's is converted
+/// to kilopascals (rounded up at the input's decimals, so a value shown at the limit reads
+/// back within it).
+double InputMaximum(const TParameterCatalogue& Catalogue, int Input, bool Metric);
+
 } // namespace dravent

@@ -520,8 +520,14 @@ bool OfferLeftRecoveries(TRecoveryFiles& Files, TUserMessages& Messages,
         const std::string Name = RecoveredProjectName(Left.Record);
         const std::string Time = RecoveryTimeText(Left.Record.SavedAt);
         if (!Messages.Confirm("Recover unsaved changes of " + Name + " from " + Time + "?")) {
-            Messages.Info("The unsaved changes of " + Name + " from " + Time + " are discarded.");
-            TRecoveryFiles::Discard(Left.Path);
+            // Not now is not never: the changes are offered again at the next start unless
+            // the user discards them.
+            if (Messages.ConfirmWarning("Discard the unsaved changes of " + Name + " from " + Time +
+                                        " for good? No keeps them for the next start.")) {
+                Messages.Info("The unsaved changes of " + Name + " from " + Time +
+                              " are discarded.");
+                TRecoveryFiles::Discard(Left.Path);
+            }
             Left.Record.ProjectText = std::string();
             continue;
         }

@@ -127,7 +127,8 @@ private:
 /// Offers the recovery files left behind at start, one after the other until one is taken
 /// (a folder not fit for use is named in one warning, and nothing is offered or kept):
 /// "Recover unsaved changes of <project> from <time>?". Yes makes the file this program's own
-/// and calls `Open` with it; No says the changes are discarded and removes the file. A file
+/// and calls `Open` with it; No asks whether to discard the changes for good: yes says they are
+/// discarded and removes the file, no keeps it for the next start. A file
 /// that cannot be read, or whose project the reader refuses (checked against `Catalogue`), is
 /// set aside and named in a warning. Answers true when a project was opened.
 bool OfferLeftRecoveries(TRecoveryFiles& Files, TUserMessages& Messages,

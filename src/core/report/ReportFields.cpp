@@ -5,6 +5,7 @@
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"
 #include "report/ResultTexts.h"
+#include "report/SystemTexts.h"
 #include "util/Strings.h"
 
 #include <array>
@@ -33,6 +34,7 @@ enum class K {
     TotalHours,        // hours per year
     TotalHoursCaption, // "Total Hours:"
     DutySource,        // where a measured duty cycle came from; empty for a typed one
+    PumpHead,          // a pump's minimum (0) or design (1) head when it has a design head
 };
 
 struct TField {
@@ -168,6 +170,8 @@ constexpr TField FieldTable[] = {
     {"Field_Opr_Label3", K::OperationCaption, 3},
     {"Field_TotalHours", K::TotalHours, 0},
     {"Field_TotHours_Label", K::TotalHoursCaption, 0},
+    {"Field_PumpData01", K::PumpHead, 0},
+    {"Field_PumpData02", K::PumpHead, 1},
 };
 // clang-format on
 
@@ -293,6 +297,13 @@ std::string TReportFieldSource::FieldValue(int RecNo, std::string_view FieldName
         return S.GetIncentiveOneTime() == 0 ? Texts.GetText(static_cast<R>(Arg)) : std::string();
     case K::RateCode:
         return S.GetAlternateRatePoint(Arg) ? "A" : "B";
+    case K::PumpHead: {
+        if (!(S.GetDesignHead() > 0))
+            return {};
+        const double Head = Arg == 0 ? S.GetMinimumHead() : S.GetDesignHead();
+        return InputText(InputNumber::MinimumHead, Head) + " " +
+               TSystemTexts::GetPressureUnits(State.MetricUnits);
+    }
     case K::Flow:
         return InputText(InputNumber::FirstFlow + Arg - 1, S.GetFlowPercent(Arg)) + " %";
     case K::TimeFlow:

@@ -5,7 +5,10 @@
 #include "report/ResultFormats.h"
 #include "report/ResultTexts.h"
 #include "report/SystemTexts.h"
+#include "util/TypedNumber.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace dravent {
@@ -55,30 +58,46 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     const TLabelText ProjectPayback = FormatPaybackTime(Project.GetProjectSimplePayback(M));
     Texts.SetResultText(R::ProjectPayback, ProjectPayback.Text, ProjectPayback.Colour);
 
-    // Echoes of the inputs.
+    // Echoes of the inputs in the locale's decimal mark, without grouping: a value with one
+    // or two decimals shows them (a demand rebate of 1.25, a 0.37 kW motor); any other keeps
+    // one decimal (a power converted between units shows no conversion noise).
+    auto Echo = [&Sep](double Value, std::string_view Prefix = {}, std::string_view Suffix = {}) {
+        std::string Text = Prefix.empty() ? std::string() : std::string(Prefix) + " ";
+        const double Cents = Value * 100;
+        const bool TwoDecimals =
+            std::fabs(Cents - std::round(Cents)) <= 1e-6 * std::max(1.0, std::fabs(Cents));
+        const bool Fractional = std::isfinite(Value) && Value != std::trunc(Value);
+        Text += TwoDecimals ? ShortLocaleNumber(Value, Sep, 2, false)
+                            : ShortLocaleNumber(std::round(Value * 10) / 10, Sep, 1, false);
+        if (!TwoDecimals && Fractional && Text.find(Sep.Decimal) == std::string::npos)
+            Text += std::string(1, Sep.Decimal) + "0";
+        return Suffix.empty() ? Text : Text + " " + std::string(Suffix);
+    };
     const std::string PowerUnit = TSystemTexts::GetPowerUnits(Project.GetPowerInKw());
-    Set(R::MinimumHead, FormatPlainValue(S.GetMinimumHead(), {},
-                                         TSystemTexts::GetPressureUnits(State.MetricUnits)));
-    Set(R::MotorPower, FormatPlainValue(S.GetMotorPower(), {}, PowerUnit));
-    Set(R::MotorVoltage,
-        FormatPlainValue(TSystemTexts::GetSystemVoltageValue(State, System), {}, "V"));
-    Set(R::MotorFla, FormatPlainValue(S.GetMotorFla(), {}, "A."));
+    // A pump's design head (when it has one) stands beside its minimum head.
+    const std::string HeadUnit = TSystemTexts::GetPressureUnits(State.MetricUnits);
+    Set(R::MinimumHead,
+        Echo(S.GetMinimumHead(), {}, HeadUnit) +
+            (S.GetDesignHead() > 0 ? "; design head " + Echo(S.GetDesignHead(), {}, HeadUnit)
+                                   : std::string()));
+    Set(R::MotorPower, Echo(S.GetMotorPower(), {}, PowerUnit));
+    Set(R::MotorVoltage, Echo(TSystemTexts::GetSystemVoltageValue(State, System), {}, "V"));
+    Set(R::MotorFla, Echo(S.GetMotorFla(), {}, "A."));
     // A motor bought by efficiency class names it: "91.4 % (IE3, 4 poles, 50 Hz)".
     const std::string MotorClass = MotorClassText(S.GetMotorClass());
-    Set(R::MotorEfficiency, FormatPlainValue(S.GetMotorEfficiency(), {}, "%") +
+    Set(R::MotorEfficiency, Echo(S.GetMotorEfficiency(), {}, "%") +
                                 (MotorClass.empty() ? "" : " (" + MotorClass + ")"));
     Set(R::DriveEfficiency, TSystemTexts::DriveEfficiencyText(State, S.GetDriveEfficiency()));
-    Set(R::UnitCount, FormatPlainValue(S.GetUnitCount()));
+    Set(R::UnitCount, Echo(S.GetUnitCount()));
     Set(R::CatalogNumber, TSystemTexts::GetSystemCatalogNumber(State, System));
     const std::string IncentiveSuffix =
         "per " + (S.GetIncentiveUnit() == 0 ? PowerUnit : std::string("system")) + "; " +
         (S.GetIncentiveOneTime() == 0 ? "Yearly" : "One-time");
-    Set(R::Incentive, FormatPlainValue(S.GetIncentive(), State.CurrencySymbol, IncentiveSuffix));
+    Set(R::Incentive, Echo(S.GetIncentive(), State.CurrencySymbol, IncentiveSuffix));
     // The editor's demand rebate: paid once per kW (or kVA) the drive takes off the demand.
     Set(R::DemandRebate,
-        FormatPlainValue(S.GetDemandRebate(), State.CurrencySymbol,
-                         std::string("per ") + (S.GetDemandUnit() > 0 ? "kVA" : "kW") +
-                             "; One-time"));
+        Echo(S.GetDemandRebate(), State.CurrencySymbol,
+             std::string("per ") + (S.GetDemandUnit() > 0 ? "kVA" : "kW") + "; One-time"));
 
     for (int p = 1; p <= TResultTexts::PointCount; ++p) {
         Texts.SetFlowRateText(p, S.GetAlternateRatePoint(p) ? "Off-Peak/Alternate" : "Normal");
@@ -88,10 +107,9 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
 
     const bool PerYear = S.GetHoursMode() == 1;
     Set(R::HoursCaption, PerYear ? "Hours per Year:" : "Hours per Day:");
-    Set(R::HoursValue,
-        FormatPlainValue(PerYear ? S.GetHoursPerYear() : S.GetHoursPerDay(), {}, "hours"));
-    Set(R::DaysPerWeek, FormatPlainValue(S.GetDaysPerWeek(), {}, "days"));
-    Set(R::WeeksPerYear, FormatPlainValue(S.GetWeeksPerYear(), {}, "weeks"));
+    Set(R::HoursValue, Echo(PerYear ? S.GetHoursPerYear() : S.GetHoursPerDay(), {}, "hours"));
+    Set(R::DaysPerWeek, Echo(S.GetDaysPerWeek(), {}, "days"));
+    Set(R::WeeksPerYear, Echo(S.GetWeeksPerYear(), {}, "weeks"));
 
     if (Options.FillGraphs)
         Options.FillGraphs(System);

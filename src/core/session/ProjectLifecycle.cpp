@@ -340,7 +340,10 @@ void TProjectLifecycle::CloseProject() {
 
 void TProjectLifecycle::AddRecentFile(const std::string& Path) {
     auto& Recent = Session.State.RecentFiles;
-    std::rotate(Recent.rbegin(), Recent.rbegin() + 1, Recent.rend());
+    // A file already in the list moves to the top instead of standing there twice.
+    const auto Known = std::find(Recent.begin(), Recent.end(), Path);
+    std::rotate(Recent.begin(), Known == Recent.end() ? Recent.end() - 1 : Known,
+                Known == Recent.end() ? Recent.end() : Known + 1);
     Recent[0] = Path;
     for (std::size_t I = 0; I < 4; ++I)
         Session.Reg.WriteString(SettingsSection::FileHistory, FileHistoryKey::Recent[I], Recent[I]);

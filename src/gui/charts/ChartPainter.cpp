@@ -108,7 +108,7 @@ bool TChartPainter::MarksVisible(int Series) const {
 
 double TChartPainter::LayoutHeading(TLayout& L, double Width) const {
     const QFontMetricsF Title(ChartFont(TitlePixels, true));
-    const QFontMetricsF Label(ChartFont(LabelPixels));
+    const QFontMetricsF Label(ChartFont(LabelSize));
     double Top = Margin;
     L.TitleRect = QRectF(Margin, Top, Width - 2 * Margin, Title.height());
     Top += Title.height() + 6;
@@ -198,7 +198,7 @@ TChartPainter::TLayout TChartPainter::Layout(const QRectF& Rect) const {
     L.YMax = YMax;
 
     // Areas: title on top, legend under it at the right, axis texts at the left and bottom.
-    const QFontMetricsF Label(ChartFont(LabelPixels));
+    const QFontMetricsF Label(ChartFont(LabelSize));
     const double Top = LayoutHeading(L, Width);
 
     double WidestTick = 0;
@@ -266,7 +266,7 @@ std::vector<TChartPainter::THit> TChartPainter::Hits(const TLayout& L) const {
 
 void TChartPainter::PaintHeading(QPainter& Painter, const TLayout& L) const {
     const QFont TitleFont = ChartFont(TitlePixels, true);
-    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFont LabelFont = ChartFont(LabelSize);
     const QFontMetricsF Label(LabelFont);
 
     // Title.
@@ -313,9 +313,21 @@ void TChartPainter::PaintHeading(QPainter& Painter, const TLayout& L) const {
     }
 }
 
+void TChartPainter::FitText(const QRectF& Rect) const {
+    const double Needed = MinimumTextHeight * VirtualHeight / Rect.height();
+    LabelSize = std::max(LabelPixels, static_cast<int>(std::ceil(Needed)));
+    MarkSize = std::max(MarkPixels, static_cast<int>(std::ceil(Needed)));
+}
+
+double TChartPainter::LabelHeightIn(const QRectF& Rect) const {
+    FitText(Rect);
+    return LabelSize * Rect.height() / VirtualHeight;
+}
+
 void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
     if (Rect.width() <= 0 || Rect.height() <= 0)
         return;
+    FitText(Rect);
     const TLayout L = Layout(Rect);
     const double Width = Rect.width() * VirtualHeight / Rect.height();
 
@@ -333,7 +345,7 @@ void TChartPainter::Paint(QPainter& Painter, const QRectF& Rect) const {
         Painter.restore();
         return;
     }
-    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFont LabelFont = ChartFont(LabelSize);
     const QFontMetricsF Label(LabelFont);
 
     // Grid and left axis labels.
@@ -507,7 +519,7 @@ TChartPainter::TLayout TChartPainter::HorizontalLayout(const QRectF& Rect) const
     L.YMax = Rows;
     L.YStep = 1;
 
-    const QFontMetricsF Label(ChartFont(LabelPixels));
+    const QFontMetricsF Label(ChartFont(LabelSize));
     const double Top = LayoutHeading(L, Width);
     double Widest = 0;
     for (const std::string& Text : Chart.XLabels)
@@ -550,7 +562,7 @@ std::vector<TChartPainter::THit> TChartPainter::HorizontalHits(const TLayout& L)
 }
 
 void TChartPainter::PaintHorizontal(QPainter& Painter, const TLayout& L, double Width) const {
-    const QFont LabelFont = ChartFont(LabelPixels);
+    const QFont LabelFont = ChartFont(LabelSize);
     const QFontMetricsF Label(LabelFont);
     Painter.setFont(LabelFont);
     auto MapValue = [&](double V) {
@@ -615,7 +627,7 @@ void TChartPainter::PaintBar(QPainter& Painter, const THit& Bar) const {
 
 void TChartPainter::PaintValueMarks(QPainter& Painter, const std::vector<THit>& HitAreas,
                                     double Width, const TMarkPlace& Place) const {
-    const QFont MarkFont = ChartFont(MarkPixels);
+    const QFont MarkFont = ChartFont(MarkSize);
     const QFontMetricsF Mark(MarkFont);
     Painter.setFont(MarkFont);
     for (const THit& H : HitAreas) {

@@ -31,6 +31,11 @@ public:
     explicit TChartPainter(const TChartData& Chart, TChartViewChoices Choices = {});
 
     void Paint(QPainter& Painter, const QRectF& Rect) const;
+    /// Labels and value marks are drawn at least `Height` units of the target high (a printed
+    /// page: 7 points, so they stay readable however small the chart is drawn).
+    void SetMinimumTextHeight(double Height) { MinimumTextHeight = Height; }
+    /// The height of the axis and row labels, in the target's units, in `Rect`.
+    double LabelHeightIn(const QRectF& Rect) const;
 
     /// The series title and value of the bar or line point under `Pos`, as the value marks
     /// would show it; none when the position hits no data.
@@ -84,8 +89,14 @@ private:
     std::vector<THit> Hits(const TLayout& L) const;
     double BarSlot(const TLayout& L) const;
 
+    /// The label and value-mark sizes in the chart's own units for a target rectangle.
+    void FitText(const QRectF& Rect) const;
+
     const TChartData& Chart;
     TChartViewChoices Choices;
+    double MinimumTextHeight = 0;
+    mutable int LabelSize = 17;
+    mutable int MarkSize = 15;
 };
 
 } // namespace dravent::gui

@@ -7,12 +7,15 @@
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/CompanyLogoDialog.h"
-#include "dialogs/NumberKeys.h"
 #include "dialogs/ProxyForm.h"
 #include "dialogs/SetupEditText.h"
 #include "engine/FlowControlMethods.h"
 #include "platform/QtLocaleSeparators.h"
+#include "project/UnitConversion.h"
 #include "report/ResultFormats.h"
+#include "util/NumberFormat.h"
+#include "widgets/EconomicsInputsEdits.h"
+#include "widgets/NumberField.h"
 
 #include <algorithm>
 
@@ -125,7 +128,6 @@ TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M
       Separators(SeparatorsOfLocale(QLocale())) {
     setObjectName(QStringLiteral("Multip"));
     setWindowTitle(QStringLiteral("Program Setup"));
-    NumberKeys = new TNumberKeys(Separators, this);
     Session.Curves.SetLocaleSeparators(Separators.Decimal, Separators.Thousand);
 
     PageControl1 = new QTabWidget(this);
@@ -152,8 +154,17 @@ TProgramSetupDialog::TProgramSetupDialog(TProgramSession& Sess, TUserMessages& M
     Buttons->addWidget(Ok);
     Buttons->addWidget(Cancel);
 
+    // What a number field did with a typed value, in words, under the pages.
+    MessageLine = new QLabel(this);
+    MessageLine->setObjectName(QStringLiteral("SetupMessage"));
+    MessageLine->setTextFormat(Qt::PlainText);
+    MessageLine->setWordWrap(true);
+    MessageLine->setAccessibleName(QStringLiteral("Message"));
+    connect(EconomicsPage->Edits(), &TEconomicsInputsEdits::Notice, MessageLine, &QLabel::setText);
+
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(PageControl1);
+    Layout->addWidget(MessageLine);
     Layout->addLayout(Buttons);
 
     connect(GoBack, &QPushButton::clicked, this, &TProgramSetupDialog::ShowPreviousPage);
@@ -176,11 +187,17 @@ TProgramSetupDialog::~TProgramSetupDialog() = default;
 
 QLineEdit* TProgramSetupDialog::NewNumberEdit(QWidget* Parent, const QString& Name,
                                               const QString& Accessible, int Input) {
-    auto* Edit = new QLineEdit(Parent);
+    auto* Edit = new TNumberField(Separators, Parent);
     Edit->setObjectName(Name);
     Edit->setAccessibleName(Accessible);
     Edit->setProperty("input", Input);
-    NumberKeys->Attach(Edit);
+    Edit->setAlignment(Qt::AlignLeft);
+    Edit->SetSignAllowed(false);
+    NumberFields.append(Edit);
+    connect(Edit, &TNumberField::Notice, this, [this](const QString& Words) {
+        if (MessageLine != nullptr)
+            MessageLine->setText(Words);
+    });
     connect(Edit, &QLineEdit::editingFinished, this,
             [this, Edit, Input] { NumberExit(Edit, Input); });
     return Edit;
@@ -518,7 +535,10 @@ TEditText* TProgramSetupDialog::FindEdit(int Binding, const std::string& Name,
 
 void TProgramSetupDialog::SetLocaleSeparators(TLocaleSeparators S) {
     Separators = S;
-    NumberKeys->SetSeparators(S);
+    for (const QPointer<TNumberField>& Field : NumberFields)
+        if (Field)
+            Field->SetSeparators(S);
+    EconomicsPage->Edits()->SetSeparators(S);
     Session.Curves.SetLocaleSeparators(S.Decimal, S.Thousand);
     if (isVisible())
         FormShow();
@@ -590,6 +610,8 @@ void TProgramSetupDialog::ShowChoices(const TSetupChoices& C) {
         if (C.EmissionSource == Row || (Row == 0 && (C.EmissionSource < 0 || C.EmissionSource > 3)))
             FuelButtons->button(Row)->setChecked(true);
     ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
+    const TProjectAnalysis& A = Session.State.Analysis;
+    ExactFactors = {A.GetUserFactor(), A.GetCoalFactor(), A.GetGasFactor(), A.GetOilFactor()};
     for (std::size_t i = 0; i < FactorEdits.size(); ++i)
         FactorEdits[i]->setText(Q(C.Factors[i]));
     Region = C.GridRegion;
@@ -666,16 +688,26 @@ void TProgramSetupDialog::ConvertFactors(bool ToMetric) {
     UnitsMetric = ToMetric;
     bool Beep = false;
     for (std::size_t i = 0; i < FactorEdits.size(); ++i) {
-        const TEditOutcome Out =
-            ConvertCo2FactorText(Session.State.Catalogue, Co2FactorInputs[i],
-                                 S(FactorEdits[i]->text()), ToMetric, Separators);
+        // A factor the edit shows unchanged is converted with all its digits, so that a switch
+        // there and back gives the factor it started from (0.550 stays 0.550).
+        const std::string Shown = S(FactorEdits[i]->text());
+        if (FormatNumber(3, ExactFactors[i], Separators) == Shown) {
+            ExactFactors[i] = ConvertCo2Factor(ExactFactors[i], ToMetric);
+            FactorEdits[i]->setText(Q(FormatNumber(3, ExactFactors[i], Separators)));
+            continue;
+        }
+        const TEditOutcome Out = ConvertCo2FactorText(Session.State.Catalogue, Co2FactorInputs[i],
+                                                      Shown, ToMetric, Separators);
         FactorEdits[i]->setText(Q(Out.Text));
+        ExactFactors[i] = ParseLocaleNumber(Out.Text, Separators).value_or(0.0);
         Beep = Beep || Out.Beep;
     }
     // A region's factor is taken from its table rather than converted from the text.
     if (Region && Region->Chosen())
-        if (auto Text = GridRegionFactorText(GridRegions(), *Region, ToMetric, Separators))
+        if (auto Text = GridRegionFactorText(GridRegions(), *Region, ToMetric, Separators)) {
             FactorEdits[0]->setText(Q(*Text));
+            ExactFactors[0] = ParseLocaleNumber(*Text, Separators).value_or(0.0);
+        }
     if (Beep)
         Messages.Beep();
 }
@@ -689,11 +721,16 @@ void TProgramSetupDialog::UseEnglishUnits() {
 }
 
 void TProgramSetupDialog::NumberExit(QLineEdit* Edit, int Input) {
-    const TEditOutcome Out =
-        ApplySetupRangeRule(Session.State.Catalogue, Input, S(Edit->text()), Separators);
-    if (Q(Out.Text) != Edit->text())
-        Edit->setText(Q(Out.Text));
-    if (Out.Beep)
+    auto* Field = static_cast<TNumberField*>(Edit);
+    const TParameterCatalogue& Catalogue = Session.State.Catalogue;
+    if (Field->text().trimmed().isEmpty() || !TParameterCatalogue::ValidNumber(Input))
+        return;
+    const double Minimum = Catalogue.GetMinimum(Input);
+    const double Maximum = Catalogue.GetMaximum(Input);
+    Field->SetRange(Minimum, Maximum, Catalogue.Decimals(Input));
+    const std::optional<double> Typed = Field->Reading().Value;
+    Field->TakeTyped(SpokenName(Field->accessibleName()));
+    if (!Typed || *Typed < Minimum || *Typed > Maximum)
         Messages.Beep();
 }
 

@@ -12,6 +12,8 @@
 #include "util/LocaleSeparators.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -33,7 +35,7 @@ namespace dravent::gui {
 
 class TCompanyLogoDialog;
 class TEconomicsSetupPage;
-class TNumberKeys;
+class TNumberField;
 class TProxyForm;
 class TSetupEditText;
 
@@ -128,7 +130,10 @@ private:
     TUserMessages& Messages;
     TProgramSetup Setup;
     TLocaleSeparators Separators;
-    TNumberKeys* NumberKeys = nullptr;
+    QList<QPointer<TNumberField>> NumberFields;
+    QLabel* MessageLine = nullptr;
+    /// The CO2 factors the factor edits show, with all their digits (user, coal, gas, oil).
+    std::array<double, 4> ExactFactors{};
     TCompanyLogoDialog* Logo = nullptr;
     TProxyForm* Proxy = nullptr;
     /// The units the factor edits are expressed in now.

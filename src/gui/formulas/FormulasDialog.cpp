@@ -2,10 +2,10 @@
 #include "widgets/ScreenFit.h"
 
 #include "ShellServices.h"
-#include "formulas/FormulaFieldValidator.h"
 #include "platform/QtLocaleSeparators.h"
 #include "session/UserMessages.h"
 #include "util/NumberFormat.h"
+#include "widgets/NumberField.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -251,10 +251,15 @@ void TFormulasDialog::BuildPages() {
                         QString::fromStdString(FormatNumber(2, Minimum, Calc.Separators()) + " - " +
                                                FormatNumber(2, Maximum, Calc.Separators()));
                 auto* Label = new QLabel(Caption(FieldCaption.Caption), Group);
-                auto* Edit = new QLineEdit(Group);
+                auto* Edit = new TNumberField(Calc.Separators(), Group);
                 Edit->setObjectName(FieldCaption.Name);
-                Edit->setValidator(new TFormulaFieldValidator(
-                    *Edit, FormulaFieldMaxLength(FieldCaption.Field), Calc.Separators()));
+                Edit->setAlignment(Qt::AlignLeft);
+                Edit->SetTypingLength(FormulaFieldMaxLength(FieldCaption.Field));
+                Edit->SetSignAllowed(false);
+                connect(Edit, &TNumberField::Notice, this, [this](const QString& Words) {
+                    if (MessageLine != nullptr)
+                        MessageLine->setText(Words);
+                });
                 Edit->setAccessibleName(SpokenName(Label->text(), Unit));
                 // Wide enough for the longest text the calculator writes, in the user's font.
                 Edit->setMinimumWidth(Edit->fontMetrics().horizontalAdvance("0,000,000.00"));
@@ -358,12 +363,6 @@ bool TFormulasDialog::eventFilter(QObject* Watched, QEvent* Event) {
                 FieldExit(static_cast<TFormulaField>(I));
                 return true;
             }
-            // The decimal key of the number pad types the locale's decimal separator.
-            if ((Key->modifiers() & Qt::KeypadModifier) &&
-                (Key->key() == Qt::Key_Period || Key->key() == Qt::Key_Comma)) {
-                Edits[I]->insert(QString(QChar(Calc.Separators().Decimal)));
-                return true;
-            }
         }
         break;
     }
@@ -375,7 +374,15 @@ void TFormulasDialog::FormShow() {
 }
 
 void TFormulasDialog::FieldExit(TFormulaField Field) {
-    Apply(Calc.LeaveField(Field));
+    // The calculator reads the text by the reading the field keeps (a "3.5" typed in a
+    // German locale is 3,5, not 35), and the words say which reading that was.
+    const TTypedNumber Read = Edits[static_cast<std::size_t>(Field)]->Reading();
+    if (Read.Value && !Read.Note.empty())
+        Calc.SetFieldText(Field, LocaleFieldText(Read.Plain, Calc.Separators()));
+    const TFormulaOutcome Outcome = Calc.LeaveField(Field);
+    Apply(Outcome);
+    if (Outcome.Message.empty() && !Read.Note.empty())
+        MessageLine->setText(QString::fromStdString(Read.Note));
 }
 
 void TFormulasDialog::CalculateClick(TFormulaResult Result) {

@@ -19,6 +19,7 @@ class TUserMessages;
 
 namespace dravent::gui {
 
+class TNumberField;
 class TShellServices;
 
 /// The formula calculator window of one unit system: five pages of small calculations, each
@@ -58,7 +59,7 @@ private:
     TUserMessages& Messages;
     TShellServices& Shell;
     QTabWidget* Pages = nullptr;
-    std::array<QLineEdit*, FormulaFieldCount> Edits{};
+    std::array<TNumberField*, FormulaFieldCount> Edits{};
     std::array<QLabel*, FormulaResultCount> Results{};
     QComboBox* Pressure1 = nullptr;
     QComboBox* Pressure2 = nullptr;

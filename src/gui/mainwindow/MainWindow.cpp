@@ -467,6 +467,9 @@ void TMainWindow::SaveProjectAs() {
 
 void TMainWindow::CloseProject() {
     Flows->CloseProject();
+    // A closed project's systems must not stay on screen.
+    if (!Session.State.ProjectActive && ProjectWizard != nullptr && ProjectWizard->isVisible())
+        ProjectWizard->reject();
     AfterFlow();
 }
 
@@ -542,10 +545,14 @@ void TMainWindow::UpdateStatusPanels() {
 
 void TMainWindow::RebuildRecentFilesMenu() {
     const auto Visible = Flows->VisibleRecentFiles();
+    // The entries shown are numbered 1..n, whichever slots they come from.
+    int Shown = 0;
     for (std::size_t I = 0; I < 4; ++I) {
         His[I]->setVisible(!Visible[I].empty());
+        if (Visible[I].empty())
+            continue;
         // "&" in a path must not turn into a mnemonic.
-        His[I]->setText(QStringLiteral("&%1 ").arg(I + 1) +
+        His[I]->setText(QStringLiteral("&%1 ").arg(++Shown) +
                         Q(Visible[I]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
 }
@@ -634,7 +641,10 @@ void TMainWindow::UpdateRecoveryFile() {
     if (Text == RecoveryWritten)
         return;
     TRecoveryRecord Record;
-    Record.ProjectPath = Session.State.ProjectFileName;
+    // The path must lead to the file whatever folder a later start runs in.
+    const QString Saved = QString::fromStdString(Session.State.ProjectFileName);
+    Record.ProjectPath =
+        Saved.isEmpty() ? std::string() : QFileInfo(Saved).absoluteFilePath().toStdString();
     Record.SavedAt = static_cast<std::int64_t>(std::time(nullptr));
     Record.ProjectText = Text;
     // A failed write leaves the last good file; the next change tries again.

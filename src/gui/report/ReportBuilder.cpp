@@ -347,6 +347,13 @@ void TReportBuilder::BuildSystemData(TPageComposer& P, int Record) {
         Pair(QStringLiteral("Power:"), F("Field_MotorData02"));
         Pair(QStringLiteral("Efficiency:"), F("Field_MotorData04"));
         LY += 4;
+        // A pump with a design head: both heads the detailed model works with.
+        if (const QString MinimumHead = F("Field_PumpData01"); !MinimumHead.isEmpty()) {
+            Heading("Pump Data");
+            Pair(QStringLiteral("Minimum Head:"), MinimumHead);
+            Pair(QStringLiteral("Design Head:"), F("Field_PumpData02"));
+            LY += 4;
+        }
         Heading("Drive Data");
         Pair(QStringLiteral("Drive Cost:"), F("Field_DriveData01"));
         Pair(QStringLiteral("Install Cost:"), F("Field_DriveData02"));

@@ -59,8 +59,12 @@ void TReportPainter::PaintPage(QPainter& Painter, const TReportPage& Page, const
             }
             break;
         case TReportBox::TKind::Chart:
-            if (B.Chart)
-                TChartPainter(*B.Chart, B.ChartChoices).Paint(Painter, B.Rect);
+            if (B.Chart) {
+                // Page units are points: no chart text below 7 points on paper.
+                TChartPainter Chart(*B.Chart, B.ChartChoices);
+                Chart.SetMinimumTextHeight(7);
+                Chart.Paint(Painter, B.Rect);
+            }
             break;
         }
     }

@@ -1,12 +1,17 @@
 #include "widgets/EconomicsInputsEdits.h"
 
+#include "widgets/NumberField.h"
 #include "widgets/WidgetHelpers.h"
+
+#include "platform/QtLocaleSeparators.h"
+#include "util/TypedNumber.h"
 
 #include "session/UserMessages.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace dravent::gui {
 
@@ -41,11 +46,12 @@ TEconomicsInputsEdits::TEconomicsInputsEdits(TUserMessages& UserMessages, const 
     Rows->setContentsMargins(0, 0, 0, 0);
     int Row = 0;
     for (TEconomicsField Field : EconomicsFields) {
-        auto* Edit = new QLineEdit;
+        auto* Edit = new TNumberField(SeparatorsOfLocale(QLocale()));
         Edit->setObjectName(NamePrefix + QLatin1String(EditName(Field)));
         Edit->setMaxLength(16);
         Edit->setToolTip(QStringLiteral("Enter %1.").arg(Q(EconomicsFieldRange(Field))));
         Edits[IndexOf(Field)] = Edit;
+        connect(Edit, &TNumberField::Notice, this, &TEconomicsInputsEdits::Notice);
         QLabel* Unit = PlainLabel(QLatin1String(EconomicsFieldUnit(Field)));
         if (Field == TEconomicsField::Maintenance)
             MaintenanceUnit = Unit;
@@ -76,23 +82,39 @@ void TEconomicsInputsEdits::CommitAll() {
         Commit(Field);
 }
 
+void TEconomicsInputsEdits::SetSeparators(TLocaleSeparators Separators) {
+    for (TEconomicsField Field : EconomicsFields) {
+        Edits[IndexOf(Field)]->SetSeparators(Separators);
+        ShowValue(Field);
+    }
+}
+
 void TEconomicsInputsEdits::ShowValue(TEconomicsField Field) {
-    SetEditText(Edits[IndexOf(Field)], EconomicsFieldText(Values, Field));
+    TNumberField* Edit = Edits[IndexOf(Field)];
+    SetEditText(Edit, LocaleFieldText(EconomicsFieldText(Values, Field), Edit->Separators()));
 }
 
 void TEconomicsInputsEdits::Commit(TEconomicsField Field) {
-    QLineEdit* Edit = Edits[IndexOf(Field)];
-    const std::string Shown = EconomicsFieldText(Values, Field);
+    TNumberField* Edit = Edits[IndexOf(Field)];
+    const std::string Shown =
+        LocaleFieldText(EconomicsFieldText(Values, Field), Edit->Separators());
     if (Committing || Edit->text().toStdString() == Shown)
         return;
     Committing = true;
     const double Before = EconomicsFieldValue(Values, Field);
+    const TTypedNumber Typed = Edit->Reading();
+    // A text the fields' rule does not read (powers of ten among them) keeps the value before.
     const TEconomicsFieldCheck Check =
-        CheckEconomicsField(Field, Edit->text().toStdString(), Before);
+        Typed.Value || Edit->text().trimmed().isEmpty()
+            ? CheckEconomicsField(Field, Typed.Value ? Typed.Plain : std::string(), Before,
+                                  Edit->Separators())
+            : TEconomicsFieldCheck{false, Before, Typed.Note};
     SetEconomicsField(Values, Field, Check.Value);
     ShowValue(Field);
+    // Which reading was kept, or what was changed, is said as every number field says it.
+    Edit->Say(QString::fromStdString(Check.Ok ? Typed.Note : Check.Message));
     if (!Check.Ok)
-        Messages.Warning(Check.Message);
+        Messages.Beep();
     Committing = false;
     if (EconomicsFieldValue(Values, Field) != Before)
         emit Edited();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EconomicsInputCheck.h"
+#include "util/LocaleSeparators.h"
 
 #include <QWidget>
 
@@ -10,6 +11,10 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
+namespace dravent::gui {
+class TNumberField;
+}
+
 namespace dravent {
 class TUserMessages;
 } // namespace dravent
@@ -17,9 +22,11 @@ class TUserMessages;
 namespace dravent::gui {
 
 /// The edits of the life-cycle economics inputs (study period, discount rate, escalation,
-/// years of yearly incentives, maintenance change), each with its unit. A value leaves its
-/// edit checked by the core (`CheckEconomicsField`): a value out of range or no number is
-/// replaced by the nearest accepted one and the user is told why in words.
+/// years of yearly incentives, maintenance change), each with its unit, in number fields of
+/// the locale. A value leaves its field checked by the core (`CheckEconomicsField`): a value
+/// out of range or no number is replaced by the nearest accepted one and the user is told
+/// why in words, beside the field and through `Notice` (a window's status line), as every
+/// other number field does.
 class TEconomicsInputsEdits : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +34,9 @@ public:
     /// "IncentiveYears" and "Maintenance".
     TEconomicsInputsEdits(TUserMessages& Messages, const QString& NamePrefix,
                           QWidget* Parent = nullptr);
+
+    /// The marks numbers are read and shown with (the user's locale).
+    void SetSeparators(TLocaleSeparators Separators);
 
     void SetInputs(const TEconomicsInputs& Inputs);
     const TEconomicsInputs& Inputs() const { return Values; }
@@ -41,6 +51,8 @@ public:
 signals:
     /// The user changed a value (a value checked and different from before).
     void Edited();
+    /// Words about a value taken from a field (empty: nothing to say).
+    void Notice(const QString& Words);
 
 private:
     void Commit(TEconomicsField Field);
@@ -48,7 +60,7 @@ private:
 
     TUserMessages& Messages;
     TEconomicsInputs Values;
-    std::array<QLineEdit*, EconomicsFields.size()> Edits{};
+    std::array<TNumberField*, EconomicsFields.size()> Edits{};
     QLabel* MaintenanceUnit = nullptr;
     QGridLayout* Rows = nullptr;
     /// A warning takes the focus from the edit: its second "editing finished" is not a new

@@ -89,15 +89,16 @@ void TEconomicsGroup::ShowLines(QGridLayout* Grid, std::vector<QLabel*>& Labels,
             continue;
         Caption->setText(Q(Lines[i].first));
         Value->setText(Q(Lines[i].second));
-        Value->setAccessibleName(SpokenName(Caption->text()));
+        // As the results' labels: a screen reader reads the value (the label's text) with its
+        // caption as description; a name would hide the value.
+        Value->setAccessibleDescription(SpokenName(Caption->text()));
     }
 }
 
 void TEconomicsGroup::Refresh() {
     const TProjectState& State = Context.State;
-    const bool Detailed = State.Analysis.GetSavingsModel() == SavingsModel::Detailed;
+    // The model in force is named whichever it is.
     Model->setText(QLatin1String(SavingsModelText(State.Analysis.GetSavingsModel())));
-    Model->setVisible(Detailed);
     const bool Any = HasResult();
     Sensitivity->setEnabled(Any);
     if (!Any) {

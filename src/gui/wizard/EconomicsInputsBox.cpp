@@ -19,7 +19,13 @@ TEconomicsInputsBox::TEconomicsInputsBox(TWizardContext& WizardContext, QWidget*
     auto* Box = new QGroupBox(QStringLiteral("Life-Cycle Economics"));
     auto* V = new QVBoxLayout(Box);
     Edits = new TEconomicsInputsEdits(Context.Messages, QStringLiteral("Econ"));
+    Edits->SetSeparators(Context.Separators);
     V->addWidget(Edits);
+    Layout->addWidget(Box);
+    // The savings model decides every result, not only the economics: a group of its own.
+    auto* ModelBox = new QGroupBox(QStringLiteral("Savings Model"));
+    ModelBox->setObjectName(QStringLiteral("grpSavingsModel"));
+    auto* ModelGrid = new QGridLayout(ModelBox);
     Model = MakeCombo("SavingsModel", QStringLiteral("Savings model"));
     Model->addItem(QStringLiteral("Classic"), SavingsModel::Classic);
     Model->addItem(QStringLiteral("Detailed"), SavingsModel::Detailed);
@@ -27,9 +33,12 @@ TEconomicsInputsBox::TEconomicsInputsBox(TWizardContext& WizardContext, QWidget*
         QStringLiteral("Classic: cube law, constant motor and drive efficiency. Detailed: motor "
                        "and drive efficiency fall at part load, and pumps with a design head "
                        "work against their static head."));
-    QGridLayout* Grid = Edits->Grid();
-    AddCaptionRow(Grid, Grid->rowCount(), QStringLiteral("Savings model:"), Model);
-    Layout->addWidget(Box);
+    AddCaptionRow(ModelGrid, 0, QStringLiteral("Savings model:"), Model);
+    ModelGrid->setColumnStretch(1, 1);
+    Layout->addWidget(ModelBox);
+    connect(Edits, &TEconomicsInputsEdits::Notice, &Context, &TWizardContext::InputNoticeChanged);
+    connect(&Context, &TWizardContext::SeparatorsChanged, this,
+            [this] { Edits->SetSeparators(Context.Separators); });
     connect(Edits, &TEconomicsInputsEdits::Edited, this, [this] {
         Context.State.Economics.Values = Edits->Inputs();
         Context.State.ProjectModified = true;

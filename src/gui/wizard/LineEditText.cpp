@@ -1,32 +1,20 @@
 #include "wizard/LineEditText.h"
 
-#include "widgets/WidgetHelpers.h"
-
-#include <QLineEdit>
-
-#include <algorithm>
+#include "widgets/NumberField.h"
 
 namespace dravent::gui {
 
-TLineEditText::TLineEditText(QLineEdit* EditBox, char DecimalMark)
-    : Edit(EditBox), Decimal(DecimalMark) {}
+TLineEditText::TLineEditText(TNumberField* Field) : Edit(Field) {}
 
 std::string TLineEditText::GetText() const {
-    if (Edit == nullptr)
-        return {};
-    std::string Text = Edit->text().toStdString();
-    std::replace(Text.begin(), Text.end(), Decimal, '.');
-    return Text;
+    return Edit == nullptr ? std::string() : Edit->PlainText();
 }
 
 void TLineEditText::SetText(const std::string& Text) {
-    if (Edit == nullptr)
-        return;
-    std::string Shown = Text;
-    std::replace(Shown.begin(), Shown.end(), '.', Decimal);
     // The program shows its own value here (a project opened, a value rounded on leaving the
     // field): that is no edit of the user's.
-    ShowProgramText(Edit, QString::fromStdString(Shown));
+    if (Edit != nullptr)
+        Edit->ShowPlain(Text);
 }
 
 } // namespace dravent::gui

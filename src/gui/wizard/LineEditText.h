@@ -4,22 +4,21 @@
 
 #include <QPointer>
 
-class QLineEdit;
-
 namespace dravent::gui {
 
-/// A numbered edit as the parameter catalogue sees it. The edit shows and takes the locale's
-/// decimal mark; the catalogue reads and writes "." as its decimal mark.
+class TNumberField;
+
+/// A numbered edit as the parameter catalogue sees it. The field reads and shows numbers by
+/// the locale; the catalogue reads and writes "." as its decimal mark and no grouping.
 class TLineEditText : public TEditText {
 public:
-    TLineEditText(QLineEdit* Edit, char DecimalMark);
+    explicit TLineEditText(TNumberField* Field);
     std::string GetText() const override;
     void SetText(const std::string& Text) override;
-    QLineEdit* Widget() const { return Edit; }
+    TNumberField* Widget() const { return Edit; }
 
 private:
-    QPointer<QLineEdit> Edit;
-    char Decimal;
+    QPointer<TNumberField> Edit;
 };
 
 } // namespace dravent::gui

@@ -550,6 +550,8 @@ void TProjectWizard::ShowSystemEditor() {
     Context.Editor.ValidateDutyCycle(true);
     Context.ShowControls();
     SelectStep(SystemsStep);
+    // The editor opens ready for typing: its first field has the focus.
+    FocusFirstField();
 }
 
 void TProjectWizard::ShowProjectOrEditor() {
@@ -623,6 +625,12 @@ void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
 
 void TProjectWizard::FillSettingsLists() {
     SystemEditor->FillSettingsLists();
+    if (!WizardShown)
+        return;
+    SystemEditor->ShowProject();
+    if (State.SelectedSystem >= 1 && State.SelectedSystem <= State.GetSystemCount())
+        CalculateSelectedSystem();
+    Undo->Record();
 }
 
 TProjectSnapshot TProjectWizard::TakeSnapshot() {
@@ -653,8 +661,13 @@ bool TProjectWizard::RestoreSnapshot(const TProjectSnapshot& Snapshot) {
         ShowSystemInEditor(1);
     ShowSystemCount();
     Systems->LoadTree();
-    Context.Texts.ClearResultTexts();
-    Context.RefreshResultLabels();
+    // The overview shows the restored project's figures, not "N/A".
+    if (State.SelectedSystem >= 1 && State.SelectedSystem <= State.GetSystemCount()) {
+        CalculateSelectedSystem();
+    } else {
+        Context.Texts.ClearResultTexts();
+        Context.RefreshResultLabels();
+    }
     State.ProjectModified = Snapshot.Modified;
     return true;
 }

@@ -80,8 +80,11 @@ public:
     std::array<TChartViewChoices, 8> ChartChoices() const;
     /// The report's choices as Step 5 shows them.
     TReportOptions ReportOptions() const;
-    /// Refills the lists whose items come from the program settings (the custom flow-control
-    /// titles, the currency and power unit of the incentive), keeping each selection.
+    /// After the program setup's OK: refills the lists whose items come from the program
+    /// settings (the custom flow-control titles, the currency and power unit of the
+    /// incentive), keeping each selection; shows the units the project uses now, shows the
+    /// results again (a CO2 factor or a unit may have changed them) and makes what changed
+    /// one undo step.
     void FillSettingsLists();
 
     /// Shows the results of a system (as the editor does after a calculation).
@@ -129,6 +132,8 @@ public:
     QTabWidget* Steps() const { return StepTabs; }
     TSystemsTree* SystemsTree() const;
     TSystemEditor& Editor() { return Context.Editor; }
+    /// Numbers are read and shown with `Separators` from now on (the user's locale).
+    void UseSeparators(TLocaleSeparators Separators) { Context.SetSeparators(Separators); }
     const TResultTexts& ResultTexts() const { return Context.Texts; }
     const TGraphSet& Graphs() const { return Context.Graphs; }
     bool IsEditingSystem() const { return EditingSystem; }

@@ -1,5 +1,6 @@
 #include "wizard/SystemEditorPage.h"
 
+#include "widgets/NumberField.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/DutyCycleBox.h"
 
@@ -124,7 +125,8 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(Caption);
         H->addWidget(Head, 1);
         H->addWidget(PressureUnit);
-        DesignHead = new QLineEdit;
+        DesignHead = new TNumberField(Context.Separators);
+        DesignHead->SetSignAllowed(false);
         DesignHead->setObjectName(QStringLiteral("DesignHead"));
         DesignHead->setMaxLength(12);
         DesignHead->setToolTip(QStringLiteral(
@@ -138,11 +140,18 @@ QWidget* TSystemEditorPage::BuildSystemBox() {
         H->addWidget(DesignCaption);
         H->addWidget(DesignHead, 1);
         H->addWidget(DesignHeadUnit);
+        connect(DesignHead, &TNumberField::Notice, &Context, &TWizardContext::InputNoticeChanged);
+        connect(&Context, &TWizardContext::SeparatorsChanged, DesignHead,
+                [this] { DesignHead->SetSeparators(Context.Separators); });
         connect(DesignHead, &QLineEdit::editingFinished, this, [this] {
             // A warning takes the focus: its second "editing finished" finds the value taken.
-            if (DesignHead->text().toStdString() == Context.Editor.Controls.DesignHead)
+            if (DesignHead->PlainText() == Context.Editor.Controls.DesignHead)
                 return;
+            const std::string Reading = DesignHead->Reading().Note;
             Context.Edit([](TSystemEditor& E) { E.DesignHeadExit(); });
+            if (!Reading.empty())
+                DesignHead->Say(TWizardContext::FieldCaption(DesignHead) + QStringLiteral(": ") +
+                                Q(Reading));
         });
     }
     SystemGrid->addWidget(MinHeadPanel, 3, 0, 1, 3);
@@ -246,6 +255,9 @@ QWidget* TSystemEditorPage::BuildDriveBox() {
     AutoSearch = MakeCheck("AutoSearch", QStringLiteral("Automatic catalog reference"));
     DriveLayout->addWidget(BypassOption);
     DriveLayout->addWidget(AutoSearch);
+    // No drive database comes with the program: a search that can find nothing is not
+    // offered (the choice a project file holds is kept all the same).
+    AutoSearch->setVisible(false);
     auto* CatGrid = new QGridLayout;
     CatalogNumber = Context.MakeTextEdit("CatNumber", 45);
     AddCaptionRow(CatGrid, 0, QStringLiteral("Catalog #:"), CatalogNumber);
@@ -347,7 +359,7 @@ void TSystemEditorPage::StoreControls(TSystemEditorControls& K) const {
     K.AutoSearch = AutoSearch->isChecked();
     K.SystemName = SystemName->text().toStdString();
     K.CatNumber = CatalogNumber->text().toStdString();
-    K.DesignHead = DesignHead->text().toStdString();
+    K.DesignHead = DesignHead->PlainText();
 }
 
 void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
@@ -370,7 +382,7 @@ void TSystemEditorPage::ShowControls(const TSystemEditorControls& K) {
     SetChecked(AutoSearch, K.AutoSearch);
     SetEditText(SystemName, K.SystemName);
     SetEditText(CatalogNumber, K.CatNumber);
-    SetEditText(DesignHead, K.DesignHead);
+    SetEditText(DesignHead, LocaleFieldText(K.DesignHead, DesignHead->Separators()));
     FanFlowControl->setVisible(K.FanFlowControlVisible);
     PumpFlowControl->setVisible(K.PumpFlowControlVisible);
     FlowTypePanel->setVisible(K.FlowTypePanelVisible);

@@ -20,6 +20,8 @@ struct TProjectInfo;
 
 namespace dravent::gui {
 
+class TNumberField;
+
 class TDutyCycleBox;
 
 /// How the hours of operation are entered.
@@ -67,7 +69,7 @@ private:
     QComboBox *AppType = nullptr, *FanFlowControl = nullptr, *PumpFlowControl = nullptr;
     QWidget *FlowTypePanel = nullptr, *MinHeadPanel = nullptr;
     /// "Design Head:" beside the minimum head, in its unit (the editor checks it on leaving).
-    QLineEdit* DesignHead = nullptr;
+    TNumberField* DesignHead = nullptr;
     QLabel* DesignHeadUnit = nullptr;
     /// Beside the drive efficiency: the project's efficiency the calculation uses while the
     /// field holds none of its own.

@@ -64,6 +64,8 @@ TSystemsPage::TSystemsPage(TWizardContext& WizardContext, QWidget* Parent)
         if (SystemsTree->IsSystemNode(Item))
             emit EditSystemRequested(false);
     });
+    connect(SystemsTree, &TSystemsTree::SystemEditRequested, this,
+            [this] { emit EditSystemRequested(false); });
     connect(SystemsTree, &TSystemsTree::SystemsMoved, this, [this] {
         Context.State.ProjectModified = true;
         SelectionChanged();

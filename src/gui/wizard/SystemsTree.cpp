@@ -104,6 +104,13 @@ void TSystemsTree::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
+    // Enter on a system opens it, as a double click does (not the dialog's default button).
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
+        (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && IsSystemNode(Item)) {
+        Event->accept();
+        emit SystemEditRequested();
+        return;
+    }
     QTreeWidget::keyPressEvent(Event);
 }
 

@@ -33,6 +33,8 @@ public:
 signals:
     /// The display order of the systems changed.
     void SystemsMoved();
+    /// Enter was pressed on a system: the user asks to edit it.
+    void SystemEditRequested();
 
 protected:
     void startDrag(Qt::DropActions Actions) override;

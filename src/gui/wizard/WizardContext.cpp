@@ -1,6 +1,7 @@
 #include "wizard/WizardContext.h"
 
 #include "ShellServices.h"
+#include "widgets/NumberField.h"
 #include "widgets/WidgetHelpers.h"
 #include "wizard/InputValidator.h"
 #include "wizard/LineEditText.h"
@@ -14,7 +15,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,7 +39,9 @@ TWizardContext::TWizardContext(TProgramSession& ProgramSession, TUserMessages& U
                                QObject* Parent)
     : QObject(Parent), Session(ProgramSession), State(ProgramSession.State), Messages(UserMessages),
       Shell(ShellServices), Report(ReportActions), Editor(ProgramSession.State, UserMessages, this),
-      Separators(ReadSystemLocaleSeparators()) {}
+      Separators(ReadSystemLocaleSeparators()) {
+    Editor.Separators = Separators;
+}
 
 TWizardContext::~TWizardContext() {
     // The catalogue must not keep pointers to the edits that go with the window.
@@ -50,6 +52,15 @@ TWizardContext::~TWizardContext() {
 
 bool TWizardContext::IsMulti() const {
     return State.ProjectType == 1;
+}
+
+void TWizardContext::SetSeparators(TLocaleSeparators S) {
+    Separators = S;
+    Editor.Separators = S;
+    for (QLineEdit* Edit : NumberEdits)
+        if (auto* Field = qobject_cast<TNumberField*>(Edit))
+            Field->SetSeparators(S);
+    emit SeparatorsChanged();
 }
 
 void TWizardContext::AddControlsView(TEditorControlsView* View) {
@@ -71,7 +82,7 @@ QLineEdit* TWizardContext::MakeTextEdit(const char* Name, int MaxLength, bool Zi
     Edit->setObjectName(QLatin1String(Name));
     Edit->setMaxLength(MaxLength);
     Edit->setValidator(new TInputValidator(
-        Zip ? TInputValidator::TKind::Zip : TInputValidator::TKind::Text, Separators.Decimal,
+        Zip ? TInputValidator::TKind::Zip : TInputValidator::TKind::Text,
         [this] { Messages.Beep(); }, Edit));
     // A key the field refuses is said in words: the field is full, or the character is one the
     // project file cannot hold.
@@ -106,16 +117,18 @@ QString TWizardContext::FieldCaption(const QLineEdit* Edit) {
 QLineEdit* TWizardContext::MakeNumberEdit(int Number, const QString& AccessibleName) {
     char Name[8];
     std::snprintf(Name, sizeof Name, "A1%02d", Number);
-    auto* Edit = new QLineEdit;
+    auto* Edit = new TNumberField(Separators);
     Edit->setObjectName(QLatin1String(Name));
     Edit->setAccessibleName(AccessibleName);
-    Edit->setAlignment(Qt::AlignRight);
     Edit->setMaxLength(16);
-    Edit->setValidator(new TInputValidator(
-        TInputValidator::TKind::Number, Separators.Decimal, [this] { Messages.Beep(); }, Edit));
     Edit->installEventFilter(this);
     Edit->setProperty("InputNumber", Number);
-    auto Text = std::make_unique<TLineEditText>(Edit, Separators.Decimal);
+    // A refused key or paste is said in the status line (and beeps, as ever).
+    connect(Edit, &TNumberField::inputRejected, this, [this] { Messages.Beep(); });
+    connect(Edit, &TNumberField::Notice, this, [this, Edit](const QString& Words) {
+        emit InputNoticeChanged(Words.isEmpty() ? Words : FieldCaption(Edit) + ": " + Words);
+    });
+    auto Text = std::make_unique<TLineEditText>(Edit);
     State.Catalogue.BindEdit(Number, Text.get());
     EditTexts.push_back(std::move(Text));
     NumberEdits[static_cast<std::size_t>(Number)] = Edit;
@@ -210,13 +223,18 @@ void TWizardContext::EnterNumberEdit(int Number) {
 }
 
 void TWizardContext::ExitNumberEdit(int Number) {
+    // Which reading of the typed text was kept is said before the value is shown again.
+    QLineEdit* Field = NumberEdit(Number);
+    auto* Typed = qobject_cast<TNumberField*>(Field);
+    const std::string Reading = Typed != nullptr ? Typed->Reading().Note : std::string();
     Edit([Number](TSystemEditor& E) { E.EditExit(Number); });
     // A replaced value is said in words beside the field (its tooltip and accessible
     // description) and in the status line; a value taken as typed clears what was said.
     const TClampNotice& Notice = Editor.GetClampNotice();
-    const QString Message =
-        Notice.Number == Number ? QString::fromStdString(Notice.Message) : QString();
-    if (QLineEdit* Field = NumberEdit(Number)) {
+    QString Message = Notice.Number == Number ? QString::fromStdString(Notice.Message) : QString();
+    if (Message.isEmpty() && !Reading.empty())
+        Message = FieldCaption(Field) + QStringLiteral(": ") + QString::fromStdString(Reading);
+    if (Field != nullptr) {
         Field->setToolTip(Message);
         Field->setAccessibleDescription(Message);
     }
@@ -230,17 +248,6 @@ void TWizardContext::HoldNotice(const QString& Message) {
 }
 
 bool TWizardContext::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::KeyPress && Watched->property("InputNumber").isValid()) {
-        // Either separator key types the locale's decimal separator, as the keypad's does.
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        auto* Field = qobject_cast<QLineEdit*>(Watched);
-        const QString Typed = Key->text();
-        if (Field != nullptr && !Field->isReadOnly() &&
-            (Typed == QLatin1String(",") || Typed == QLatin1String("."))) {
-            Field->insert(QString(QChar::fromLatin1(Separators.Decimal)));
-            return true;
-        }
-    }
     if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut) {
         const QVariant Number = Watched->property("InputNumber");
         if (Number.isValid()) {

@@ -79,6 +79,8 @@ public:
 
     /// A multi-system project.
     bool IsMulti() const;
+    /// Numbers are read and shown with `S` from now on (the user's locale; a test's choice).
+    void SetSeparators(TLocaleSeparators S);
 
     // The editor's controls, bound in one place.
     void AddControlsView(TEditorControlsView* View);
@@ -141,6 +143,8 @@ signals:
     void GraphsChanged();
     /// The defined systems in tree order and the selected one (0: none).
     void SystemsListed(const std::vector<TSystemListEntry>& Systems, int Current);
+    /// `Separators` changed: fields of the pages' own take the new marks.
+    void SeparatorsChanged();
     /// The project name was taken (left, cleared or loaded): the tree's root shows it.
     void ProjectNameCommitted();
     /// A typed value was replaced on leaving its field (`Message` says how), or a value was

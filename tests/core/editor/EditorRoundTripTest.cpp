@@ -1,5 +1,7 @@
 // Whatever the editor accepted, saving and reopening the project shows the same results: the
-// editor must never hold a value at a precision the project file does not keep.
+// editor must never hold a value at a precision the project file does not keep, in either unit
+// system and whichever locale the numbers were typed in, and no save writes a file the reader
+// refuses.
 
 #include "editor/SystemEditor.h"
 
@@ -7,12 +9,15 @@
 #include "report/ReportFields.h"
 #include "report/ResultTexts.h"
 #include "util/AtomicFile.h"
+#include "util/NumberFormat.h"
+#include "util/TypedNumber.h"
 
 #include "core/FakeForms.h"
 #include "core/project/ProjectFileFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -55,13 +60,21 @@ TShownFigures ShownFigures(TProjectState& State) {
     return Shown;
 }
 
-/// A number in the input's range written with more decimals than the file keeps.
+/// A number in the input's range written with more decimals than the file keeps, as a user
+/// of a German or an American locale types it (with grouping): the text a number field takes
+/// ("." as decimal mark, no grouping), read by the fields' one rule.
 std::string RandomNumber(std::mt19937& Random, const TParameterCatalogue& C, int Number,
                          double Maximum) {
     std::uniform_real_distribution<double> Pick(C.GetMinimum(Number), Maximum);
-    char Text[40];
-    std::snprintf(Text, sizeof Text, "%.*f", 3 + static_cast<int>(Random() % 4), Pick(Random));
-    return Text;
+    const double Value = Pick(Random);
+    const int Decimals = 3 + static_cast<int>(Random() % 4);
+    const TLocaleSeparators Marks =
+        Random() % 2 == 0 ? TLocaleSeparators{',', '.'} : TLocaleSeparators{'.', ','};
+    const std::string Typed = FormatNumber(Decimals, Value, Marks);
+    const TTypedNumber Read = ReadTypedNumber(Typed, Marks);
+    EXPECT_TRUE(Read.Value.has_value()) << Typed << ": " << Read.Note;
+    EXPECT_NEAR(Read.Value.value_or(-1), Value, std::pow(10.0, -Decimals)) << Typed;
+    return Read.Plain;
 }
 
 class EditorRoundTrip : public ::testing::Test {

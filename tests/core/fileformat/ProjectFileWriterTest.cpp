@@ -1,5 +1,6 @@
 #include "../project/ProjectFileFixture.h"
 
+#include "project/UnitConversion.h"
 #include "util/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -309,3 +310,45 @@ TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(Target), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
 }
+
+namespace {
+
+TEST(ProjectFileWriter, ASaveNeverWritesAFileTheReaderRefuses) {
+    TMemorySettingsBackend Backend;
+    TProgram P(Backend);
+    P.Writer.DateText = ExampleDate;
+    TempFolder Folder;
+    const fs::path Target = Folder.Path / "plant.ODVProj";
+    { std::ofstream(Target, std::ios::binary) << "old contents"; }
+    P.State.SetSystemCount(1);
+    TEnergySystem& Pump = *P.State.Analysis.System(1);
+    FillFan(Pump, "P-2");
+    Pump.SetApplicationType(2);
+    // A 400 ft head in kilopascals is above the number 1000 but within the limit, which is
+    // 1000 ft whatever the unit: it is saved and read back.
+    P.State.MetricUnits = true;
+    Pump.SetMinimumHead(static_cast<float>(ConvertHead(400, true)));
+    ASSERT_TRUE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer()));
+    TMemorySettingsBackend Other;
+    TProgram Q(Other);
+    ASSERT_TRUE(Q.Load(Target.string()));
+    EXPECT_NEAR(Q.State.Analysis.System(1)->GetMinimumHead(), 1195.6, 0.05);
+
+    // Beyond the limit in either unit system: refused in words, the file on disk unchanged.
+    const std::string Before = ReadBytes(Target);
+    for (const bool Metric : {false, true}) {
+        P.State.MetricUnits = Metric;
+        Pump.SetMinimumHead(static_cast<float>(Metric ? ConvertHead(1200, true) : 1200.0));
+        P.Messages.Shown.clear();
+        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer())) << Metric;
+        ASSERT_EQ(P.Messages.Shown.size(), 1u);
+        EXPECT_NE(P.Messages.Shown[0].find("not saved, the file would not open again (MIN. HEAD "
+                                           "REQUIREMENT ERROR"),
+                  std::string::npos)
+            << P.Messages.Shown[0];
+        EXPECT_EQ(ReadBytes(Target), Before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
+}
+
+} // namespace

@@ -40,3 +40,17 @@ TEST(ExampleProjects, AreWrittenByTheProgramAndLoad) {
         EXPECT_EQ(User.Written(), Stored) << E.File;
     }
 }
+
+// A description of the CO2 factor chosen for one project (a grid region's, say) is no part of
+// the next project opened: a file with an empty title keeps it empty and saves as it was.
+TEST(ExampleProjects, KeepTheirOwnEmptyCarbonFootprintTitle) {
+    const std::string Path = std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj";
+    TMemorySettingsBackend Backend;
+    TProgram User(Backend);
+    User.State.CarbonFootprintTitle = "Grid region: North coast (2022)";
+    ASSERT_TRUE(User.Load(Path));
+    EXPECT_EQ(User.State.CarbonFootprintTitle, "");
+    std::string Stored;
+    ASSERT_TRUE(ReadWholeFile(Path, Stored));
+    EXPECT_EQ(User.Written(), Stored);
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -166,13 +168,19 @@ TEST(RecoveryFiles, AFileIsLeftBehindOnlyOnceItsProgramWasKilled) {
     EXPECT_EQ(Files.FindLeftBehind().size(), 2U);
 }
 
-/// Answers every question with `Answer` and records what `Open` was given.
+/// Answers the questions with `Answers` in turn, then every one with `Answer`, and records
+/// what `Open` was given.
 struct TOffer : test::TRecordedMessages {
     bool Answer = false;
+    std::deque<bool> Answers;
     std::vector<TRecoveryRecord> Opened;
     bool Confirm(const std::string& Text) override {
         Shown.push_back("confirm: " + Text);
-        return Answer;
+        if (Answers.empty())
+            return Answer;
+        const bool Next = Answers.front();
+        Answers.pop_front();
+        return Next;
     }
     bool Run(TRecoveryFiles& Files) {
         TParameterCatalogue Catalogue;
@@ -208,18 +216,30 @@ TEST_F(RecoveryOffer, YesOpensTheProjectAndKeepsItAsThisProgramsOwn) {
     EXPECT_EQ(Bytes, FormatRecoveryRecord(Record));
 }
 
-TEST_F(RecoveryOffer, NoSaysTheChangesAreDiscardedAndRemovesTheFile) {
+TEST_F(RecoveryOffer, NoKeepsTheChangesForALaterStartUnlessTheUserDiscardsThem) {
     ASSERT_TRUE(Dead.Write({"", 1715688000, ExampleText()}));
-    TOffer Offer;
-    EXPECT_FALSE(Offer.Run(Self));
-    EXPECT_EQ(Offer.Shown,
-              (std::vector<std::string>{
-                  "confirm: Recover unsaved changes of a new project from " + Time + "?",
-                  "info: The unsaved changes of a new project from " + Time + " are discarded."}));
-    EXPECT_TRUE(Offer.Opened.empty());
+    const std::string Offered =
+        "confirm: Recover unsaved changes of a new project from " + Time + "?";
+    const std::string Discard = "confirm: Discard the unsaved changes of a new project from " +
+                                Time + " for good? No keeps them for the next start.";
+    // Not now, and not for good: the file stays and is offered at the next start.
+    TOffer Later;
+    Later.Answers = {false, false};
+    EXPECT_FALSE(Later.Run(Self));
+    EXPECT_EQ(Later.Shown, (std::vector<std::string>{Offered, Discard}));
+    EXPECT_TRUE(fs::exists(Dead.OwnPath()));
+    // Not now, and for good: said, removed, never offered again.
+    TOffer Never;
+    Never.Answers = {false, true};
+    EXPECT_FALSE(Never.Run(Self));
+    EXPECT_EQ(Never.Shown,
+              (std::vector<std::string>{Offered, Discard,
+                                        "info: The unsaved changes of a new project from " + Time +
+                                            " are discarded."}));
+    EXPECT_TRUE(Never.Opened.empty());
     EXPECT_FALSE(fs::exists(Dead.OwnPath()));
-    EXPECT_FALSE(Offer.Run(Self)); // nothing is offered twice
-    EXPECT_EQ(Offer.Shown.size(), 2U);
+    EXPECT_FALSE(Never.Run(Self)); // nothing is offered twice
+    EXPECT_EQ(Never.Shown.size(), 3U);
 }
 
 TEST_F(RecoveryOffer, AnUnreadableFileIsKeptAsideAndNamed) {

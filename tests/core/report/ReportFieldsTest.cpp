@@ -228,3 +228,15 @@ TEST_F(ReportFieldsTest, TheReportPrintsTheDemandRebate) {
     System(1).SetDemandRebate(75);
     EXPECT_EQ(Value(0, "Field_UtilityData05"), "$ 75 per kW; One-time");
 }
+
+TEST_F(ReportFieldsTest, PumpDataShowBothHeadsOfAPumpWithADesignHead) {
+    State->SystemOrder = {1, 2, 3};
+    System(1).SetApplicationType(1);
+    System(1).SetMinimumHead(12.5f);
+    System(1).SetDesignHead(50);
+    EXPECT_EQ(Value(0, "Field_PumpData01"), "12.5 ft.wg.");
+    EXPECT_EQ(Value(0, "Field_PumpData02"), "50.0 ft.wg.");
+    // Without a design head the report's pump data stay away.
+    EXPECT_EQ(Value(1, "Field_PumpData01"), "");
+    EXPECT_EQ(Value(1, "Field_PumpData02"), "");
+}

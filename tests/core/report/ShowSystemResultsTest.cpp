@@ -309,7 +309,12 @@ TEST_F(ShowSystemResultsTest, CommaDecimalLocale) {
     ASSERT_TRUE(Show(1));
     EXPECT_EQ(Label("Equipment_Cost"), "\xE2\x82\xAC 12.345");
     EXPECT_EQ(Label("Opr_Hours"), "8.760 Hrs");
-    EXPECT_EQ(Label("lblStp3_ProjMgmt_MotrPowr_Valu"), "7.5 HP");
+    // Echoes of the inputs take the locale's decimal mark and the decimals they have.
+    EXPECT_EQ(Label("lblStp3_ProjMgmt_MotrPowr_Valu"), "7,5 HP");
+    System(1).SetDemandRebate(1.25f);
+    ASSERT_TRUE(Show(1));
+    EXPECT_EQ(Label("lblStp3_ProjMgmt_DmndRebt_Valu").rfind("\xE2\x82\xAC 1,25 per", 0), 0u)
+        << Label("lblStp3_ProjMgmt_DmndRebt_Valu");
     EXPECT_NE(Label("Co2LabelMain").find("Coal at 0,705 of CO2/Lbs"), std::string::npos);
     EXPECT_TRUE(
         std::regex_match(Label("Present_Co2"), std::regex(R"(\d{1,3}(\.\d{3})*,\d\d Ton\(s\)/US)")))

@@ -128,6 +128,19 @@ TEST(ChartPainterTest, EmptyAndDegenerateChartsDrawWithoutValues) {
     TChartPainter(G.DutyChart3).Paint(Painter, QRectF(0, 0, 0, 0)); // nothing to draw into
 }
 
+TEST(ChartPainterTest, PrintedLabelsAreNeverBelowTheMinimumHeight) {
+    TGraphInput Empty;
+    const TGraphSet G = BuildGraphs(Empty, {"", "", "", ""}, {});
+    TChartPainter Printed(G.DutyChart3);
+    Printed.SetMinimumTextHeight(7);
+    // From a small chart on a crowded page (points) to a full-width one.
+    for (const double Height : {90.0, 150.0, 240.0, 400.0})
+        EXPECT_GE(Printed.LabelHeightIn(QRectF(0, 0, 540, Height)), 7.0) << Height;
+    // A large chart keeps its own proportions; a screen chart sets no minimum.
+    EXPECT_DOUBLE_EQ(Printed.LabelHeightIn(QRectF(0, 0, 540, 600)), 17.0);
+    EXPECT_DOUBLE_EQ(TChartPainter(G.DutyChart3).LabelHeightIn(QRectF(0, 0, 540, 150)), 17.0 / 4);
+}
+
 /// The first point (top down, then left to right) at which each tip shows.
 std::map<QString, QPointF> TipPlaces(const TChartData& Chart) {
     const TChartPainter Painter(Chart);

@@ -143,7 +143,7 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
         {{"CARBONFP", "CBFPCONV"}, "0.454"},
         {{"CARBONFP", "CBFPCONV1"}, "0.320"},
         {{"CARBONFP", "CBFPCONV2"}, "0.190"},
-        {{"CARBONFP", "CBFPCONV3"}, "0.250"},
+        {{"CARBONFP", "CBFPCONV3"}, "0.249"}, // 0.550 lb/kWh converted exactly
         {{"ECONOMICS", "STUDYPERIOD"}, "20"},
         {{"ECONOMICS", "DISCOUNTRATE"}, "4.5"},
         {{"ECONOMICS", "ESCALATION"}, "0"},
@@ -291,6 +291,50 @@ TEST_F(ProgramSetupDialogTest, NumberEditsTakeOnlyLocaleNumberKeys) {
     Press(Qt::Key_Minus, "-", Qt::NoModifier);
     Press(Qt::Key_5, "5", Qt::NoModifier);
     EXPECT_EQ(Edit->text(), "1,5");
+}
+
+TEST_F(ProgramSetupDialogTest, NumberFieldsReadTheLocaleAndSayWhatTheyDidInWords) {
+    LocaleScope German(QLocale(QLocale::German, QLocale::Germany));
+    auto R = Start();
+    auto* Said = R->Find<QLabel>("SetupMessage");
+    const struct {
+        const char* Field;
+        const char* Typed;
+        const char* Shown;
+        const char* Words; // a part of what the message line says; "" for nothing
+    } Cases[] = {
+        {"CfpLbs1", "0,5", "0,500", ""},
+        {"CfpLbs1", "1.5", "1,500", "\"1.5\" is read as 1,5 (\".\" taken as the decimal mark)"},
+        {"CfpLbs1", "2.500", "2,000", "2.500 is above the maximum 2,000, set to 2,000"},
+        {"SetupDiscountRate", "3,5", "3,5", ""},
+        {"SetupDiscountRate", "25", "20", "25 is out of range"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Field) + " " + Case.Typed);
+        R->Type(Case.Field, QString::fromUtf8(Case.Typed));
+        EXPECT_EQ(R->Text(Case.Field), Case.Shown);
+        if (*Case.Words == '\0') {
+            EXPECT_EQ(Said->text(), "");
+        } else {
+            EXPECT_TRUE(Said->text().contains(QString::fromUtf8(Case.Words)))
+                << Said->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(Messages.Shown.empty()); // said in the dialog, never in a message box
+    R->Click("SelectBtn");
+    EXPECT_DOUBLE_EQ(R->Session.State.Economics.Defaults.DiscountRatePercent, 20);
+}
+
+TEST_F(ProgramSetupDialogTest, AFactorSwitchedToMetricAndBackIsTheFactorItWas) {
+    auto R = Start();
+    R->Dialog.show();
+    for (int Round = 0; Round < 3; ++Round) {
+        R->Click("Metric");
+        R->Click("English");
+    }
+    EXPECT_EQ(R->Text("CfpLbs3"), "0.550");
+    EXPECT_EQ(R->Text("CfpLbs1"), "0.705");
+    R->Dialog.hide();
 }
 
 TEST_F(ProgramSetupDialogTest, ResetsShowDefaultsThatOkApplies) {

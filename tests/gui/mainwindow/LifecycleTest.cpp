@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -268,6 +270,26 @@ TEST(Lifecycle, RecentFilesShowEachExistingFileOnce) {
     QFile::remove(QString::fromStdString(Q));
     F.Form->RebuildRecentFilesMenu();
     EXPECT_FALSE(Item("HIS2")->isVisible());
+}
+
+TEST(Lifecycle, ARecentFileOpenedAgainMovesUpAndTheListIsNumberedOneToN) {
+    MainWindowFixture F;
+    const std::string P = F.CopyExample("p.ODVProj");
+    const std::string Q = F.CopyExample("q.ODVProj");
+    const std::string R = F.CopyExample("r.ODVProj");
+    for (const std::string& Path : {P, Q, R, Q})
+        F.Open(Path);
+    EXPECT_EQ(F.State().RecentFiles, (std::array<std::string, 4>{Q, R, P, ""}));
+    // A file gone from the middle of the list leaves no gap in the numbers.
+    QFile::remove(QString::fromStdString(R));
+    F.Form->RebuildRecentFilesMenu();
+    auto Item = [&](const char* Name) { return F.Form->findChild<QAction*>(Name); };
+    EXPECT_TRUE(Item("HIS1")->text().startsWith("&1 ") &&
+                Item("HIS1")->text().endsWith("q.ODVProj"));
+    EXPECT_FALSE(Item("HIS2")->isVisible());
+    EXPECT_TRUE(Item("HIS3")->text().startsWith("&2 ") &&
+                Item("HIS3")->text().endsWith("p.ODVProj"));
+    EXPECT_FALSE(Item("HIS4")->isVisible());
 }
 
 TEST(Lifecycle, ProjectNamePanelCutsLongNames) {

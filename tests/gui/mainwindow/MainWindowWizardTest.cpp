@@ -79,3 +79,18 @@ TEST(MainWindowWithWizard, ANameTypedInTheWizardReachesTheStatusPanel) {
     EXPECT_EQ(F.Panel("StatusPanel1"), "Project Name: Pump house retrofit");
     EXPECT_EQ(F.Panel("StatusPanel2"), "Project Type: Multi System Project");
 }
+
+TEST(MainWindowWithWizard, CloseProjectClosesTheWizardWithTheClosedProjectsSystems) {
+    MainWindowFixture F(false, true);
+    const std::string Path = F.CopyExample("p.ODVProj");
+    bool ShownAfterClose = true;
+    QTimer::singleShot(0, F.Form.get(), [&F, &ShownAfterClose] {
+        F.Form->CloseProject();
+        ShownAfterClose = F.Form->WizardWindow()->isVisible();
+        if (ShownAfterClose)
+            F.Form->WizardWindow()->reject();
+    });
+    F.Form->OpenProjectFile(QString::fromStdString(Path));
+    EXPECT_FALSE(ShownAfterClose);
+    EXPECT_FALSE(F.State().ProjectActive);
+}

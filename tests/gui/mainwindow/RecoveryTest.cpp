@@ -1,6 +1,7 @@
 #include "recovery/Recovery.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "project/InputNumbers.h"
+#include "util/AtomicFile.h"
 #include "wizard/ProjectWizard.h"
 
 #include <QDir>
@@ -141,6 +142,24 @@ TEST(CrashRecovery, ACleanExitLeavesNoFile) {
     F.Messages.Answers = {TConfirmAnswer::No}; // "Save active project?" No
     EXPECT_TRUE(F.Form->close());
     EXPECT_TRUE(FilesIn(Folder).empty());
+}
+
+TEST(CrashRecovery, AProjectOpenedByARelativeNameIsRecoveredToItsAbsolutePath) {
+    RecoveryWindow F;
+    const std::string Path = F.CopyExample("plant.ODVProj");
+    const QString Started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(F.Dir.path()));
+    F.WhenWizardShown([](gui::TProjectWizard& Wizard) { TypeRate(Wizard, "0.2"); });
+    F.Form->OpenProjectFile(QStringLiteral("plant.ODVProj"));
+    QDir::setCurrent(Started); // a later start runs in another folder
+    const std::vector<fs::path> Files = FilesIn(F.Folder().toStdString());
+    ASSERT_EQ(Files.size(), 1U);
+    std::string Bytes;
+    ASSERT_TRUE(ReadWholeFile(Files[0].string(), Bytes));
+    TRecoveryRecord Record;
+    ASSERT_TRUE(ParseRecoveryRecord(Bytes, Record));
+    EXPECT_TRUE(fs::path(Record.ProjectPath).is_absolute()) << Record.ProjectPath;
+    EXPECT_EQ(fs::canonical(Record.ProjectPath), fs::canonical(Path));
 }
 
 } // namespace

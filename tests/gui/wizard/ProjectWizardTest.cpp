@@ -1,6 +1,6 @@
 #include "WizardFixture.h"
 
-#include "wizard/InputValidator.h"
+#include "widgets/NumberField.h"
 #include "wizard/LineEditText.h"
 #include "wizard/SystemsTree.h"
 
@@ -387,30 +387,31 @@ TEST_F(WizardTest, AddressBlockAsTheReportShowsIt) {
     EXPECT_FALSE(State().ProjectModified);
 }
 
-TEST(InputValidator, NumbersTakeTheLocaleDecimalMarkAndBeepOnAnythingElse) {
-    int Beeps = 0;
-    gui::TInputValidator Number(
-        gui::TInputValidator::TKind::Number, ',', [&Beeps] { ++Beeps; }, nullptr);
+TEST(NumberValidator, NumbersTakeTheLocaleMarksAndRefuseAnythingElseInWords) {
+    QLineEdit Field;
+    gui::TNumberValidator Number(Field, TLocaleSeparators{',', '.'});
     int At = 0;
-    for (const char* Text : {"0,5", "0.5", "-12", ""}) {
+    for (const char* Text : {"0,5", "0.5", "-12", "1.234,5", ""}) {
         QString Input = QString::fromLatin1(Text);
         EXPECT_EQ(Number.validate(Input, At), QValidator::Acceptable) << Text;
     }
-    EXPECT_EQ(Beeps, 0);
     for (const char* Text : {"0;5", "1e3", "\xD9\xA3"}) { // an Arabic-Indic digit is no digit here
         QString Input = QString::fromUtf8(Text);
         EXPECT_EQ(Number.validate(Input, At), QValidator::Invalid) << Text;
+        EXPECT_FALSE(Number.Refusal(Input).isEmpty()) << Text;
     }
-    EXPECT_EQ(Beeps, 3);
+    EXPECT_TRUE(Number.Refusal("1e3").contains("powers of ten"));
 }
 
 TEST(LineEditText, ShowsTheLocaleDecimalMarkAndReadsAPoint) {
-    QLineEdit Edit;
-    gui::TLineEditText Text(&Edit, ',');
+    gui::TNumberField Edit(TLocaleSeparators{',', '.'});
+    gui::TLineEditText Text(&Edit);
     Text.SetText("1234.50");
     EXPECT_EQ(Edit.text(), "1234,50");
     Edit.setText("0,125");
     EXPECT_EQ(Text.GetText(), "0.125");
+    Edit.setText("2.500"); // "." groups thousands here
+    EXPECT_EQ(Text.GetText(), "2500");
 }
 
 TEST_F(WizardTest, UserChangesOfTheUtilityPageMarkTheProjectModified) {

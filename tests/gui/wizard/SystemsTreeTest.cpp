@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,6 +141,34 @@ TEST_F(SystemsTreeTest, SelectionAndEditMessages) {
     EXPECT_EQ(Messages.Shown,
               std::vector<std::string>{
                   "info: Please select a system by clicking on the \"System Name\""});
+}
+
+TEST_F(SystemsTreeTest, EnterOnASystemOpensTheEditorReadyForTyping) {
+    Open(Example("central-plant.ODVProj"));
+    Form.GoToNextStep();
+    Form.GoToNextStep();
+    gui::TSystemsTree* Tree = Form.SystemsTree();
+    Form.SelectSystem(2);
+    Tree->setFocus();
+    QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(Tree, &Enter);
+    EXPECT_EQ(Form.SystemsView(), gui::TSystemsView::Editor);
+    // The focus is in the editor's first field, not left on the hidden tree.
+    QWidget* Focused = Form.focusWidget();
+    ASSERT_NE(Focused, nullptr);
+    EXPECT_TRUE(Form.Steps()->currentWidget()->isAncestorOf(Focused));
+    EXPECT_NE(Focused, static_cast<QWidget*>(Tree));
+    EXPECT_TRUE(Focused->isVisible());
+}
+
+TEST_F(SystemsTreeTest, ANamePastedWithItsLineEndKeepsTheName) {
+    New(-1);
+    Form.AddSystem();
+    QLineEdit* Name = Edit("SystemIndentification");
+    Name->clear();
+    QApplication::clipboard()->setText("Pump P-7\r\n");
+    Name->paste();
+    EXPECT_EQ(Name->text(), "Pump P-7");
 }
 
 TEST_F(SystemsTreeTest, DropsStayWithinTheirCategory) {

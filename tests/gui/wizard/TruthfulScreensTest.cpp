@@ -101,16 +101,65 @@ TEST_F(WizardTest, AKeyATextFieldRefusesIsSaidInWords) {
     EXPECT_FALSE(Status->isHidden());
 }
 
-TEST_F(WizardTest, EitherSeparatorKeyTypesTheDecimalMark) {
+TEST_F(WizardTest, AKeyTypesItsOwnMarkAndTheStatusLineSaysWhichReadingWasKept) {
     New(0);
+    auto* Status = Form.findChild<QLabel*>("InputMessage");
+    ASSERT_NE(Status, nullptr);
     QLineEdit* Rate = Form.NumberEdit(InputNumber::EnergyRate);
     Rate->clear();
     Rate->setFocus();
     TypeKeys(Rate, "0,15");
+    EXPECT_EQ(Rate->text(), "0,15"); // no key stands for another
+    Type(InputNumber::EnergyRate, "0,15");
     EXPECT_EQ(Rate->text(), "0.15");
+    EXPECT_EQ(Status->text(),
+              "Cost per kWh: \"0,15\" is read as 0.15 (\",\" taken as the decimal mark)");
+    Type(InputNumber::EnergyRate, "0.25");
+    EXPECT_TRUE(Status->isHidden());
+    // Powers of ten are no way to type a number: the key is refused and said to be.
     Rate->clear();
-    TypeKeys(Rate, "0.25");
-    EXPECT_EQ(Rate->text(), "0.25");
+    Rate->setFocus();
+    TypeKeys(Rate, "1e9");
+    EXPECT_EQ(Rate->text(), "19");
+    EXPECT_TRUE(Status->text().contains("powers of ten")) << Status->text().toStdString();
+}
+
+TEST_F(WizardTest, InAGermanLocaleEveryFieldReadsAndShowsTheDecimalComma) {
+    Form.UseSeparators(TLocaleSeparators{',', '.'});
+    New(1);
+    auto* Status = Form.findChild<QLabel*>("InputMessage");
+    ASSERT_NE(Status, nullptr);
+    const struct {
+        int Number;
+        const char* Typed;
+        const char* Shown;
+        const char* Said; // a part of the status line; "" when it says nothing
+    } Cases[] = {
+        {InputNumber::DrivePrice, "2.500", "2500",
+         "\"2.500\" is read as 2500 (\".\" groups thousands here), not as 2,5"},
+        {InputNumber::MotorEfficiency, "93,5", "93,5", ""},
+        {InputNumber::MotorEfficiency, "93.5", "93,5", "\"93.5\" is read as 93,5"},
+        {InputNumber::MotorFla, "1.234,5", "1234,5", ""},
+        {InputNumber::MotorEfficiency, "120", "100,0", "120 is above the maximum 100,0"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        Type(Case.Number, QString::fromUtf8(Case.Typed));
+        EXPECT_EQ(Form.NumberEdit(Case.Number)->text(), Case.Shown);
+        if (*Case.Said == '\0') {
+            EXPECT_TRUE(Status->isHidden()) << Status->text().toStdString();
+        } else {
+            EXPECT_TRUE(Status->text().contains(QString::fromUtf8(Case.Said)))
+                << Status->text().toStdString();
+        }
+    }
+    // The economics fields take the comma as well.
+    QLineEdit* Discount = Edit("EconDiscountRate");
+    Discount->setText("3,5");
+    emit Discount->editingFinished();
+    EXPECT_DOUBLE_EQ(State().Economics.Values.DiscountRatePercent, 3.5);
+    EXPECT_EQ(Discount->text(), "3,5");
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front();
 }
 
 TEST_F(WizardTest, TheEditorSaysWhichDriveEfficiencyTheCalculationUses) {

@@ -66,25 +66,31 @@ TEST_F(WizardEconomicsTest, StepTwoInputsAndModelReachTheProjectAndTheStepFourGr
     EXPECT_EQ(State().Economics.Values, (TEconomicsInputs{20, 4.5, 0, 5, -150}));
     EXPECT_TRUE(Messages.Shown.empty());
 
-    // Out of range: the nearest accepted value, and why in words.
+    // Out of range: the nearest accepted value, and why in words in the status line and
+    // beside the field, as every number field says it (no message box).
     TypeEconomics("EconEscalation", "16");
     EXPECT_EQ(State().Economics.Values.EscalationPercent, 15);
     EXPECT_EQ(Edit("EconEscalation")->text(), "15");
-    ASSERT_EQ(Messages.Shown.size(), 1u);
-    EXPECT_NE(Messages.Shown[0].find("16 is out of range. Energy price escalation (real) is a "
-                                     "percentage from -5 to 15. 15 is used."),
-              std::string::npos)
-        << Messages.Shown[0];
+    EXPECT_TRUE(Messages.Shown.empty());
+    const std::string Said = "16 is out of range. Energy price escalation (real) is a "
+                             "percentage from -5 to 15. 15 is used.";
+    auto* Status = Form.findChild<QLabel*>("InputMessage");
+    ASSERT_NE(Status, nullptr);
+    EXPECT_NE(Status->text().toStdString().find(Said), std::string::npos)
+        << Status->text().toStdString();
+    EXPECT_NE(Edit("EconEscalation")->accessibleDescription().toStdString().find(Said),
+              std::string::npos);
     // Leaving again without a change says nothing more.
     emit Edit("EconEscalation")->editingFinished();
-    EXPECT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_TRUE(Messages.Shown.empty());
 
     Form.GoToNextStep();
     Form.GoToNextStep();
     const std::vector<TEconomicsLine> Classic = Figures(0);
     EXPECT_EQ(Label("lblStp4_Over_EconResult_1").toStdString(), Classic[0].Value);
     EXPECT_EQ(Label("lblStp4_Over_EconInput_1"), "20 Years");
-    EXPECT_FALSE(Shown(Form.findChild<QLabel*>("lblStp4_Over_Model")));
+    EXPECT_TRUE(Shown(Form.findChild<QLabel*>("lblStp4_Over_Model"))); // named also for Classic
+    EXPECT_EQ(Label("lblStp4_Over_Model"), "Savings model: Classic");
 
     // The detailed model: the project is modified, its results change and name the model.
     Form.GoToPreviousStep();

@@ -1,8 +1,10 @@
 #include "wizard/WizardUndo.h"
 #include "gui/wizard/WizardFixture.h"
 #include "project/InputNumbers.h"
+#include "project/UnitConversion.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace dravent;
@@ -109,6 +111,41 @@ TEST_F(WizardUndoTest, StepTwoChangesUndoAndRedo) {
     Redo();
     EXPECT_EQ(Saved(), Changed);
     EXPECT_TRUE(State().ProjectModified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardUndoTest, AnUndoShowsTheRestoredFiguresNotNA) {
+    Open(Example("central-plant.ODVProj"));
+    Form.Steps()->setCurrentIndex(2);
+    Form.SelectSystem(3);
+    auto* Power = Form.findChild<QLabel*>("lblStp3_ProjMgmt_MotrPowr_Valu");
+    ASSERT_NE(Power, nullptr);
+    const QString Before = Power->text();
+    ASSERT_FALSE(Before.isEmpty());
+    Remove(1);
+    Undo();
+    // The system the restored tree selects shows its figures at once.
+    EXPECT_FALSE(Power->text().isEmpty());
+    EXPECT_FALSE(Power->text().contains("N/A")) << Power->text().toStdString();
+    Form.SelectSystem(3);
+    EXPECT_EQ(Power->text(), Before);
+}
+
+// After the program setup's OK (a unit switch, say) the wizard shows the units in force and
+// the change is one step to undo.
+TEST_F(WizardUndoTest, TheSetupsOkShowsItsUnitsAndIsOneUndoStep) {
+    Open(Example("central-plant.ODVProj"));
+    Form.Steps()->setCurrentIndex(2);
+    const std::string Original = Saved();
+    ConvertProjectUnits(State(), true); // what the setup dialog's OK does on a switch
+    Form.FillSettingsLists();           // its "saved" notice
+    EXPECT_EQ(Form.findChild<QLabel*>("MinHeadExt")->text(), "kPa");
+    ASSERT_TRUE(Button("UndoButton")->isEnabled());
+    Undo();
+    EXPECT_EQ(Saved(), Original);
 }
 
 } // namespace
