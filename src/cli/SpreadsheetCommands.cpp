@@ -105,6 +105,8 @@ int ImportCommand(const TArguments& Args) {
     const TImportPreview Preview = ReadSystemTable(Table, DecimalComma, Target);
     for (const std::string& Column : Preview.IgnoredColumns)
         std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(), Column.c_str());
+    for (const TImportError& W : Preview.Warnings)
+        std::fprintf(stderr, "%s: warning: %s\n", Path.c_str(), W.Text().c_str());
     if (!Preview.Ok()) {
         const int Count = static_cast<int>(Preview.Errors.size()) + Preview.MoreErrors;
         std::fprintf(stderr, "%s: %d error%s; nothing was imported.\n%s", Path.c_str(), Count,

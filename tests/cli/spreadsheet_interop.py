@@ -17,13 +17,13 @@ import subprocess
 import sys
 
 SKIP = 77
-RESULTS = [("Annual Energy Present (kWh)", "AnnualEnergy", 2),
-           ("Annual Energy with Drive (kWh)", "AnnualEnergy", 0),
-           ("Energy Saved (kWh)", "EnergySavings", 2),
-           ("Energy Cost Savings ($)", "EnergyCostSavings", 2),
-           ("Demand Savings ($)", "DemandSavings", 2),
-           ("Total Savings ($)", "AnnualSavings", 2),
-           ("CO2 Saved (lbs)", "Co2Savings", 2),
+RESULTS = [("Annual Energy Present per Unit (kWh)", "AnnualEnergy", 2),
+           ("Annual Energy with Drive per Unit (kWh)", "AnnualEnergy", 0),
+           ("Energy Saved per Unit (kWh)", "EnergySavings", 2),
+           ("Energy Cost Savings per Unit ($)", "EnergyCostSavings", 2),
+           ("Demand Savings per Unit ($)", "DemandSavings", 2),
+           ("Total Savings per Unit ($)", "AnnualSavings", 2),
+           ("CO2 Saved per Unit (lbs)", "Co2Savings", 2),
            ("Simple Payback (years)", "SimplePayback", 2)]
 
 check, cli, examples, work = sys.argv[1:5]

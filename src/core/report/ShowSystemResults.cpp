@@ -60,7 +60,8 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
     const std::string PowerUnit = TSystemTexts::GetPowerUnits(Project.GetPowerInKw());
     Set(R::MinimumHead, FormatPlainValue(S.GetMinimumHead(), {},
                                          TSystemTexts::GetPressureUnits(State.MetricUnits)));
-    Set(R::MotorPower, FormatPlainValue(S.GetMotorPower(), {}, PowerUnit));
+    // Standard ratings have two decimals (0.37 kW, 0.55 kW).
+    Set(R::MotorPower, FormatPlainValue(S.GetMotorPower(), {}, PowerUnit, 2));
     Set(R::MotorVoltage,
         FormatPlainValue(TSystemTexts::GetSystemVoltageValue(State, System), {}, "V"));
     Set(R::MotorFla, FormatPlainValue(S.GetMotorFla(), {}, "A."));
@@ -73,10 +74,10 @@ bool ShowSystemResults(TResultTexts& Texts, TProjectState& State, const TResultT
         (S.GetIncentiveOneTime() == 0 ? "Yearly" : "One-time");
     Set(R::Incentive, FormatPlainValue(S.GetIncentive(), State.CurrencySymbol, IncentiveSuffix));
     // The editor's demand rebate: paid once per kW (or kVA) the drive takes off the demand.
-    Set(R::DemandRebate,
-        FormatPlainValue(S.GetDemandRebate(), State.CurrencySymbol,
-                         std::string("per ") + (S.GetDemandUnit() > 0 ? "kVA" : "kW") +
-                             "; One-time"));
+    Set(R::DemandRebate, FormatPlainValue(S.GetDemandRebate(), State.CurrencySymbol,
+                                          std::string("per ") +
+                                              (S.GetDemandUnit() > 0 ? "kVA" : "kW") + "; One-time",
+                                          2));
 
     for (int p = 1; p <= TResultTexts::PointCount; ++p) {
         Texts.SetFlowRateText(p, S.GetAlternateRatePoint(p) ? "Off-Peak/Alternate" : "Normal");
