@@ -1,6 +1,8 @@
 #include "../project/ProjectFileFixture.h"
 
+#include "engine/Payback.h"
 #include "spreadsheet/CsvTable.h"
+#include "spreadsheet/ProjectPortfolio.h"
 #include "spreadsheet/SystemTable.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +135,32 @@ TEST_F(ExportFigures, ShortestTextsAndTheDecimalsAValueHas) {
             EXPECT_LE(Empties, 1) << Note;
         }
         const std::string Power = NotesTable(Units).Rows[3][2].Text;
-        EXPECT_EQ(Power.rfind(Kw ? "From 0.2 to 3730 kW" : "From 0.2 to 5000 HP", 0), 0u)
-            << Power;
+        EXPECT_EQ(Power.rfind(Kw ? "From 0.2 to 3730 kW" : "From 0.2 to 5000 HP", 0), 0u) << Power;
+    }
+}
+
+// The portfolio summary's payback, of each project and of the total, follows from its columns.
+TEST(PortfolioFigures, PaybackFollowsFromTheColumns) {
+    std::vector<TPortfolioRow> Rows;
+    for (const char* Example : {"single-fan.ODVProj", "central-plant.ODVProj"}) {
+        TMemorySettingsBackend Backend;
+        TProgram P(Backend);
+        ASSERT_TRUE(P.Load(std::string(DRAVENT_EXAMPLES) + "/" + Example));
+        Rows.push_back(PortfolioRowOf(Example, P.State, P.Wizard()));
+    }
+    const TTable T = PortfolioTable(Rows);
+    const int Savings = Column(T, "Energy Cost Savings ($)");
+    const int Investment = Column(T, "Investment ($)");
+    const int Incentives = Column(T, "Incentives, Year 1 ($)");
+    const int Payment = Column(T, "Incentive Payment");
+    const int Payback = Column(T, "Simple Payback (years)");
+    ASSERT_TRUE(Savings >= 0 && Investment >= 0 && Incentives >= 0 && Payment >= 0 && Payback >= 0);
+    ASSERT_EQ(T.Rows.size(), 3u);
+    for (const auto& Row : T.Rows) {
+        const double Expected =
+            SimplePaybackYears(Row[Payment].Text == "One-time", Row[Savings].Number,
+                               Row[Investment].Number, Row[Incentives].Number);
+        EXPECT_NEAR(Row[Payback].Number, Expected, 1e-9) << Row[0].Text;
     }
 }
 
