@@ -23,6 +23,12 @@ std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Te
                                                            const TGridRegionLoad& Load) {
     const std::size_t Colon = Text.find(':');
     const std::string Code = Text.substr(0, Colon);
+    if (Code.empty()) {
+        std::fputs("dravent-cli: --grid-region needs a region code; \"dravent-cli regions\" "
+                   "lists them\n",
+                   stderr);
+        return std::nullopt;
+    }
     const TGridRegion* Region = Load.Table.Find(Code);
     if (Region == nullptr) {
         PrintLoadMessages(Load);

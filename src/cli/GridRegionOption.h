@@ -17,7 +17,7 @@ struct TGridRegionArgument {
     TGridBasis Basis = TGridBasis::Total;
 };
 
-/// Reads "CODE[:BASIS]" (no basis: the region's first). An unknown code, an unknown basis or
+/// Reads "CODE[:BASIS]" (no basis: the region's first). An empty code, an unknown code, an unknown basis or
 /// one the region does not offer is said on standard error, with the close matches of an
 /// unknown code, after what kept a table from being read; nothing is answered then.
 std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Text,

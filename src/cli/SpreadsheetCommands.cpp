@@ -3,6 +3,7 @@
 #include "CliSession.h"
 #include "OutputOptions.h"
 
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
 
@@ -54,6 +55,7 @@ int ExportCommand(const TArguments& Args) {
     if (*Format == TTableFormat::Xlsx) {
         Sheets.push_back(ProjectTableOf(Session.State, Wizard));
         Sheets.push_back(ResultsTableOf(Session.State));
+        Sheets.push_back(CashFlowTableOf(Session.State));
     }
     return WriteSheets(Out, *Format, Sheets, DecimalComma, "table") ? ExitOk : ExitFailed;
 }

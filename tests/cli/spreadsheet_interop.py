@@ -84,7 +84,7 @@ if check == "openpyxl-read":
     book = os.path.join(work, "export.xlsx")
     run("export", project, "--format", "xlsx", "--out", book, "--force")
     wb = openpyxl.load_workbook(book)
-    assert wb.sheetnames == ["Systems", "Project", "Results"], wb.sheetnames
+    assert wb.sheetnames == ["Systems", "Project", "Results", "Cash Flow"], wb.sheetnames
     sheet = wb["Systems"]
     assert sheet.freeze_panes == "A2", sheet.freeze_panes
     rows = [list(r) for r in sheet.iter_rows(values_only=True)]

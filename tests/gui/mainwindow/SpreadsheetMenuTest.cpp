@@ -1,5 +1,6 @@
 #include "dialogs/ImportPreviewDialog.h"
 #include "gui/mainwindow/MainWindowFixture.h"
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/CsvTable.h"
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
@@ -374,7 +375,8 @@ TEST(SpreadsheetMenu, CopyTablePutsTextAndHtmlOfStepsThreeAndFourOnTheClipboard)
     CloseWizardWhenShown(*F.Form, [&](gui::TProjectWizard& W) {
         Copies.push_back({"btnStp3_ProjMgmt_CopyTable",
                           [&] { return SystemTableOf(F.State(), W.Values(), false); }});
-        Copies.push_back({"btnStp4_Over_CopyTable", [&] { return ResultsTableOf(F.State()); }});
+        Copies.push_back(
+            {"btnStp4_Over_CopyTable", [&] { return ResultsAndCashFlowTableOf(F.State()); }});
         for (TCopy& C : Copies) {
             auto* Button = W.findChild<QPushButton*>(C.Button);
             ASSERT_NE(Button, nullptr) << C.Button;
