@@ -27,6 +27,8 @@ TFieldRule RuleOf(TEconomicsField Field) {
         return {MinEscalation, MaxEscalation, false};
     case TEconomicsField::IncentiveYears:
         return {MinIncentiveYears, MaxIncentiveYears, true};
+    case TEconomicsField::Inflation:
+        return {MinInflation, MaxInflation, false};
     case TEconomicsField::Maintenance:
         break;
     }
@@ -57,6 +59,8 @@ const char* EconomicsFieldCaption(TEconomicsField Field) {
         return EconomicsText::Escalation;
     case TEconomicsField::IncentiveYears:
         return EconomicsText::IncentiveYears;
+    case TEconomicsField::Inflation:
+        return EconomicsText::Inflation;
     case TEconomicsField::Maintenance:
         break;
     }
@@ -71,6 +75,7 @@ const char* EconomicsFieldUnit(TEconomicsField Field) {
     case TEconomicsField::DiscountRate:
         return "%";
     case TEconomicsField::Escalation:
+    case TEconomicsField::Inflation:
         return "%/Year";
     case TEconomicsField::Maintenance:
         break;
@@ -87,6 +92,7 @@ std::string EconomicsFieldRange(TEconomicsField Field) {
                ShortNumber(Rule.High);
     case TEconomicsField::DiscountRate:
     case TEconomicsField::Escalation:
+    case TEconomicsField::Inflation:
         return "a percentage from " + ShortNumber(Rule.Low) + " to " + ShortNumber(Rule.High);
     case TEconomicsField::Maintenance:
         break;
@@ -105,6 +111,8 @@ double EconomicsFieldValue(const TEconomicsInputs& In, TEconomicsField Field) {
         return In.EscalationPercent;
     case TEconomicsField::IncentiveYears:
         return In.IncentiveYears;
+    case TEconomicsField::Inflation:
+        return In.InflationPercent;
     case TEconomicsField::Maintenance:
         break;
     }
@@ -127,6 +135,9 @@ void SetEconomicsField(TEconomicsInputs& In, TEconomicsField Field, double Value
         return;
     case TEconomicsField::Maintenance:
         In.MaintenanceChange = Value;
+        return;
+    case TEconomicsField::Inflation:
+        In.InflationPercent = Value;
         return;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,8 @@ class TUserMessages;
 namespace dravent::gui {
 
 /// The edits of the life-cycle economics inputs (study period, discount rate, escalation,
-/// years of yearly incentives, maintenance change), each with its unit. A value leaves its
+/// years of yearly incentives, maintenance change, general inflation), each with its unit, and
+/// the choice of nominal or real rates. A value leaves its
 /// edit checked by the core (`CheckEconomicsField`): a value out of range or no number is
 /// replaced by the nearest accepted one and the user is told why in words.
 class TEconomicsInputsEdits : public QWidget {
@@ -50,6 +52,7 @@ private:
     TEconomicsInputs Values;
     std::array<QLineEdit*, EconomicsFields.size()> Edits{};
     QLabel* MaintenanceUnit = nullptr;
+    QComboBox* Basis = nullptr;
     QGridLayout* Rows = nullptr;
     /// A warning takes the focus from the edit: its second "editing finished" is not a new
     /// edit.
