@@ -18,9 +18,8 @@ enum class TEconomicsField {
 };
 
 inline constexpr std::array<TEconomicsField, 6> EconomicsFields = {
-    TEconomicsField::StudyPeriod,    TEconomicsField::DiscountRate,
-    TEconomicsField::Escalation,     TEconomicsField::IncentiveYears,
-    TEconomicsField::Maintenance,    TEconomicsField::Inflation};
+    TEconomicsField::StudyPeriod,    TEconomicsField::DiscountRate, TEconomicsField::Escalation,
+    TEconomicsField::IncentiveYears, TEconomicsField::Maintenance,  TEconomicsField::Inflation};
 
 /// The caption an edit of the field carries ("Study period:"), its unit after the edit
 /// ("Years", "%", "%/Year" or empty for money) and its range in words.

@@ -97,10 +97,9 @@ TImportPreviewDialog::TImportPreviewDialog(const TImportPreview& Preview, const 
         QStringList Lines;
         for (const TImportError& W : Preview.Warnings)
             Lines << Q(W.Text());
-        auto* Warnings = WrappedLabel(QStringLiteral("lblImportWarnings"),
-                                      QStringLiteral("Imported as given:\n") +
-                                          Lines.join(QLatin1Char('\n')),
-                                      this);
+        auto* Warnings = WrappedLabel(
+            QStringLiteral("lblImportWarnings"),
+            QStringLiteral("Imported as given:\n") + Lines.join(QLatin1Char('\n')), this);
         Warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Layout->addWidget(Warnings);
     }

@@ -123,7 +123,7 @@ TEST(ReportPlanTest, EconomicsPagesFollowTheSummaryAndEachSystem) {
     // Without charts or data pages chosen, a system still gets its economics page.
     TReportOptions Bare = Options(false, false, true, {});
     Bare.Economics = true;
-    EXPECT_EQ(PlanReport(Bare, 2).size(), 6u);
+    EXPECT_EQ(PlanReport(Bare, 2).size(), 7u);
     EXPECT_TRUE(PlanReport(Bare, 0).empty());
 }
 

@@ -234,14 +234,14 @@ TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
 // the net present value and rate of return, the cash-flow page follows the economics page with
 // the notes on where the classic figures count differently.
 TEST_F(ReportCommandTest, EconomicsOptionsAndTheCashFlowPage) {
-    ASSERT_EQ(Report("capital.pdf", {"--economics", "--summary", "--study-period", "20",
-                                     "--discount-rate", "6", "--escalation", "2", "--model",
-                                     "detailed"})
-                  .Code,
-              0);
-    const TRun Results = RunCli({"results", Example, "--json", "--study-period", "20",
-                                 "--discount-rate", "6", "--escalation", "2", "--model",
-                                 "detailed"});
+    ASSERT_EQ(
+        Report("capital.pdf", {"--economics", "--summary", "--study-period", "20",
+                               "--discount-rate", "6", "--escalation", "2", "--model", "detailed"})
+            .Code,
+        0);
+    const TRun Results =
+        RunCli({"results", Example, "--json", "--study-period", "20", "--discount-rate", "6",
+                "--escalation", "2", "--model", "detailed"});
     ASSERT_EQ(Results.Code, 0);
     const QJsonObject E =
         QJsonDocument::fromJson(Results.Out).object()[u"project"][u"ProjectEconomics"].toObject();
