@@ -76,6 +76,11 @@ std::string EconomicsJson(const TEconomicsResult& R) {
     J += ",\"Escalation\":" + Number(In.EscalationPercent / 100.0);
     J += ",\"IncentiveYears\":" + std::to_string(In.IncentiveYears);
     J += ",\"MaintenanceChange\":" + Number(In.MaintenanceChange);
+    // The basis only where it is not the plain one: real rates without inflation.
+    if (In.NominalRates || In.InflationPercent != 0.0) {
+        J += ",\"Inflation\":" + Number(In.InflationPercent / 100.0);
+        J += std::string(",\"Basis\":\"") + (In.NominalRates ? "nominal" : "real") + "\"";
+    }
     J += ",\"CashFlows\":[";
     for (std::size_t t = 0; t < R.CashFlows.size(); ++t)
         J += (t == 0 ? "" : ",") + Number(R.CashFlows[t]);

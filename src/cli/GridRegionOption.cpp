@@ -24,6 +24,12 @@ std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Te
                                                            const TGridRegionLoad& Load) {
     const std::size_t Colon = Text.find(':');
     std::string Code = Text.substr(0, Colon);
+    if (Code.empty()) {
+        std::fputs("dravent-cli: --grid-region needs a region code; \"dravent-cli regions\" "
+                   "lists them\n",
+                   stderr);
+        return std::nullopt;
+    }
     std::string Zip;
     if (IsZipCode(Code)) {
         const TZipRegionLoad Zips = LoadZipRegions(ProgramGridFactorFolders());

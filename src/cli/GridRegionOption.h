@@ -20,10 +20,10 @@ struct TGridRegionArgument {
 };
 
 /// Reads "CODE[:BASIS]" (no basis: the region's first); five digits are a US ZIP code, which
-/// stands for the subregion of its predominant utility in the ZIP code table. An unknown code
-/// or ZIP code, an unknown basis or one the region does not offer is said on standard error,
-/// with the close matches of an unknown code, after what kept a table from being read; nothing
-/// is answered then.
+/// stands for the subregion of its predominant utility in the ZIP code table. An empty code,
+/// an unknown code or ZIP code, an unknown basis or one the region does not offer is said on
+/// standard error, with the close matches of an unknown code, after what kept a table from
+/// being read; nothing is answered then.
 std::optional<TGridRegionArgument> ParseGridRegionArgument(const std::string& Text,
                                                            const TGridRegionLoad& Load);
 

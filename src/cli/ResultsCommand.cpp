@@ -201,7 +201,8 @@ void WriteGridRegion(TJsonText& Json, const std::optional<TGridRegionSummary>& R
 } // namespace
 
 int ResultsCommand(const TArguments& Args) {
-    std::string Path, GridRegion;
+    std::string Path;
+    std::optional<std::string> GridRegion;
     bool AsJson = false;
     TEconomicsOverrides Overrides;
     std::optional<std::uint8_t> Model;
@@ -213,7 +214,7 @@ int ResultsCommand(const TArguments& Args) {
             if (!SavingsModelOfName(Args[++i], Chosen))
                 return Usage();
             Model = Chosen;
-        } else if (Args[i] == "--grid-region" && i + 1 < Args.size() && GridRegion.empty()) {
+        } else if (Args[i] == "--grid-region" && i + 1 < Args.size() && !GridRegion) {
             GridRegion = Args[++i];
         } else if (const int Option = ReadEconomicsOption(Args, i, Overrides); Option != 0) {
             if (Option < 0)
@@ -228,7 +229,7 @@ int ResultsCommand(const TArguments& Args) {
         return Usage();
     TCliSession Session;
     std::optional<TGridRegionArgument> Region;
-    if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))
+    if (GridRegion && !(Region = ParseGridRegionArgument(*GridRegion, Session.GridRegions)))
         return ExitFailed;
     if (!Session.Open(Path))
         return ExitFailed;

@@ -18,18 +18,26 @@ constexpr int Drive = CalculationMethod::Drive;
 constexpr std::size_t Columns = 10;
 using TRow = std::array<std::string, Columns>;
 
+/// The columns a UTF-8 text takes on a terminal: one per character, not per byte ("Pumpe
+/// Süd", "€ 1,200").
+std::size_t DisplayWidth(const std::string& Text) {
+    return static_cast<std::size_t>(std::count_if(Text.begin(), Text.end(), [](char Ch) {
+        return (static_cast<unsigned char>(Ch) & 0xC0) != 0x80;
+    }));
+}
+
 /// Columns left-aligned for the two text columns, right-aligned for the numbers, two blanks
 /// between them.
 std::string Layout(const std::vector<TRow>& Rows) {
     std::array<std::size_t, Columns> Width{};
     for (const TRow& Row : Rows)
         for (std::size_t c = 0; c < Columns; ++c)
-            Width[c] = std::max(Width[c], Row[c].size());
+            Width[c] = std::max(Width[c], DisplayWidth(Row[c]));
     std::string Out;
     for (const TRow& Row : Rows) {
         std::string Line;
         for (std::size_t c = 0; c < Columns; ++c) {
-            const std::string Pad(Width[c] - Row[c].size(), ' ');
+            const std::string Pad(Width[c] - DisplayWidth(Row[c]), ' ');
             if (c > 0)
                 Line += "  ";
             Line += c < 2 ? Row[c] + Pad : Pad + Row[c];

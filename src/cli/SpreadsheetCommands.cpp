@@ -5,6 +5,7 @@
 
 #include "fileformat/ProjectFileData.h"
 #include "fileformat/ProjectFileReader.h"
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
 #include "util/ControlCharacters.h"
@@ -56,6 +57,7 @@ int ExportCommand(const TArguments& Args) {
     if (*Format == TTableFormat::Xlsx) {
         Sheets.push_back(ProjectTableOf(Session.State));
         Sheets.push_back(ResultsTableOf(Session.State));
+        Sheets.push_back(CashFlowTableOf(Session.State));
     }
     return WriteSheets(Out, *Format, Sheets, DecimalComma, "table") ? ExitOk : ExitFailed;
 }
@@ -110,6 +112,9 @@ int ImportCommand(const TArguments& Args) {
     for (const std::string& Column : Preview.IgnoredColumns)
         std::fprintf(stderr, "%s: column ignored: %s\n", Path.c_str(),
                      WithoutControlCharacters(Column).c_str());
+    for (const TImportError& W : Preview.Warnings)
+        std::fprintf(stderr, "%s: warning: %s\n", Path.c_str(),
+                     WithoutControlCharacters(W.Text()).c_str());
     if (!Preview.Ok()) {
         const int Count = static_cast<int>(Preview.Errors.size()) + Preview.MoreErrors;
         std::fprintf(stderr, "%s: %d error%s; nothing was imported.\n%s", Path.c_str(), Count,

@@ -10,6 +10,8 @@
 #include "settings/SettingsLoader.h"
 #include "util/AtomicFile.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -395,6 +397,39 @@ TEST(Cli, RefusesALargeFileAtOnce) {
         EXPECT_EQ(R.Out, "") << Command;
     }
     fs::remove(Large);
+}
+
+// Columns line up by characters, also for names and currencies beyond ASCII.
+TEST(Cli, ResultsTableAlignsNamesBeyondAscii) {
+    std::string Text;
+    ASSERT_TRUE(
+        dravent::ReadWholeFile(std::string(DRAVENT_EXAMPLES) + "/central-plant.ODVProj", Text));
+    const std::string Name = "APP=Chilled water pump P-2";
+    const std::size_t At = Text.find(Name);
+    ASSERT_NE(At, std::string::npos);
+    // "K\xFChlwasserpumpe S\xFCd" in the file's Windows-1252.
+    Text.replace(At, Name.size(),
+                 "APP=K\xFC"
+                 "hlwasserpumpe S\xFC"
+                 "d \xC4");
+    const std::string Path = (CliFolder() / "umlauts.ODVProj").string();
+    ASSERT_TRUE(dravent::WriteFileAtomically(Path, Text));
+    const TCliRun R = RunCli("results '" + Path + "'");
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    std::vector<std::string> Lines;
+    for (std::size_t Start = 0, End; (End = R.Out.find('\n', Start)) != std::string::npos;
+         Start = End + 1)
+        Lines.push_back(R.Out.substr(Start, End - Start));
+    ASSERT_EQ(Lines.size(), 7u);
+    EXPECT_NE(Lines[1].find("K\u00fchlwasserpumpe S\u00fcd \u00c4"), std::string::npos) << Lines[1];
+    auto Characters = [](const std::string& Line) {
+        return std::count_if(Line.begin(), Line.end(), [](char Ch) {
+            return (static_cast<unsigned char>(Ch) & 0xC0) != 0x80;
+        });
+    };
+    // Every row ends its number columns at the same character.
+    for (const std::string& Line : Lines)
+        EXPECT_EQ(Characters(Line), Characters(Lines[0])) << Line;
 }
 
 TEST(Cli, ResultsWithoutJsonPrintATableOfTheMainResults) {

@@ -107,6 +107,10 @@ TEST(GridRegionCli, UnknownRegionsAndBasesAreErrors) {
          "dravent-cli: grid region DE has no basis \"nonbaseload\"; it has: lifecycle\n"},
         {"SRSO:average", 1,
          "dravent-cli: grid region SRSO has no basis \"average\"; it has: total,nonbaseload\n"},
+        {"", 1,
+         "dravent-cli: --grid-region needs a region code; \"dravent-cli regions\" lists them\n"},
+        {":total", 1,
+         "dravent-cli: --grid-region needs a region code; \"dravent-cli regions\" lists them\n"},
     };
     for (const Case& C : Cases) {
         const TCliRun R = RunCli("results " + Example("single-fan.ODVProj") +

@@ -27,7 +27,9 @@ std::string WithoutModelMembers(const std::string& Json) {
     return Out;
 }
 
-// The fixtures are the output of the program before it had savings models.
+// The fixtures are the output of the program before it had savings models; the central plant's
+// since its pumps' efficiency curves are read at their points' flows (DefaultFlowsCliTest shows
+// that nothing changed for projects with the default flows).
 TEST(SavingsModelCli, ClassicResultsOfTheExamplesAreUnchangedToTheLastDigit) {
     for (const std::string Name : {"single-fan", "central-plant"}) {
         const TCliRun R = RunCli("results " + Example(Name + ".ODVProj") + " --json");

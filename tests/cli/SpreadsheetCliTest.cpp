@@ -197,9 +197,10 @@ TEST(SpreadsheetCli, BadFilesAreRefusedWithEveryErrorAndNothingIsWritten) {
          "A;2,5;24;Fan;\nB;x;0;Boiler;\n",
          {"4 errors; nothing was imported.",
           "Row 1, Motor Power: the column appears twice (also column 2)",
-          "Row 3, Motor Power (HP), \"x\": not a number",
-          "Row 3, Hours per Day, \"0\": must be from 1 to 24",
-          "Row 3, Application Type, \"Boiler\": must be one of Fan, Pump, Cooling Tower (or 0, 1, "
+          "Row 3 (B), Motor Power (HP), \"x\": not a number",
+          "Row 3 (B), Hours per Day, \"0\": must be from 1 to 24",
+          "Row 3 (B), Application Type, \"Boiler\": must be one of Fan, Pump, Cooling Tower (or 0, "
+          "1, "
           "2)"}},
         {"truncated.xlsx", "", {"not an .xlsx workbook"}},
         {"notbook.xlsx", "", {"not an .xlsx workbook: the zip archive holds no xl/workbook.xml"}},

@@ -17,13 +17,13 @@ import subprocess
 import sys
 
 SKIP = 77
-RESULTS = [("Annual Energy Present (kWh)", "AnnualEnergy", 2),
-           ("Annual Energy with Drive (kWh)", "AnnualEnergy", 0),
-           ("Energy Saved (kWh)", "EnergySavings", 2),
-           ("Energy Cost Savings ($)", "EnergyCostSavings", 2),
-           ("Demand Savings ($)", "DemandSavings", 2),
-           ("Total Savings ($)", "AnnualSavings", 2),
-           ("CO2 Saved (lbs)", "Co2Savings", 2),
+RESULTS = [("Annual Energy Present per Unit (kWh)", "AnnualEnergy", 2),
+           ("Annual Energy with Drive per Unit (kWh)", "AnnualEnergy", 0),
+           ("Energy Saved per Unit (kWh)", "EnergySavings", 2),
+           ("Energy Cost Savings per Unit ($)", "EnergyCostSavings", 2),
+           ("Demand Savings per Unit ($)", "DemandSavings", 2),
+           ("Total Savings per Unit ($)", "AnnualSavings", 2),
+           ("CO2 Saved per Unit (lbs)", "Co2Savings", 2),
            ("Simple Payback (years)", "SimplePayback", 2)]
 
 check, cli, examples, work = sys.argv[1:5]
@@ -84,7 +84,7 @@ if check == "openpyxl-read":
     book = os.path.join(work, "export.xlsx")
     run("export", project, "--format", "xlsx", "--out", book, "--force")
     wb = openpyxl.load_workbook(book)
-    assert wb.sheetnames == ["Systems", "Project", "Results"], wb.sheetnames
+    assert wb.sheetnames == ["Systems", "Project", "Results", "Cash Flow"], wb.sheetnames
     sheet = wb["Systems"]
     assert sheet.freeze_panes == "A2", sheet.freeze_panes
     rows = [list(r) for r in sheet.iter_rows(values_only=True)]

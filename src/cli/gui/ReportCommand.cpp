@@ -1,9 +1,11 @@
 #include "Commands.h"
 
 #include "CliSession.h"
+#include "EconomicsJson.h"
 #include "GuiRuntime.h"
 #include "OutputOptions.h"
 
+#include "engine/PartLoadEfficiency.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportExporter.h"
 #include "report/ReportFields.h"
@@ -43,7 +45,10 @@ bool ParseChartList(const std::string& List, std::array<bool, 6>& Charts) {
 } // namespace
 
 int ReportCommand(const TArguments& Args) {
-    std::string Path, Format, Out, ChartList, GridRegion;
+    std::string Path, Format, Out, ChartList;
+    std::optional<std::string> GridRegion;
+    TEconomicsOverrides Overrides;
+    std::optional<std::uint8_t> Model;
     bool Summary = false, NoSystemData = false, NoCharts = false, HasCharts = false, Force = false,
          Economics = false;
     for (std::size_t i = 0; i < Args.size(); ++i) {
@@ -55,9 +60,17 @@ int ReportCommand(const TArguments& Args) {
         else if (A == "--charts" && i + 1 < Args.size()) {
             ChartList = Args[++i];
             HasCharts = true;
-        } else if (A == "--grid-region" && i + 1 < Args.size() && GridRegion.empty())
+        } else if (A == "--grid-region" && i + 1 < Args.size() && !GridRegion)
             GridRegion = Args[++i];
-        else if (A == "--summary")
+        else if (A == "--model" && i + 1 < Args.size()) {
+            std::uint8_t Chosen = 0;
+            if (!SavingsModelOfName(Args[++i], Chosen))
+                return Usage();
+            Model = Chosen;
+        } else if (const int Option = ReadEconomicsOption(Args, i, Overrides); Option != 0) {
+            if (Option < 0)
+                return Usage();
+        } else if (A == "--summary")
             Summary = true;
         else if (A == "--no-system-data")
             NoSystemData = true;
@@ -90,12 +103,15 @@ int ReportCommand(const TArguments& Args) {
         Options.Economics = true;
 
     std::optional<TGridRegionArgument> Region;
-    if (!GridRegion.empty() && !(Region = ParseGridRegionArgument(GridRegion, Session.GridRegions)))
+    if (GridRegion && !(Region = ParseGridRegionArgument(*GridRegion, Session.GridRegions)))
         return ExitFailed;
     if (!Session.Open(Path))
         return ExitFailed;
     if (Region)
         ApplyGridRegion(Session.State, *Region->Region, Region->Basis, Region->Zip);
+    if (Model)
+        Session.State.Analysis.SetSavingsModel(*Model);
+    Session.State.Economics.Values = Overrides.Apply(Session.State.Economics.Values);
     if (Session.State.GetSystemCount() == 0) {
         std::fputs("Project does not contain any systems.\n", stderr);
         return ExitFailed;

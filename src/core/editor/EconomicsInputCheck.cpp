@@ -28,6 +28,8 @@ TFieldRule RuleOf(TEconomicsField Field) {
         return {MinEscalation, MaxEscalation, false};
     case TEconomicsField::IncentiveYears:
         return {MinIncentiveYears, MaxIncentiveYears, true};
+    case TEconomicsField::Inflation:
+        return {MinInflation, MaxInflation, false};
     case TEconomicsField::Maintenance:
         break;
     }
@@ -58,6 +60,8 @@ const char* EconomicsFieldCaption(TEconomicsField Field) {
         return EconomicsText::Escalation;
     case TEconomicsField::IncentiveYears:
         return EconomicsText::IncentiveYears;
+    case TEconomicsField::Inflation:
+        return EconomicsText::Inflation;
     case TEconomicsField::Maintenance:
         break;
     }
@@ -72,6 +76,7 @@ const char* EconomicsFieldUnit(TEconomicsField Field) {
     case TEconomicsField::DiscountRate:
         return "%";
     case TEconomicsField::Escalation:
+    case TEconomicsField::Inflation:
         return "%/Year";
     case TEconomicsField::Maintenance:
         break;
@@ -88,6 +93,7 @@ std::string EconomicsFieldRange(TEconomicsField Field) {
                ShortNumber(Rule.High);
     case TEconomicsField::DiscountRate:
     case TEconomicsField::Escalation:
+    case TEconomicsField::Inflation:
         return "a percentage from " + ShortNumber(Rule.Low) + " to " + ShortNumber(Rule.High);
     case TEconomicsField::Maintenance:
         break;
@@ -106,6 +112,8 @@ double EconomicsFieldValue(const TEconomicsInputs& In, TEconomicsField Field) {
         return In.EscalationPercent;
     case TEconomicsField::IncentiveYears:
         return In.IncentiveYears;
+    case TEconomicsField::Inflation:
+        return In.InflationPercent;
     case TEconomicsField::Maintenance:
         break;
     }
@@ -128,6 +136,9 @@ void SetEconomicsField(TEconomicsInputs& In, TEconomicsField Field, double Value
         return;
     case TEconomicsField::Maintenance:
         In.MaintenanceChange = Value;
+        return;
+    case TEconomicsField::Inflation:
+        In.InflationPercent = Value;
         return;
     }
 }

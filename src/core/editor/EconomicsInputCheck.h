@@ -9,11 +9,18 @@
 namespace dravent {
 
 /// One of the project's economics inputs as an edit shows it.
-enum class TEconomicsField { StudyPeriod, DiscountRate, Escalation, IncentiveYears, Maintenance };
+enum class TEconomicsField {
+    StudyPeriod,
+    DiscountRate,
+    Escalation,
+    IncentiveYears,
+    Maintenance,
+    Inflation
+};
 
-inline constexpr std::array<TEconomicsField, 5> EconomicsFields = {
-    TEconomicsField::StudyPeriod, TEconomicsField::DiscountRate, TEconomicsField::Escalation,
-    TEconomicsField::IncentiveYears, TEconomicsField::Maintenance};
+inline constexpr std::array<TEconomicsField, 6> EconomicsFields = {
+    TEconomicsField::StudyPeriod,    TEconomicsField::DiscountRate, TEconomicsField::Escalation,
+    TEconomicsField::IncentiveYears, TEconomicsField::Maintenance,  TEconomicsField::Inflation};
 
 /// The caption an edit of the field carries ("Study period:"), its unit after the edit
 /// ("Years", "%", "%/Year" or empty for money) and its range in words.

@@ -37,7 +37,7 @@ void TSystemAnalysis::ComputeDetailedInputPower() {
             if (DriveMethod) {
                 if (DriveEff != 0.0)
                     E = DriveEff / 100.0;
-                E = E * Params.Curve[0][p - 1] / 100.0;
+                E = E * GetCurve(m, p) / 100.0;
             }
             const double Load = MotorLoad(P.ShaftPower, RatedHp);
             P.MotorLoadFactor = MotorPartLoadFactor(Load, RatedKw);

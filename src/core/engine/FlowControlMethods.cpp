@@ -2,6 +2,8 @@
 
 #include "util/PlainNumber.h"
 
+#include <cmath>
+
 namespace dravent {
 
 namespace {
@@ -115,6 +117,20 @@ std::string PointEditName(const std::string& Pattern, int Point) {
     Result =
         Pattern.substr(0, Pos) + std::to_string(PointFlowLabel(Point)) + Pattern.substr(Pos + 2);
     return Result;
+}
+
+double CurveValueAtFlow(const double (&Keyed)[10], double FlowPercent) {
+    if (!(FlowPercent < 100.0))
+        return Keyed[0];
+    if (!(FlowPercent > 10.0))
+        return Keyed[9];
+    // Keyed[k] belongs to the flow 100 - 10 k: the neighbour at or above the flow first.
+    const int Above = static_cast<int>(std::floor((100.0 - FlowPercent) / 10.0));
+    const double AboveFlow = 100.0 - 10.0 * Above;
+    if (FlowPercent == AboveFlow)
+        return Keyed[Above];
+    const double Share = (AboveFlow - FlowPercent) / 10.0;
+    return Keyed[Above] + (Keyed[Above + 1] - Keyed[Above]) * Share;
 }
 
 } // namespace dravent

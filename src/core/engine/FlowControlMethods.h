@@ -83,6 +83,11 @@ inline int PointFlowLabel(int Point) {
     return 110 - 10 * Point;
 }
 
+/// A curve's value at a flow: its ten values belong to the flows 100, 90, ..., 10 %; between two
+/// of them the value is interpolated linearly, at or above 100 % it is the 100 % value and at or
+/// below 10 % the 10 % value. At a keyed flow the keyed value comes back exactly.
+double CurveValueAtFlow(const double (&Keyed)[10], double FlowPercent);
+
 /// Settings key of a point: the prefix followed by the point's flow percentage ("DE100").
 std::string PointKey(const std::string& Prefix, int Point);
 

@@ -176,7 +176,48 @@ std::vector<double> BuildCashFlows(const TCashFlowParts& P, const TEconomicsInpu
     return Flows;
 }
 
-TEconomicsResult EvaluateEconomics(const TCashFlowParts& P, const TEconomicsInputs& In) {
+TEconomicsInputs RealRateInputs(const TEconomicsInputs& Given) {
+    if (!Given.NominalRates)
+        return Given;
+    TEconomicsInputs Real = Given;
+    const double Inflation = 1.0 + Given.InflationPercent / 100.0;
+    Real.DiscountRatePercent =
+        ((1.0 + Given.DiscountRatePercent / 100.0) / Inflation - 1.0) * 100.0;
+    Real.EscalationPercent = ((1.0 + Given.EscalationPercent / 100.0) / Inflation - 1.0) * 100.0;
+    Real.NominalRates = false;
+    return Real;
+}
+
+namespace {
+
+/// A real rate of return as a nominal one.
+std::optional<double> Inflated(std::optional<double> RealRate, double Inflation) {
+    if (!RealRate || !std::isfinite(*RealRate))
+        return RealRate;
+    return (1.0 + *RealRate) * (1.0 + Inflation) - 1.0;
+}
+
+} // namespace
+
+TEconomicsResult EvaluateEconomics(const TCashFlowParts& P, const TEconomicsInputs& Given) {
+    // Computed at base-year prices with real rates; shown on the basis the rates were given.
+    const TEconomicsInputs In = RealRateInputs(Given);
+    TEconomicsResult R = EvaluateRealEconomics(P, In);
+    R.Inputs = Given;
+    if (Given.NominalRates) {
+        const double Inflation = Given.InflationPercent / 100.0;
+        double Factor = 1.0;
+        for (double& Flow : R.CashFlows) {
+            Flow *= Factor;
+            Factor *= 1.0 + Inflation;
+        }
+        R.Irr = Inflated(R.Irr, Inflation);
+        R.Airr = *Inflated(R.Airr, Inflation);
+    }
+    return R;
+}
+
+TEconomicsResult EvaluateRealEconomics(const TCashFlowParts& P, const TEconomicsInputs& In) {
     TEconomicsResult R;
     R.Inputs = In;
     R.CashFlows = BuildCashFlows(P, In);
@@ -208,7 +249,8 @@ TEconomicsResult EvaluateEconomics(const TCashFlowParts& P, const TEconomicsInpu
     return R;
 }
 
-TSensitivity EvaluateSensitivity(const TCashFlowParts& P, const TEconomicsInputs& In) {
+TSensitivity EvaluateSensitivity(const TCashFlowParts& P, const TEconomicsInputs& Given) {
+    const TEconomicsInputs In = RealRateInputs(Given);
     const double Rate = In.DiscountRatePercent / 100.0;
     auto Npv = [&](const TCashFlowParts& Parts, const TEconomicsInputs& Inputs) {
         return NetPresentValue(BuildCashFlows(Parts, Inputs), Rate);

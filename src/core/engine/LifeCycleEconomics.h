@@ -59,13 +59,19 @@ struct TCashFlowParts {
     TCashFlowParts& operator+=(const TCashFlowParts& Other);
 };
 
+/// The inputs with real rates: nominal ones converted with (1 + nominal) = (1 + real)
+/// (1 + inflation); real ones as they are.
+TEconomicsInputs RealRateInputs(const TEconomicsInputs& Inputs);
+
 /// CF(0) = -investment + one-time incentives; CF(t) = (energy cost + demand savings) x
 /// (1 + e)^t + yearly incentives (t <= incentive years) - maintenance change x units.
 std::vector<double> BuildCashFlows(const TCashFlowParts& Parts, const TEconomicsInputs& Inputs);
 
-/// Every figure of one system or of the project.
+/// Every figure of one system or of the project. With nominal rates the cash flows and the
+/// rates of return are in current money (inflated); the present values, the ratio and the
+/// paybacks are the same on either basis.
 struct TEconomicsResult {
-    TEconomicsInputs Inputs;
+    TEconomicsInputs Inputs;       // as given: nominal or real
     std::vector<double> CashFlows; // CF(0) .. CF(n)
     double Npv = 0;
     std::optional<double> Irr;
@@ -80,7 +86,10 @@ struct TEconomicsResult {
     double LccDrive = 0;
 };
 
+/// The figures on the basis of `Inputs` (nominal rates: current money).
 TEconomicsResult EvaluateEconomics(const TCashFlowParts& Parts, const TEconomicsInputs& Inputs);
+/// The figures at base-year prices for inputs with real rates.
+TEconomicsResult EvaluateRealEconomics(const TCashFlowParts& Parts, const TEconomicsInputs& Inputs);
 
 /// One input of the sensitivity view, changed down and up.
 struct TSensitivityRow {

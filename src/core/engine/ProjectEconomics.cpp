@@ -89,6 +89,10 @@ std::vector<TCashFlowParts> AllSystemParts(TProjectAnalysis& Project) {
 
 } // namespace
 
+TCashFlowParts ProjectCashFlowParts(TProjectAnalysis& Project) {
+    return SumProjectParts(Project, AllSystemParts(Project));
+}
+
 TProjectEconomicsResult EvaluateProjectEconomics(TProjectAnalysis& Project,
                                                  const TEconomicsInputs& Inputs,
                                                  bool WithSensitivity) {

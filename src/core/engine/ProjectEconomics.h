@@ -20,6 +20,10 @@ inline constexpr int EconomicsPresentMethod = 3;
 /// recur every year.
 TCashFlowParts SystemCashFlowParts(TSystemAnalysis& System);
 
+/// The money of the whole project: the sum of its systems' parts plus the project rebate
+/// (one-time at t = 0, or yearly like a yearly incentive).
+TCashFlowParts ProjectCashFlowParts(TProjectAnalysis& Project);
+
 /// The economics of every system in use and of the project; the sensitivity only when asked
 /// for (empty otherwise).
 struct TProjectEconomicsResult {

@@ -1,5 +1,6 @@
 #include "engine/SystemAnalysis.h"
 
+#include "engine/FlowControlMethods.h"
 #include "engine/PartLoadEfficiency.h"
 #include "engine/Payback.h"
 
@@ -63,8 +64,10 @@ double TSystemAnalysis::GetCurve(int Method, int Point) const {
     if (!ValidMethod(Method) || !ValidPoint(Point))
         return 0.0;
     // A constant method runs with curve 1, also when AcrossTheLine changed after the
-    // parameters were handed over.
-    return IsConstantMethod(Method) ? 1.0 : Params.Curve[Method - 1][Point - 1];
+    // parameters were handed over. Any other is read at the point's flow.
+    if (IsConstantMethod(Method))
+        return 1.0;
+    return CurveValueAtFlow(Params.Curve[Method - 1], static_cast<double>(GetFlowPercent(Point)));
 }
 
 bool TSystemAnalysis::SetProjectParameters(const SystemProjectParameters& P) {
@@ -251,7 +254,7 @@ void TSystemAnalysis::ComputeInputPower() {
             if (m == 1) {
                 if (DriveEff != 0.0)
                     E = DriveEff / 100.0;
-                E = E * Params.Curve[0][p - 1] / 100.0;
+                E = E * GetCurve(m, p) / 100.0;
             }
             P.InputPower = E == 0.0 ? 0.0 : S / E;
         }

@@ -53,7 +53,7 @@ struct SystemProjectParameters {
     double CoalFactor = 0;
     double GasFactor = 0;
     double OilFactor = 0;
-    double Curve[7][10] = {}; // [method 1..7][point 1..10]
+    double Curve[7][10] = {}; // [method 1..7][keyed flow 100, 90, ..., 10 %]
     double PowerFactor = 0;
     std::uint8_t CumulativePayback = 0;
     std::uint8_t PowerInKw = 0;
@@ -125,6 +125,8 @@ public:
     void SetOnChange(ChangeEvent Handler) { OnChange = std::move(Handler); }
 
     bool IsConstantMethod(int Method) const;
+    /// The efficiency curve of a method at a point's flow (CurveValueAtFlow); 1 for a method
+    /// that runs at constant speed.
     double GetCurve(int Method, int Point) const;
 
     static bool ValidMethod(int M) { return M >= 1 && M <= MethodCount; }

@@ -19,6 +19,10 @@ constexpr char DiscountRateName[] = "DISCOUNT RATE";
 constexpr char EscalationName[] = "ESCALATION";
 constexpr char IncentiveYearsName[] = "INCENTIVE YEARS";
 constexpr char MaintenanceName[] = "MAINTENANCE CHANGE";
+constexpr char InflationName[] = "INFLATION";
+constexpr char RatesName[] = "RATES";
+constexpr char NominalWord[] = "NOMINAL";
+constexpr char RealWord[] = "REAL";
 
 std::string Error(const std::string& Why) {
     return "ECONOMICS ERROR (" + Why + ")";
@@ -97,6 +101,17 @@ std::string ReadEconomicsLine(std::string_view Line, TEconomicsFileValues& V) {
                     RealIn(Text, -L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude),
                     Error(std::string(MaintenanceName) + " MUST BE A NUMBER FROM " +
                           RangeText(-L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude)));
+    if (Name == InflationName)
+        return Take(InflationName, V.InflationPercent,
+                    RealIn(Text, L::MinInflation, L::MaxInflation),
+                    PercentError(InflationName, L::MinInflation, L::MaxInflation));
+    if (Name == RatesName) {
+        const std::optional<bool> Nominal = Text == NominalWord ? std::optional<bool>(true)
+                                            : Text == RealWord  ? std::optional<bool>(false)
+                                                                : std::nullopt;
+        return Take(RatesName, V.NominalRates, Nominal,
+                    Error(std::string(RatesName) + " MUST BE NOMINAL OR REAL"));
+    }
     return Error("UNKNOWN NAME " + std::string(Name));
 }
 
@@ -107,6 +122,8 @@ TEconomicsInputs EconomicsFromFile(const TEconomicsFileValues& V, const TEconomi
     In.EscalationPercent = V.EscalationPercent.value_or(D.EscalationPercent);
     In.IncentiveYears = V.IncentiveYears.value_or(D.IncentiveYears);
     In.MaintenanceChange = V.MaintenanceChange.value_or(D.MaintenanceChange);
+    In.InflationPercent = V.InflationPercent.value_or(D.InflationPercent);
+    In.NominalRates = V.NominalRates.value_or(D.NominalRates);
     return In;
 }
 
@@ -114,7 +131,7 @@ std::vector<std::string> EconomicsSectionLines(const TEconomicsInputs& V,
                                                const TEconomicsInputs& Defaults) {
     if (V == Defaults)
         return {};
-    return {
+    std::vector<std::string> Lines{
         "[" + std::string(EconomicsSectionName) + "]",
         std::string(StudyPeriodName) + "=" + std::to_string(V.StudyPeriod),
         std::string(DiscountRateName) + "=" + PlainRoundTrip(V.DiscountRatePercent),
@@ -122,6 +139,15 @@ std::vector<std::string> EconomicsSectionLines(const TEconomicsInputs& V,
         std::string(IncentiveYearsName) + "=" + std::to_string(V.IncentiveYears),
         std::string(MaintenanceName) + "=" + PlainRoundTrip(V.MaintenanceChange),
     };
+    // Written only when not the built-in default (nor the program's), so that sections
+    // written before keep their bytes.
+    const TEconomicsInputs Builtin;
+    if (V.InflationPercent != Builtin.InflationPercent ||
+        V.InflationPercent != Defaults.InflationPercent)
+        Lines.push_back(std::string(InflationName) + "=" + PlainRoundTrip(V.InflationPercent));
+    if (V.NominalRates != Builtin.NominalRates || V.NominalRates != Defaults.NominalRates)
+        Lines.push_back(std::string(RatesName) + "=" + (V.NominalRates ? NominalWord : RealWord));
+    return Lines;
 }
 
 TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& R) {
@@ -145,6 +171,9 @@ TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& R) {
                               L::MinIncentiveYears, L::MaxIncentiveYears);
     In.MaintenanceChange = Real(EconomicsKey::MaintenanceChange, Builtin.MaintenanceChange,
                                 -L::MaxMaintenanceMagnitude, L::MaxMaintenanceMagnitude);
+    In.InflationPercent =
+        Real(EconomicsKey::Inflation, Builtin.InflationPercent, L::MinInflation, L::MaxInflation);
+    In.NominalRates = R.ReadInteger(S, EconomicsKey::NominalRates, 0) == 1;
     return In;
 }
 
@@ -155,6 +184,8 @@ void StoreEconomicsDefaults(TSettingsStore& R, const TEconomicsInputs& D) {
     R.WriteString(S, EconomicsKey::Escalation, PlainRoundTrip(D.EscalationPercent));
     R.WriteInteger(S, EconomicsKey::IncentiveYears, D.IncentiveYears);
     R.WriteString(S, EconomicsKey::MaintenanceChange, PlainRoundTrip(D.MaintenanceChange));
+    R.WriteString(S, EconomicsKey::Inflation, PlainRoundTrip(D.InflationPercent));
+    R.WriteInteger(S, EconomicsKey::NominalRates, D.NominalRates ? 1 : 0);
 }
 
 } // namespace dravent

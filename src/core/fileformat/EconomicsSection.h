@@ -20,6 +20,8 @@ class TSettingsStore;
 //   ESCALATION=-1            percent per year, -5 to 15
 //   INCENTIVE YEARS=10       whole years, 0 to 40
 //   MAINTENANCE CHANGE=-150  currency per year and unit
+//   INFLATION=2.5            percent per year, -5 to 20; only when not 0
+//   RATES=NOMINAL            NOMINAL or REAL; only when NOMINAL
 //
 // Numbers use "." as decimal mark and no grouping. The section is written only while a value
 // differs from the program's default, and then with all five lines, so that a file without
@@ -37,6 +39,8 @@ struct TEconomicsFileValues {
     std::optional<double> EscalationPercent;
     std::optional<int> IncentiveYears;
     std::optional<double> MaintenanceChange;
+    std::optional<double> InflationPercent;
+    std::optional<bool> NominalRates;
 };
 
 /// Reads one data line (in the reader's key form: trimmed, upper case) of the section into

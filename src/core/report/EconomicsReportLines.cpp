@@ -29,10 +29,15 @@ std::string EconomicsPaybackText(double Years) {
 std::vector<TEconomicsLine> EconomicsInputLines(const TEconomicsInputs& In,
                                                 const std::string& Currency,
                                                 const TLocaleSeparators& Sep) {
+    const bool Nominal = In.NominalRates;
     return {
+        {EconomicsText::Basis, EconomicsBasisText(Nominal, In.InflationPercent)},
         {EconomicsText::StudyPeriod, StudyPeriodText(In.StudyPeriod)},
-        {EconomicsText::DiscountRate, EconomicsPercentText(In.DiscountRatePercent)},
-        {EconomicsText::Escalation, EconomicsPercentText(In.EscalationPercent)},
+        {Nominal ? EconomicsText::NominalDiscountRate : EconomicsText::DiscountRate,
+         EconomicsPercentText(In.DiscountRatePercent)},
+        {Nominal ? EconomicsText::NominalEscalation : EconomicsText::Escalation,
+         EconomicsPercentText(In.EscalationPercent)},
+        {EconomicsText::Inflation, EconomicsPercentText(In.InflationPercent)},
         {EconomicsText::IncentiveYears, StudyPeriodText(In.IncentiveYears)},
         {EconomicsText::MaintenanceChange, FormatMoney(Currency, In.MaintenanceChange, Sep)},
     };
@@ -41,7 +46,11 @@ std::vector<TEconomicsLine> EconomicsInputLines(const TEconomicsInputs& In,
 std::vector<TEconomicsLine> EconomicsFigureLines(const TEconomicsResult& R,
                                                  const std::string& Currency,
                                                  const TLocaleSeparators& Sep) {
+    // The net investment is the cash flow of year 0: drive and installation less the
+    // incentives received at once.
+    const double NetInvestment = R.CashFlows.empty() ? 0.0 : -R.CashFlows.front();
     return {
+        {EconomicsText::NetInvestment, FormatMoney(Currency, NetInvestment, Sep)},
         {EconomicsText::Npv, FormatMoney(Currency, R.Npv, Sep)},
         {EconomicsText::Irr, EconomicsRateText(R.Irr)},
         {EconomicsText::Sir, SavingsToInvestmentText(R.Sir)},

@@ -32,4 +32,17 @@ std::string StudyPeriodText(int Years) {
     return std::to_string(Years) + (Years == 1 ? " Year" : " Years");
 }
 
+std::string EconomicsBasisText(bool NominalRates, double InflationPercent) {
+    std::string Inflation = PlainFixed(InflationPercent, 2);
+    Inflation.erase(Inflation.find_last_not_of('0') + 1);
+    if (Inflation.back() == '.')
+        Inflation.pop_back();
+    return NominalRates ? "Nominal rates, current money (general inflation " + Inflation + " %)"
+                        : "Real rates, base-year money";
+}
+
+std::string ProjectSubject(const std::string& ProjectName) {
+    return ProjectName.empty() ? std::string("Project") : "Project: " + ProjectName;
+}
+
 } // namespace dravent

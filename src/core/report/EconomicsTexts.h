@@ -18,6 +18,19 @@ inline constexpr char DiscountRate[] = "Discount rate (real):";
 inline constexpr char Escalation[] = "Energy price escalation (real):";
 inline constexpr char IncentiveYears[] = "Years of yearly incentives:";
 inline constexpr char MaintenanceChange[] = "Maintenance cost change per unit and year:";
+inline constexpr char NominalDiscountRate[] = "Discount rate (nominal):";
+inline constexpr char NominalEscalation[] = "Energy price escalation (nominal):";
+inline constexpr char Inflation[] = "General inflation:";
+inline constexpr char Basis[] = "Basis:";
+inline constexpr char NetInvestment[] = "Net investment:";
+
+/// Where the figures of the five-year table and of the economics part ways.
+inline constexpr char FiveYearTableNote[] =
+    "The five-year table counts the demand savings in year 1 only; the life-cycle economics "
+    "count them every year.";
+inline constexpr char SimplePaybackNote[] =
+    "The simple payback counts the energy cost savings only; the discounted payback also "
+    "counts the demand savings, so it can be the shorter one.";
 
 inline constexpr char Npv[] = "Net present value:";
 inline constexpr char Irr[] = "Internal rate of return:";
@@ -45,5 +58,9 @@ std::string SavingsToInvestmentText(double Sir);
 std::string DiscountedPaybackText(std::optional<double> Years);
 /// "15 Years" (or "1 Year").
 std::string StudyPeriodText(int Years);
+/// "Real rates, base-year money" or "Nominal rates, current money (general inflation 2.5 %)".
+std::string EconomicsBasisText(bool NominalRates, double InflationPercent);
+/// "Project" for a project without a name, else "Project: NAME".
+std::string ProjectSubject(const std::string& ProjectName);
 
 } // namespace dravent

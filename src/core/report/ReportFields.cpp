@@ -6,6 +6,7 @@
 #include "project/ProjectState.h"
 #include "report/ResultTexts.h"
 #include "report/SystemTexts.h"
+#include "util/PlainNumber.h"
 #include "util/Strings.h"
 
 #include <array>
@@ -291,7 +292,9 @@ std::string TReportFieldSource::FieldValue(int RecNo, std::string_view FieldName
         const double Rate = Arg == 4   ? S.GetEnergyRate()
                             : Arg == 5 ? S.GetAlternateRate()
                                        : S.GetDemandCharge();
-        return State.CurrencySymbol + " " + InputText(Arg, Rate);
+        // Tariffs have up to four decimals ($ 0.0875); the demand charge keeps its two.
+        return State.CurrencySymbol + " " +
+               (Arg == 6 ? InputText(Arg, Rate) : PlainFewestDecimals(Rate, 2, 4));
     }
     case K::YearlyRebate:
         return S.GetIncentiveOneTime() == 0 ? Texts.GetText(static_cast<R>(Arg)) : std::string();

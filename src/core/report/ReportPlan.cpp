@@ -62,8 +62,10 @@ std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Record
     if (Records < 1)
         return Pages;
     Pages.push_back({TReportPageKind::Summary, 0, {0, 0}});
-    if (Options.Economics)
+    if (Options.Economics) {
         Pages.push_back({TReportPageKind::Economics, -1, {0, 0}});
+        Pages.push_back({TReportPageKind::CashFlow, -1, {0, 0}});
+    }
     if (Options.SummaryOnly)
         return Pages;
     const std::vector<int> Charts = Options.ChosenCharts();
@@ -78,8 +80,10 @@ std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Record
                 Pages.push_back({TReportPageKind::Charts,
                                  Record,
                                  {Charts[k], k + 1 < Charts.size() ? Charts[k + 1] : 0}});
-        if (Options.Economics)
+        if (Options.Economics) {
             Pages.push_back({TReportPageKind::Economics, Record, {0, 0}});
+            Pages.push_back({TReportPageKind::CashFlow, Record, {0, 0}});
+        }
     }
     return Pages;
 }

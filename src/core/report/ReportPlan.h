@@ -17,8 +17,8 @@ struct TReportOptions {
     bool ChartPages = true;   // PR2C "Chart Page(s)"
     /// G1..G6: payback, duty cycle, power required, annual energy, CO2, energy savings.
     std::array<bool, 6> Charts{true, true, true, true, true, true};
-    /// "Life-Cycle Economics" pages: one for the project after the summary and, in the full
-    /// report, one after each system's pages. Off unless chosen.
+    /// "Life-Cycle Economics" pages, each followed by its yearly cash flows: the project's after
+    /// the summary and, in the full report, each system's after its pages. Off unless chosen.
     bool Economics = false;
 
     /// Reads the options from the settings, each missing one with its default.
@@ -29,7 +29,7 @@ struct TReportOptions {
     std::vector<int> ChosenCharts() const;
 };
 
-enum class TReportPageKind { Summary, SystemData, Charts, Economics };
+enum class TReportPageKind { Summary, SystemData, Charts, Economics, CashFlow };
 
 /// One page of a prepared report: what it shows and for which record (0 = first system of
 /// the report order; an economics page of the project has -1). A chart page holds two
@@ -45,8 +45,9 @@ struct TReportPageRef {
 /// and then for every system in report order its System Data page and its chart pages (j
 /// chosen charts take ceil(j / 2) pages). Without System Data the chart pages stand alone;
 /// with neither section (which the option rules prevent) the System Data page prints. With
-/// the economics chosen, the project's economics page follows the summary and each system's
-/// economics page ends its pages (the summary-only report has the project's alone).
+/// the economics chosen, the project's economics page and its yearly cash-flow page follow the
+/// summary and each system's two end its pages (the summary-only report has the project's
+/// alone).
 std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Records);
 
 /// A picture export's file for one page: the name with "-" and the page number, zero-padded

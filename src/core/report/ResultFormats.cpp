@@ -3,6 +3,7 @@
 #include "util/NumberFormat.h"
 #include "util/PlainNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -47,14 +48,21 @@ TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits) {
     return TWeightUnit{MetricUnits ? " Kg" : " Lbs", 1.0};
 }
 
-std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_view Suffix) {
+std::string FormatPlainValue(double Value, std::string_view Prefix, std::string_view Suffix,
+                             int MaxDecimals) {
     const bool Fractional = std::isfinite(Value) && Value != std::trunc(Value);
     std::string Text;
     if (!Prefix.empty()) {
         Text.append(Prefix);
         Text.push_back(' ');
     }
-    Text += std::isfinite(Value) ? PlainFixed(Value, Fractional ? 1 : 0) : std::string("-");
+    // A second decimal only for a value that has it as typed (0.37, 1.25): a converted value
+    // (22.0065 kW of a horsepower) keeps the one decimal it always showed.
+    const double Scaled = Value * std::pow(10.0, MaxDecimals);
+    const bool Typed = MaxDecimals > 1 && std::fabs(Scaled - std::nearbyint(Scaled)) < 1e-3;
+    Text += !std::isfinite(Value) ? std::string("-")
+            : Typed               ? PlainFewestDecimals(Value, Fractional ? 1 : 0, MaxDecimals)
+                                  : PlainFixed(Value, Fractional ? 1 : 0);
     if (!Suffix.empty()) {
         Text.push_back(' ');
         Text.append(Suffix);

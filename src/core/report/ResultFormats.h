@@ -35,9 +35,11 @@ TEnergyUnit ChooseEnergyUnit(double DecidingKwh, bool AutoPowerUnit);
 TWeightUnit ChooseCo2Unit(double DecidingValue, bool MetricUnits);
 
 /// The number with one decimal when it has a fractional part, else with none, "." as decimal
-/// mark; a non-empty prefix and suffix are each joined by one space ("$ 50 per HP").
+/// mark; a non-empty prefix and suffix are each joined by one space ("$ 50 per HP"). With
+/// `MaxDecimals` 2 a value typed with a second decimal keeps it ("0.37 kW", "$ 1.25 per kW"),
+/// while a converted value (22.0065 kW) shows one decimal ("22.0 kW").
 std::string FormatPlainValue(double Value, std::string_view Prefix = {},
-                             std::string_view Suffix = {});
+                             std::string_view Suffix = {}, int MaxDecimals = 1);
 
 /// Results from 10^15 up have more whole digits than a double holds: they show as four
 /// significant digits and a power of ten ("8.437E+49", with `Decimal` as the decimal mark), so

@@ -117,6 +117,8 @@ inline constexpr char DiscountRate[] = "DISCOUNTRATE";     // real 0..20, 3
 inline constexpr char Escalation[] = "ESCALATION";         // real -5..15, 0
 inline constexpr char IncentiveYears[] = "INCENTIVEYEARS"; // integer 0..40, 5
 inline constexpr char MaintenanceChange[] = "MAINTENANCE"; // real, 0
+inline constexpr char Inflation[] = "INFLATION";           // real -5..20, 0
+inline constexpr char NominalRates[] = "NOMINALRATES";     // 1 nominal, 0 real (default)
 } // namespace EconomicsKey
 
 /// Name of the proxy password in the secret store.

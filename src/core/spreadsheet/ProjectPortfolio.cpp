@@ -1,6 +1,7 @@
 #include "spreadsheet/ProjectPortfolio.h"
 
 #include "engine/FlowControlMethods.h"
+#include "engine/Payback.h"
 #include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
 #include "util/PlainNumber.h"
@@ -22,7 +23,8 @@ constexpr double KgPerLb = 0.45359237;
 struct TTotals {
     int Files = 0, Unreadable = 0, Systems = 0;
     double EnergySaved = 0, CostSavings = 0, DemandSavings = 0, TotalSavings = 0, Co2Saved = 0,
-           Investment = 0;
+           Investment = 0, Incentives = 0;
+    bool IncentivesOneTime = true;
     bool OneCurrency = true;
     std::string Currency = "$";
     bool MetricUnits = false;
@@ -49,6 +51,8 @@ TTotals Sum(const std::vector<TPortfolioRow>& Rows) {
         T.DemandSavings += R.DemandSavings;
         T.TotalSavings += R.TotalSavings;
         T.Investment += R.Investment;
+        T.Incentives += R.Incentives;
+        T.IncentivesOneTime = T.IncentivesOneTime && R.IncentivesOneTime;
         const double Factor =
             R.MetricUnits == T.MetricUnits ? 1 : (R.MetricUnits ? 1 / KgPerLb : KgPerLb);
         T.Co2Saved += R.Co2Saved * Factor;
@@ -56,8 +60,8 @@ TTotals Sum(const std::vector<TPortfolioRow>& Rows) {
     return T;
 }
 
-double Payback(double Investment, double Savings) {
-    return Savings > 0 ? Investment / Savings : std::numeric_limits<double>::infinity();
+std::string PaymentText(bool OneTime) {
+    return OneTime ? "One-time" : "Yearly";
 }
 
 TTableCell Number(double Value, int Decimals) {
@@ -65,7 +69,8 @@ TTableCell Number(double Value, int Decimals) {
         return TTableCell::OfText("Never");
     if (std::isnan(Value))
         return TTableCell::OfText("");
-    return TTableCell::OfNumber(Value, PlainRoundTrip(Value), Decimals);
+    const double Clean = RoundSignificant15(Value);
+    return TTableCell::OfNumber(Clean, PlainRoundTrip(Clean), Decimals);
 }
 
 std::vector<std::string> Headers(const TTotals& T) {
@@ -80,6 +85,8 @@ std::vector<std::string> Headers(const TTotals& T) {
             "Total Savings" + Money,
             std::string("CO2 Saved") + (T.MetricUnits ? " (kg)" : " (lbs)"),
             "Investment" + Money,
+            "Incentives, Year 1" + Money,
+            "Incentive Payment",
             "Simple Payback (years)",
             "Error"};
 }
@@ -110,6 +117,9 @@ TPortfolioRow PortfolioRowOf(const std::string& File, TProjectState& State) {
     R.TotalSavings = A.GetProjectAnnualSavings(Present);
     R.Co2Saved = A.GetProjectCo2Savings(Present);
     R.Investment = A.GetProjectYearInvestment(Present, FiveYears);
+    R.Incentives = A.GetProjectYearIncentives(Present, FirstYear);
+    for (int i = 1; i <= R.Systems; ++i)
+        R.IncentivesOneTime = R.IncentivesOneTime && A.System(i)->GetIncentiveOneTime() != 0;
     R.SimplePayback = A.GetProjectSimplePayback(Present);
     return R;
 }
@@ -133,7 +143,8 @@ TTable PortfolioTable(const std::vector<TPortfolioRow>& Rows) {
                 {TTableCell::OfText(R.Project), TTableCell::OfText(R.Customer),
                  Number(R.Systems, 0), Number(R.EnergySaved, 0), Number(R.CostSavings, 2),
                  Number(R.DemandSavings, 2), Number(R.TotalSavings, 2), Number(Co2, 0),
-                 Number(R.Investment, 2), Number(R.SimplePayback, 2),
+                 Number(R.Investment, 2), Number(R.Incentives, 2),
+                 TTableCell::OfText(PaymentText(R.IncentivesOneTime)), Number(R.SimplePayback, 2),
                  TTableCell::OfText(R.Currency == T.Currency ? "" : "money in " + R.Currency)});
         }
         Table.Rows.push_back(std::move(Row));
@@ -148,7 +159,11 @@ TTable PortfolioTable(const std::vector<TPortfolioRow>& Rows) {
         {TTableCell::OfText(Files), TTableCell::OfText(""), TTableCell::OfText(""),
          Number(T.Systems, 0), Number(T.EnergySaved, 0), Money(T.CostSavings),
          Money(T.DemandSavings), Money(T.TotalSavings), Number(T.Co2Saved, 0), Money(T.Investment),
-         T.OneCurrency ? Number(Payback(T.Investment, T.TotalSavings), 2) : NoMoney,
+         Money(T.Incentives), TTableCell::OfText(PaymentText(T.IncentivesOneTime)),
+         T.OneCurrency ? Number(SimplePaybackYears(T.IncentivesOneTime, T.CostSavings, T.Investment,
+                                                   T.Incentives),
+                                2)
+                       : NoMoney,
          TTableCell::OfText("")});
     return Table;
 }

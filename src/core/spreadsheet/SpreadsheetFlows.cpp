@@ -1,6 +1,7 @@
 #include "spreadsheet/SpreadsheetFlows.h"
 
 #include "engine/PartLoadEfficiency.h"
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/TableFiles.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
@@ -162,6 +163,7 @@ bool TSpreadsheetFlows::ExportSystemsAndResults(bool DecimalComma) {
     if (Format == TTableFormat::Xlsx) {
         Sheets.push_back(ProjectTableOf(State));
         Sheets.push_back(ResultsTableOf(State));
+        Sheets.push_back(CashFlowTableOf(State));
     }
     std::string Reason;
     if (!WriteTableFile(Target, Format, Sheets, DecimalComma, Reason)) {

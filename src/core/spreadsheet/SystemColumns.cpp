@@ -7,6 +7,7 @@
 #include "util/PlainNumber.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace dravent {
 
@@ -18,10 +19,20 @@ TSystemColumn Nth(TSystemColumn First, int Offset) {
     return static_cast<TSystemColumn>(static_cast<int>(First) + Offset);
 }
 
-std::string Range(const TParameterCatalogue& Catalogue, int Input, double Factor = 1) {
-    return "from " + PlainRoundTrip(Catalogue.GetMinimum(Input) * Factor) + " to " +
-           PlainRoundTrip(static_cast<float>(Catalogue.GetMaximum(Input) * Factor)) +
-           "; empty: " + Catalogue.GetDefaultText(Input);
+/// Shortest text of a single ("0.2", never "0.20000000298023224").
+std::string Shortest(float Value) {
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+    return std::string(Buffer, End);
+}
+
+/// "from 0 to 10" and, unless the column's notes say what an empty cell takes, "; empty: 0.10".
+std::string Range(const TParameterCatalogue& Catalogue, int Input, const std::string& Notes) {
+    std::string Text = "from " + Shortest(Catalogue.GetMinimum(Input)) + " to " +
+                       Shortest(Catalogue.GetMaximum(Input));
+    if (Notes.find("Empty:") == std::string::npos)
+        Text += "; empty: " + Catalogue.GetDefaultText(Input);
+    return Text;
 }
 
 } // namespace
@@ -105,7 +116,8 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
                            TColumnKind::Real,
                            Input,
                            Shared,
-                           Notes + (Notes.empty() ? "" : " ") + Range(Catalogue, Input)};
+                           Notes + (Notes.empty() ? "" : " ") + "Range " +
+                               Range(Catalogue, Input, Notes) + "."};
     };
     auto Whole = [&](C Column, std::string Name, std::string Unit, int Input, std::string Notes) {
         return TColumnInfo{Column,
@@ -115,7 +127,7 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
                            Input,
                            false,
                            Notes + (Notes.empty() ? "" : " ") + "Whole number " +
-                               Range(Catalogue, Input)};
+                               Range(Catalogue, Input, Notes) + "."};
     };
     auto Choice = [&](C Column, std::string Name, std::string Notes, bool Shared = false) {
         return TColumnInfo{Column,
@@ -140,15 +152,16 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
                         ". Cooling tower: None. Empty: None (Across-the-Line)."},
         TColumnInfo{
             C::MotorPower, "Motor Power", Power, TColumnKind::Real, InputNumber::MotorPower, false,
-            "From " + PlainRoundTrip(Catalogue.GetMinimum(InputNumber::MotorPower)) + " to " +
-                PlainRoundTrip(static_cast<float>(Catalogue.GetMaximum(InputNumber::MotorPower) *
-                                                  PowerFactor)) +
-                " " + Power + "; empty: 20."},
+            "From " + Shortest(Catalogue.GetMinimum(InputNumber::MotorPower)) + " to " +
+                Shortest(static_cast<float>(Catalogue.GetMaximum(InputNumber::MotorPower) *
+                                            PowerFactor)) +
+                " " + Power + ". Empty: " +
+                Shortest(Catalogue.GetDefault(InputNumber::MotorPower)) + " " + Power + "."},
         Choice(C::Voltage, "Voltage", "Motor voltage in volts. Empty: 208."),
         Real(C::FullLoadCurrent, "Full-Load Current", "A", InputNumber::MotorFla,
              "Empty: the standard current of the motor power at the voltage."),
         Real(C::MotorEfficiency, "Motor Efficiency", "%", InputNumber::MotorEfficiency,
-             "Empty: the premium efficiency of the motor power; otherwise"),
+             "Empty: the premium efficiency of the motor power."),
         Real(C::DriveEfficiency, "Drive Efficiency", "%", InputNumber::DriveMotorEfficiency,
              "0 uses the motor efficiency."),
         Real(C::DriveCost, "Drive Cost", Money, InputNumber::DrivePrice,
@@ -178,7 +191,9 @@ std::vector<TColumnInfo> SystemColumns(const TTableUnits& U) {
         Whole(C::HoursPerDay, "Hours per Day", "", InputNumber::HoursPerDay, ""),
         Whole(C::DaysPerWeek, "Days per Week", "", InputNumber::DaysPerWeek, ""),
         Whole(C::WeeksPerYear, "Weeks per Year", "", InputNumber::WeeksPerYear, ""),
-        Whole(C::HoursPerYear, "Hours per Year", "", InputNumber::HoursPerYear, ""),
+        Whole(C::HoursPerYear, "Hours per Year", "", InputNumber::HoursPerYear,
+              "Used with Hours Given Per Year; an export's Operating Hours per Year gives the "
+              "hours the calculation uses."),
         Text(C::UtilityName, "Utility Name", SharedNote, true),
         Real(C::EnergyRate, "Energy Rate", Money + "/kWh", InputNumber::EnergyRate, SharedNote,
              true),

@@ -6,6 +6,7 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
+#include "spreadsheet/CommaNumbers.h"
 #include "spreadsheet/CsvTable.h"
 #include "util/ControlCharacters.h"
 #include "util/ParseNumber.h"
@@ -76,7 +77,11 @@ private:
             ++Preview.MoreErrors;
             return;
         }
-        Preview.Errors.push_back({Row, Column, Value, std::move(Rule)});
+        Preview.Errors.push_back({Row, Column, Value, std::move(Rule), CurrentSystem});
+    }
+    void Warning(int Row, const std::string& Column, const std::string& Value, std::string Rule) {
+        if (static_cast<int>(Preview.Warnings.size()) < MaxListedErrors)
+            Preview.Warnings.push_back({Row, Column, Value, std::move(Rule), CurrentSystem});
     }
     bool MapHeader();
     void ReadRow(std::size_t RowIndex);
@@ -96,6 +101,8 @@ private:
     const TParameterCatalogue Catalogue;
     std::optional<TUtilityInfo> FirstUtility;
     int FirstUtilityRow = 0;
+    /// The name of the system whose row is being read, for the messages.
+    std::string CurrentSystem;
 };
 
 bool TImporter::MapHeader() {
@@ -162,16 +169,19 @@ std::optional<double> TImporter::Number(int Row, const TColumnInfo& Info, const 
     if (Cell.Kind == TTableCell::TKind::Number) {
         Value = Cell.Number;
     } else {
-        std::string Text = Trimmed(Cell.Text);
-        if (DecimalComma && Text.find('.') == std::string::npos)
-            std::replace(Text.begin(), Text.end(), ',', '.');
-        const std::optional<double> Parsed =
-            Cell.Kind == TTableCell::TKind::Text ? ParsePlainNumber(Text) : std::nullopt;
-        if (!Parsed) {
-            Error(Row, Info.Header(), ShownValue(Cell), "not a number");
+        const std::string Text = Trimmed(Cell.Text);
+        TCommaNumber Parsed;
+        if (Cell.Kind != TTableCell::TKind::Text)
+            Parsed.Why = "not a number";
+        else if (DecimalComma)
+            Parsed = ReadCommaNumber(Text);
+        else if (Parsed.Value = ParsePlainNumber(Text); !Parsed.Value)
+            Parsed.Why = "not a number";
+        if (!Parsed.Value) {
+            Error(Row, Info.Header(), ShownValue(Cell), Parsed.Why);
             return std::nullopt;
         }
-        Value = *Parsed;
+        Value = *Parsed.Value;
     }
     if (Info.Kind == TColumnKind::Whole && Value != std::trunc(Value)) {
         Error(Row, Info.Header(), ShownValue(Cell), "must be a whole number");
@@ -342,6 +352,10 @@ void TImporter::ReadRow(std::size_t RowIndex) {
         const int At = Where[Index(Column)];
         return At >= 0 && static_cast<std::size_t>(At) < Cells.size() ? Cells[At] : EmptyCell;
     };
+    const TTableCell& NameCell = CellOf(C::Name);
+    CurrentSystem = NameCell.Kind == TTableCell::TKind::Text
+                        ? Trimmed(CsvTable::UnprotectedText(NameCell.Text))
+                        : ShownValue(NameCell);
     // The application type first: it decides the flow-control list.
     ReadCell(Row, Info(C::ApplicationType), CellOf(C::ApplicationType), V, 0);
     const int Type = static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0));
@@ -367,19 +381,23 @@ void TImporter::ReadRow(std::size_t RowIndex) {
     long long Total = 0;
     for (int p = 0; p < 10; ++p)
         Total += static_cast<long long>(*V.Number[Index(C::Time1) + p]);
+    // The project file takes both of these as they are: the import does too, with a word.
     if (Total != 100)
-        Error(Row,
-              Info(C::Time1).Header() + " to " + Info(static_cast<C>(Index(C::Time1) + 9)).Header(),
-              std::to_string(Total), "the ten times must add up to 100");
+        Warning(Row,
+                Info(C::Time1).Header() + " to " +
+                    Info(static_cast<C>(Index(C::Time1) + 9)).Header(),
+                std::to_string(Total),
+                "the ten times add up to " + std::to_string(Total) +
+                    ", not 100: the hours of the year are shared as given");
     for (int p = 0; p < 10; ++p)
         for (int q = 0; q < p; ++q) {
             const double Flow = *V.Number[Index(C::Flow1) + p];
             if (Flow > 0 && Flow == *V.Number[Index(C::Flow1) + q] &&
                 *V.Number[Index(C::AlternateRate1) + p] ==
                     *V.Number[Index(C::AlternateRate1) + q]) {
-                Error(Row, Info(static_cast<C>(Index(C::Flow1) + p)).Header(),
-                      std::to_string(static_cast<int>(Flow)),
-                      "the same flow as point " + std::to_string(q + 1) + " at the same rate");
+                Warning(Row, Info(static_cast<C>(Index(C::Flow1) + p)).Header(),
+                        std::to_string(static_cast<int>(Flow)),
+                        "the same flow as point " + std::to_string(q + 1) + " at the same rate");
                 break;
             }
         }
@@ -533,12 +551,21 @@ TImportPreview TImporter::Run() {
 
 std::string TImportError::Text() const {
     std::string Line = Row > 0 ? "Row " + std::to_string(Row) : std::string("Table");
+    if (Row > 1 && !System.empty())
+        Line += " (" + System + ")";
     if (!Column.empty())
         Line += ", " + Column;
     if (!Value.empty())
         Line += ", \"" + Value + "\"";
     // Headers and values come from the file: nothing in them acts on a terminal.
     return WithoutControlCharacters(Line + ": " + Rule);
+}
+
+std::string TImportPreview::WarningText() const {
+    std::string Text;
+    for (const TImportError& W : Warnings)
+        Text += W.Text() + "\n";
+    return Text;
 }
 
 std::string TImportPreview::ErrorText() const {

@@ -14,6 +14,7 @@
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,9 +31,18 @@ int Index(C Column) {
     return static_cast<int>(Column);
 }
 
+/// Decimals of a plain number text ("0.0875": 4).
+int TextDecimals(const std::string& Text) {
+    const std::size_t Point = Text.find('.');
+    return Point == std::string::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
+}
+
+/// An input's cell: the shortest text of its single, shown with the input's decimals or, when
+/// the value has more (a $0.0875 tariff, a 0.37 kW motor), with the decimals it has.
 TTableCell FloatCell(float Value, int Decimals) {
     const std::string Text = FloatText(Value);
-    return TTableCell::OfNumber(ParsePlainNumber(Text).value_or(Value), Text, Decimals);
+    return TTableCell::OfNumber(ParsePlainNumber(Text).value_or(Value), Text,
+                                std::max(Decimals, std::min(TextDecimals(Text), 6)));
 }
 
 TTableCell WholeCell(long long Value) {
@@ -44,7 +54,8 @@ TTableCell ResultCell(double Value, int Decimals) {
         return TTableCell::OfText("");
     if (std::isinf(Value))
         return TTableCell::OfText("Never");
-    return TTableCell::OfNumber(Value, PlainRoundTrip(Value), Decimals);
+    const double Clean = RoundSignificant15(Value);
+    return TTableCell::OfNumber(Clean, PlainRoundTrip(Clean), Decimals);
 }
 
 std::string ChoiceText(C Column, const TTableUnits& Units, int Code, int ApplicationType = 0) {
@@ -152,7 +163,8 @@ TTableCell EconomicsCell(double Value, int Decimals, const std::string& NotANumb
         return TTableCell::OfText(NotANumber);
     if (std::isinf(Value))
         return TTableCell::OfText(Value > 0 ? EconomicsText::Unbounded : EconomicsText::None);
-    return TTableCell::OfNumber(Value, PlainRoundTrip(Value), Decimals);
+    const double Clean = RoundSignificant15(Value);
+    return TTableCell::OfNumber(Clean, PlainRoundTrip(Clean), Decimals);
 }
 
 TTableCell RateCell(std::optional<double> Rate) {
@@ -169,44 +181,100 @@ std::string ModelName(std::uint8_t Model) {
     return Model == SavingsModel::Detailed ? "Detailed" : "Classic";
 }
 
-void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S, const TEconomicsResult& E) {
-    Row.push_back(ResultCell(S.GetAnnualEnergy(Present), 0));
-    Row.push_back(ResultCell(S.GetAnnualEnergy(Drive), 0));
-    Row.push_back(ResultCell(S.GetEnergySavings(Present), 0));
-    Row.push_back(ResultCell(S.GetEnergyCostSavings(Present), 2));
-    Row.push_back(ResultCell(S.GetDemandSavings(Present), 2));
-    Row.push_back(ResultCell(S.GetAnnualSavings(Present), 2));
-    Row.push_back(ResultCell(S.GetCo2Savings(Present), 0));
-    Row.push_back(ResultCell(S.GetSimplePayback(Present), 2));
-    Row.push_back(EconomicsCell(E.Npv, 2, EconomicsText::None));
-    Row.push_back(RateCell(E.Irr));
-    Row.push_back(EconomicsCell(E.Sir, 4, EconomicsText::None));
-    Row.push_back(DiscountedPaybackCell(E.DiscountedPayback));
-    Row.push_back(TTableCell::OfText(ModelName(S.GetSavingsModel())));
-}
+/// What a result column is computed from: one system's analysis and economics.
+struct TResultSource {
+    TSystemAnalysis& S;
+    const TEconomicsResult& E;
+    double Units() const { return static_cast<double>(S.GetUnitCount()); }
+};
 
-/// The result columns without their units, and the unit each takes.
-enum class TResultUnit { None, Kwh, Money, Weight, Years, Percent };
-struct TResultName {
+/// The unit a result column's header names.
+enum class TResultUnit { None, Hours, Kwh, Money, Weight, Years, Percent };
+
+/// One result column: header without its unit, the unit, and the cell of a system.
+struct TResultColumnDef {
     const char* Name;
     TResultUnit Unit;
+    TTableCell (*Cell)(const TResultSource&);
+    /// A figure for all identical units: the systems' figures add up to the project's.
+    bool AddsUp = false;
 };
-constexpr TResultName ResultNames[] = {
-    {"Annual Energy Present", TResultUnit::Kwh},
-    {"Annual Energy with Drive", TResultUnit::Kwh},
-    {"Energy Saved", TResultUnit::Kwh},
-    {"Energy Cost Savings", TResultUnit::Money},
-    {"Demand Savings", TResultUnit::Money},
-    {"Total Savings", TResultUnit::Money},
-    {"CO2 Saved", TResultUnit::Weight},
-    {"Simple Payback", TResultUnit::Years},
-    {"Net Present Value", TResultUnit::Money},
-    {"Internal Rate of Return", TResultUnit::Percent},
-    {"Savings-to-Investment Ratio", TResultUnit::None},
-    {"Discounted Payback", TResultUnit::Years},
-    {"Savings Model", TResultUnit::None},
+
+// Figures that add up over a project come per unit and for all identical units, named so;
+// ratios and years are the same for one unit and for all.
+constexpr TResultColumnDef ResultColumns[] = {
+    // The hours the calculation uses; for hours given per day those of the days and weeks
+    // (the input column "Hours per Year" keeps the stored value, so that an import gives it back).
+    {"Operating Hours per Year", TResultUnit::Hours,
+     [](const TResultSource& R) { return WholeCell(R.S.GetAnnualHours()); }},
+    {"Annual Energy Present per Unit", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetAnnualEnergy(Present), 0); }},
+    {"Annual Energy Present, All Units", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalAnnualEnergy(Present), 0); }, true},
+    {"Annual Energy with Drive per Unit", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetAnnualEnergy(Drive), 0); }},
+    {"Annual Energy with Drive, All Units", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalAnnualEnergy(Drive), 0); }, true},
+    {"Energy Saved per Unit", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetEnergySavings(Present), 0); }},
+    {"Energy Saved, All Units", TResultUnit::Kwh,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalEnergySavings(Present), 0); },
+     true},
+    {"Energy Cost Savings per Unit", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetEnergyCostSavings(Present), 2); }},
+    {"Energy Cost Savings, All Units", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalEnergyCostSavings(Present), 2); },
+     true},
+    {"Demand Savings per Unit", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetDemandSavings(Present), 2); }},
+    {"Demand Savings, All Units", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalDemandSavings(Present), 2); },
+     true},
+    {"Total Savings per Unit", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetAnnualSavings(Present), 2); }},
+    {"Total Savings, All Units", TResultUnit::Money,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalAnnualSavings(Present), 2); },
+     true},
+    {"CO2 Saved per Unit", TResultUnit::Weight,
+     [](const TResultSource& R) { return ResultCell(R.S.GetCo2Savings(Present), 0); }},
+    {"CO2 Saved, All Units", TResultUnit::Weight,
+     [](const TResultSource& R) { return ResultCell(R.S.GetTotalCo2Savings(Present), 0); }, true},
+    {"Simple Payback", TResultUnit::Years,
+     [](const TResultSource& R) { return ResultCell(R.S.GetSimplePayback(Present), 2); }},
+    {"Net Present Value per Unit", TResultUnit::Money,
+     [](const TResultSource& R) {
+         return EconomicsCell(R.E.Npv / R.Units(), 2, EconomicsText::None);
+     }},
+    {"Net Present Value, All Units", TResultUnit::Money,
+     [](const TResultSource& R) { return EconomicsCell(R.E.Npv, 2, EconomicsText::None); }, true},
+    {"Internal Rate of Return", TResultUnit::Percent,
+     [](const TResultSource& R) { return RateCell(R.E.Irr); }},
+    {"Savings-to-Investment Ratio", TResultUnit::None,
+     [](const TResultSource& R) { return EconomicsCell(R.E.Sir, 4, EconomicsText::None); }},
+    {"Discounted Payback", TResultUnit::Years,
+     [](const TResultSource& R) { return DiscountedPaybackCell(R.E.DiscountedPayback); }},
+    {"Savings Model", TResultUnit::None,
+     [](const TResultSource& R) { return TTableCell::OfText(ModelName(R.S.GetSavingsModel())); }},
 };
-static_assert(std::size(ResultNames) == static_cast<std::size_t>(TResultColumn::Count));
+
+/// Result headers of exports written before the figures were named per unit and for all
+/// units: the import skips them as well.
+constexpr const char* EarlierResultNames[] = {
+    "Annual Energy Present",
+    "Annual Energy with Drive",
+    "Energy Saved",
+    "Energy Cost Savings",
+    "Demand Savings",
+    "Total Savings",
+    "CO2 Saved",
+    "Net Present Value",
+};
+
+void AddResultCells(std::vector<TTableCell>& Row, TSystemAnalysis& S, const TEconomicsResult& E) {
+    const TResultSource Source{S, E};
+    for (const TResultColumnDef& C : ResultColumns)
+        Row.push_back(C.Cell(Source));
+}
 
 /// The systems in systems-tree order; the plain order when the order is not whole.
 std::vector<int> TableOrder(const TProjectState& State) {
@@ -259,10 +327,13 @@ TTableUnits UnitsOf(const TProjectState& State) {
 
 std::vector<std::string> ResultHeaders(const TProjectState& State) {
     std::vector<std::string> Out;
-    for (const TResultName& R : ResultNames) {
+    for (const TResultColumnDef& R : ResultColumns) {
         std::string Unit;
         switch (R.Unit) {
         case TResultUnit::None:
+            break;
+        case TResultUnit::Hours:
+            Unit = "h";
             break;
         case TResultUnit::Kwh:
             Unit = "kWh";
@@ -287,9 +358,11 @@ std::vector<std::string> ResultHeaders(const TProjectState& State) {
 
 std::vector<std::string> ResultHeaderKeys() {
     std::vector<std::string> Keys;
-    for (const TResultName& R : ResultNames)
+    for (const TResultColumnDef& R : ResultColumns)
         Keys.push_back(HeaderKey(R.Name));
     Keys.push_back(HeaderKey(DutySourceHeader));
+    for (const char* Name : EarlierResultNames)
+        Keys.push_back(HeaderKey(Name));
     return Keys;
 }
 
@@ -332,17 +405,35 @@ TTable SystemTableOf(TProjectState& State, bool WithResults) {
 TTable ResultsTableOf(TProjectState& State) {
     TTable T;
     T.Name = "Results";
-    T.Header.push_back("System Name");
+    T.Header = {"System Name", "Identical Systems"};
     for (const std::string& H : ResultHeaders(State))
         T.Header.push_back(H);
     const TProjectEconomicsResult Economics =
         EvaluateProjectEconomics(State.Analysis, State.Economics.Values);
+    long long Units = 0;
+    std::vector<double> Sums(std::size(ResultColumns), 0.0);
     for (int Number : TableOrder(State)) {
         TSystemAnalysis& S = *State.Analysis.System(Number);
         State.Analysis.FillSystem(Number);
-        std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName())};
+        std::vector<TTableCell> Row{TTableCell::OfText(S.GetSystemName()),
+                                    WholeCell(S.GetUnitCount())};
         AddResultCells(Row, S, Economics.Systems[static_cast<std::size_t>(Number - 1)]);
+        Units += S.GetUnitCount();
+        for (std::size_t c = 0; c < Sums.size(); ++c)
+            if (Row[c + 2].Kind == TTableCell::TKind::Number)
+                Sums[c] += Row[c + 2].Number;
         T.Rows.push_back(std::move(Row));
+    }
+    // The total of the figures that add up; the others have no sum.
+    if (!T.Rows.empty()) {
+        std::vector<TTableCell> Total{TTableCell::OfText("Total"), WholeCell(Units)};
+        for (std::size_t c = 0; c < Sums.size(); ++c) {
+            const TTableCell Sample = T.Rows.front()[c + 2];
+            Total.push_back(ResultColumns[c].AddsUp
+                                ? ResultCell(Sums[c], Sample.Decimals < 0 ? 0 : Sample.Decimals)
+                                : TTableCell{});
+        }
+        T.Rows.push_back(std::move(Total));
     }
     return T;
 }

@@ -31,13 +31,15 @@ struct TImportTarget {
     static TImportTarget IntoProject(const TProjectState& State);
 };
 
-/// One thing wrong with an imported table. Row 0 is the table as a whole.
+/// One thing wrong with an imported table, or worth a word. Row 0 is the table as a whole.
 struct TImportError {
     int Row = 0;
     std::string Column;
     std::string Value;
     std::string Rule;
-    /// "Row 4, Motor Power (HP), "abc": not a number".
+    /// The row's system name; empty when it has none.
+    std::string System = {};
+    /// "Row 4 (Chilled water pump P-1), Motor Power (HP), "abc": not a number".
     std::string Text() const;
 };
 
@@ -47,6 +49,9 @@ struct TImportPreview {
     std::vector<TImportError> Errors;
     /// Errors beyond those listed (a table with very many bad cells).
     int MoreErrors = 0;
+    /// What the project file allows but the editor would not take as typed (times that do not
+    /// add up to 100, two points at one flow): imported as they are, with a word.
+    std::vector<TImportError> Warnings;
     std::vector<std::string> IgnoredColumns;
     /// The motor power unit the table uses (a new project takes it).
     bool PowerInKw = false;
@@ -58,6 +63,8 @@ struct TImportPreview {
     bool Ok() const { return Errors.empty(); }
     /// Every error, one a line, and a line for the ones left out.
     std::string ErrorText() const;
+    /// Every warning, one a line.
+    std::string WarningText() const;
 };
 
 /// Reads the systems of a table with the editor's defaults and rules. `DecimalComma`: a
@@ -68,24 +75,6 @@ TImportPreview ReadSystemTable(const TTable& Table, bool DecimalComma, TImportTa
 /// an empty project, which also takes the table's power unit and utility values). False when
 /// they do not fit or a system cannot be analysed (nothing changes then).
 bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, bool NewProject);
-
-/// The result columns an export adds after the inputs.
-enum class TResultColumn {
-    AnnualEnergyPresent,
-    AnnualEnergyWithDrive,
-    EnergySaved,
-    EnergyCostSavings,
-    DemandSavings,
-    TotalSavings,
-    Co2Saved,
-    SimplePayback,
-    NetPresentValue,
-    InternalRateOfReturn,
-    SavingsToInvestmentRatio,
-    DiscountedPayback,
-    SavingsModel,
-    Count,
-};
 
 /// Header of the column after the results that says where a measured duty cycle came from; an
 /// export has it when a system has such a duty cycle.
@@ -98,10 +87,12 @@ std::vector<std::string> ResultHeaders(const TProjectState& State);
 std::vector<std::string> ResultHeaderKeys();
 
 /// The systems table of the open project in systems-tree order: one row per system with its
-/// inputs (the utility values as the project file carries them, from `Wizard`) and, with
+/// inputs (the utility values as the project file carries them, from the project information)
+/// and, with
 /// `WithResults`, its results against the present flow control.
 TTable SystemTableOf(TProjectState& State, bool WithResults);
-/// The results table: system name and the result columns.
+/// The results table: system name, identical systems and the result columns, and a total row
+/// of the figures for all units.
 TTable ResultsTableOf(TProjectState& State);
 /// The project sheet: customer, utility and project totals, one item a row.
 TTable ProjectTableOf(TProjectState& State);

@@ -24,4 +24,30 @@ std::string PlainRoundTrip(double Value) {
     return Ec == std::errc() ? std::string(Buffer, End) : std::string();
 }
 
+double RoundSignificant15(double Value) {
+    char Buffer[64];
+    const auto [End, Ec] =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific, 14);
+    if (Ec != std::errc())
+        return Value;
+    double Rounded = Value;
+    const auto Read = std::from_chars(Buffer, End, Rounded);
+    return Read.ec == std::errc() ? Rounded : Value;
+}
+
+std::string PlainFewestDecimals(double Value, int MinDecimals, int MaxDecimals) {
+    const std::string Widest = PlainFixed(Value, MaxDecimals);
+    for (int Decimals = MinDecimals; Decimals < MaxDecimals; ++Decimals) {
+        std::string Text = PlainFixed(Value, Decimals);
+        // Equal when the wider text only appends zeros.
+        std::string Padded = Text;
+        if (Decimals == 0)
+            Padded += '.';
+        Padded.append(static_cast<std::size_t>(MaxDecimals - Decimals), '0');
+        if (Padded == Widest)
+            return Text;
+    }
+    return Widest;
+}
+
 } // namespace dravent

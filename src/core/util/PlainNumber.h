@@ -14,4 +14,13 @@ std::string PlainFixed(double Value, int Decimals);
 /// The shortest text that reads back as the same double (up to 17 significant digits).
 std::string PlainRoundTrip(double Value);
 
+/// The value rounded to 15 significant digits, all a double holds for certain: sums of
+/// figures shed their noise (9421.380000000001 becomes 9421.38).
+double RoundSignificant15(double Value);
+
+/// Fixed-point text with as few decimals between `MinDecimals` and `MaxDecimals` as show the
+/// value as `MaxDecimals` would: 0.0875 with 2..4 gives "0.0875", 0.11 gives "0.11", 21.998
+/// with 1..2 gives "22.0". A typed value keeps the decimals it was typed with.
+std::string PlainFewestDecimals(double Value, int MinDecimals, int MaxDecimals);
+
 } // namespace dravent

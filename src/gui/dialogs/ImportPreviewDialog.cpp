@@ -92,6 +92,17 @@ TImportPreviewDialog::TImportPreviewDialog(const TImportPreview& Preview, const 
               }();
     Ignored = WrappedLabel(QStringLiteral("lblIgnoredColumns"), IgnoredText, this);
     Layout->addWidget(Ignored);
+    // What the project file allows but the editor would not take as typed: imported as given.
+    if (!Preview.Warnings.empty()) {
+        QStringList Lines;
+        for (const TImportError& W : Preview.Warnings)
+            Lines << Q(W.Text());
+        auto* Warnings = WrappedLabel(
+            QStringLiteral("lblImportWarnings"),
+            QStringLiteral("Imported as given:\n") + Lines.join(QLatin1Char('\n')), this);
+        Warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Layout->addWidget(Warnings);
+    }
 
     Errors = MakeTable("ErrorsTable", QStringLiteral("Errors"));
     auto* ErrorsCaption =
@@ -161,9 +172,10 @@ void TImportPreviewDialog::FillErrors(const TImportPreview& Preview) {
         const TImportError& E = Preview.Errors[static_cast<std::size_t>(R)];
         const QString Row = E.Row > 0 ? QString::number(E.Row) : QStringLiteral("Table");
         const QStringList Cells = {Row, Q(E.Column), Q(E.Value), Q(E.Rule)};
-        for (int C = 0; C < 4; ++C)
+        for (int C = 0; C < 4; ++C) {
             Errors->setItem(R, C, new QTableWidgetItem(Cells[C]));
-        Errors->item(R, 0)->setToolTip(Q(E.Text()));
+            Errors->item(R, C)->setToolTip(Q(E.Text()));
+        }
     }
     if (Preview.MoreErrors > 0)
         Errors->setItem(
@@ -172,6 +184,9 @@ void TImportPreviewDialog::FillErrors(const TImportPreview& Preview) {
                                      .arg(Counted(Preview.MoreErrors, QStringLiteral("error")))));
     Errors->resizeColumnsToContents();
     Errors->horizontalHeader()->setStretchLastSection(true);
+    // The whole rule shows, wrapped within its column.
+    Errors->setWordWrap(true);
+    Errors->resizeRowsToContents();
 }
 
 void TImportPreviewDialog::MarkErrorCells(const TImportPreview& Preview) {

@@ -90,6 +90,9 @@ TReportPage TReportBuilder::BuildPage(int Index) {
     case TReportPageKind::Economics:
         BuildEconomics(Page, Ref.Record);
         break;
+    case TReportPageKind::CashFlow:
+        BuildCashFlow(Page, Ref.Record);
+        break;
     }
     const double FooterTop = Page.Bottom - 16 - TPageComposer::LineHeight(TFontRole::Footer) - 3;
     if (Page.ContentBottom() > FooterTop + 0.5)
@@ -281,6 +284,7 @@ void TReportBuilder::BuildSummary(TPageComposer& P) {
         P.Last().Name = QStringLiteral("SUMMARY_PAGE_SIMPLE_PAYBACK_LABEL");
         Y = CY + 12;
         Y = SavingsModelNote(P, Y);
+        Y = EconomicsSummaryNote(P, Y);
     }
 
     // Project payback graph, full width, and the notes under it.

@@ -74,6 +74,11 @@ private:
     /// A "Life-Cycle Economics" page: of the project for record -1, else of the record's
     /// system (ReportEconomicsPage.cpp).
     void BuildEconomics(TPageComposer& Page, int Record);
+    /// The yearly cash flows of the economics page before it (ReportEconomicsPage.cpp).
+    void BuildCashFlow(TPageComposer& Page, int Record);
+    /// The project's net present value and rate of return on the summary page, when the
+    /// economics pages are chosen; answers the line's bottom.
+    double EconomicsSummaryNote(TPageComposer& Page, double Y) const;
     /// "Savings model: Detailed" under the results of a project computed with the detailed
     /// model; nothing (and no room taken) for the classic one. Answers the bottom.
     double SavingsModelNote(TPageComposer& Page, double Y) const;

@@ -8,6 +8,7 @@
 
 #include "session/UserMessages.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ const char* EditName(TEconomicsField Field) {
         return "Escalation";
     case TEconomicsField::IncentiveYears:
         return "IncentiveYears";
+    case TEconomicsField::Inflation:
+        return "Inflation";
     case TEconomicsField::Maintenance:
         break;
     }
@@ -58,6 +61,21 @@ TEconomicsInputsEdits::TEconomicsInputsEdits(TUserMessages& UserMessages, const 
         AddCaptionRow(Rows, Row++, QLatin1String(EconomicsFieldCaption(Field)), Edit, Unit);
         connect(Edit, &QLineEdit::editingFinished, this, [this, Field] { Commit(Field); });
     }
+    // Nominal or real rates: what the discount rate and the escalation above are.
+    Basis = new QComboBox;
+    Basis->setObjectName(NamePrefix + QLatin1String("Basis"));
+    Basis->addItem(QStringLiteral("Real (base-year money)"), 0);
+    Basis->addItem(QStringLiteral("Nominal (current money)"), 1);
+    Basis->setToolTip(QStringLiteral("Nominal rates include the general inflation: (1 + nominal) "
+                                     "= (1 + real) x (1 + inflation)."));
+    AddCaptionRow(Rows, Row++, QStringLiteral("Rates:"), Basis);
+    connect(Basis, &QComboBox::activated, this, [this] {
+        const bool Nominal = Basis->currentData().toInt() == 1;
+        if (Nominal == Values.NominalRates)
+            return;
+        Values.NominalRates = Nominal;
+        emit Edited();
+    });
     Rows->setColumnStretch(1, 1);
     for (TEconomicsField Field : EconomicsFields)
         ShowValue(Field);
@@ -67,6 +85,7 @@ void TEconomicsInputsEdits::SetInputs(const TEconomicsInputs& Inputs) {
     Values = Inputs;
     for (TEconomicsField Field : EconomicsFields)
         ShowValue(Field);
+    Basis->setCurrentIndex(Values.NominalRates ? 1 : 0);
 }
 
 void TEconomicsInputsEdits::SetCurrencySymbol(const QString& Symbol) {

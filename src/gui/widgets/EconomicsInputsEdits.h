@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -22,11 +23,11 @@ class TUserMessages;
 namespace dravent::gui {
 
 /// The edits of the life-cycle economics inputs (study period, discount rate, escalation,
-/// years of yearly incentives, maintenance change), each with its unit, in number fields of
-/// the locale. A value leaves its field checked by the core (`CheckEconomicsField`): a value
-/// out of range or no number is replaced by the nearest accepted one and the user is told
-/// why in words, beside the field and through `Notice` (a window's status line), as every
-/// other number field does.
+/// years of yearly incentives, maintenance change, general inflation), each with its unit, in
+/// number fields of the locale, and the choice of nominal or real rates. A value leaves its
+/// field checked by the core (`CheckEconomicsField`): a value out of range or no number is
+/// replaced by the nearest accepted one and the user is told why in words, beside the field
+/// and through `Notice` (a window's status line), as every other number field does.
 class TEconomicsInputsEdits : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +63,7 @@ private:
     TEconomicsInputs Values;
     std::array<TNumberField*, EconomicsFields.size()> Edits{};
     QLabel* MaintenanceUnit = nullptr;
+    QComboBox* Basis = nullptr;
     QGridLayout* Rows = nullptr;
     /// A warning takes the focus from the edit: its second "editing finished" is not a new
     /// edit.

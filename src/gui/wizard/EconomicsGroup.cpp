@@ -46,6 +46,12 @@ TEconomicsGroup::TEconomicsGroup(TWizardContext& WizardContext, bool IsProject, 
     Figures->setColumnStretch(1, 1);
     Figures->setColumnStretch(4, 1);
     V->addLayout(Figures);
+    // Where these figures and the five-year table and simple payback part ways.
+    QLabel* Notes = PlainLabel(QLatin1String(EconomicsText::FiveYearTableNote) + QLatin1Char(' ') +
+                               QLatin1String(EconomicsText::SimplePaybackNote));
+    Notes->setObjectName(QStringLiteral("lblStp4_%1_EconNotes").arg(QLatin1String(Prefix)));
+    Notes->setWordWrap(true);
+    V->addWidget(Notes);
     const std::string Name = std::string("btnStp4_") + Prefix + "_Sens";
     Sensitivity = MakeButton(Name.c_str(), QStringLiteral("Sens&itivity..."));
     connect(Sensitivity, &QPushButton::clicked, this, &TEconomicsGroup::ShowSensitivity);
@@ -126,7 +132,7 @@ void TEconomicsGroup::ShowSensitivity() {
     const TSensitivity* S = nullptr;
     if (Project) {
         S = &E.ProjectSensitivity;
-        Subject = "Project: " + Context.ProjectName.toStdString();
+        Subject = ProjectSubject(Context.ProjectName.toStdString());
     } else {
         const auto Index = static_cast<std::size_t>(Context.ResultsSystem - 1);
         if (Index >= E.SystemSensitivity.size())

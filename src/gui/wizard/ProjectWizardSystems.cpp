@@ -6,6 +6,7 @@
 
 #include "session/ProgramSession.h"
 #include "session/UserMessages.h"
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/SystemTable.h"
 #include "widgets/TableClipboard.h"
 
@@ -190,7 +191,7 @@ void TProjectWizard::CopySystemsTable() {
 
 void TProjectWizard::CopyResultsTable() {
     BuildReportSystemOrder();
-    CopyTableToClipboard(ResultsTableOf(State));
+    CopyTableToClipboard(ResultsAndCashFlowTableOf(State));
 }
 
 } // namespace dravent::gui

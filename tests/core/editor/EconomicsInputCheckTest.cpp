@@ -46,8 +46,9 @@ TEST(EconomicsInputCheck, FieldsReadAndWriteTheirOwnInputAndShowShortNumbers) {
     SetEconomicsField(In, TEconomicsField::Escalation, -1);
     SetEconomicsField(In, TEconomicsField::IncentiveYears, 7);
     SetEconomicsField(In, TEconomicsField::Maintenance, -150);
-    EXPECT_EQ(In, (TEconomicsInputs{20, 4.25, -1, 7, -150}));
-    const char* Expected[] = {"20", "4.25", "-1", "7", "-150"};
+    SetEconomicsField(In, TEconomicsField::Inflation, 2.5);
+    EXPECT_EQ(In, (TEconomicsInputs{20, 4.25, -1, 7, -150, 2.5}));
+    const char* Expected[] = {"20", "4.25", "-1", "7", "-150", "2.5"};
     for (std::size_t i = 0; i < EconomicsFields.size(); ++i)
         EXPECT_EQ(EconomicsFieldText(In, EconomicsFields[i]), Expected[i]);
     EXPECT_EQ(EconomicsFieldText(TEconomicsInputs{}, TEconomicsField::Escalation), "0");

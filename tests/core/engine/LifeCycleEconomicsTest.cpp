@@ -200,3 +200,43 @@ TEST(LifeCycleEconomics, SensitivityChangesOneInputAtATime) {
         EXPECT_NEAR(Row.PaybackHigh, Rows[i].Up.SimplePayback, 1e-12);
     }
 }
+
+// Finance departments give nominal rates: with (1 + nominal) = (1 + real)(1 + inflation) the
+// present values, the ratio and the paybacks are those of the real case, the cash flows and
+// the rates of return are in current money.
+TEST(LifeCycleEconomics, NominalRatesGiveTheRealCaseInCurrentMoney) {
+    TCashFlowParts Parts = Retrofit(20000, 6000);
+    Parts.DemandSavings = 400;
+    Parts.YearlyIncentives = 300;
+    const struct {
+        double RealDiscount, RealEscalation, Inflation;
+    } Cases[] = {{3, 1, 2}, {6, 2, 0}, {0, -1, 4.5}, {4, 0, -1}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Inflation);
+        const TEconomicsInputs Real = Study(20, C.RealDiscount, C.RealEscalation);
+        TEconomicsInputs Nominal = Real;
+        const double I = C.Inflation / 100;
+        Nominal.NominalRates = true;
+        Nominal.InflationPercent = C.Inflation;
+        Nominal.DiscountRatePercent = ((1 + C.RealDiscount / 100) * (1 + I) - 1) * 100;
+        Nominal.EscalationPercent = ((1 + C.RealEscalation / 100) * (1 + I) - 1) * 100;
+        const TEconomicsResult R = EvaluateEconomics(Parts, Real);
+        const TEconomicsResult N = EvaluateEconomics(Parts, Nominal);
+        EXPECT_NEAR(N.Npv, R.Npv, 1e-6);
+        EXPECT_NEAR(N.Sir, R.Sir, 1e-12);
+        EXPECT_NEAR(*N.DiscountedPayback, *R.DiscountedPayback, 1e-9);
+        EXPECT_NEAR(*N.Irr, (1 + *R.Irr) * (1 + I) - 1, 1e-9);
+        EXPECT_NEAR(N.Airr, (1 + R.Airr) * (1 + I) - 1, 1e-9);
+        ASSERT_EQ(N.CashFlows.size(), R.CashFlows.size());
+        for (std::size_t t = 0; t < R.CashFlows.size(); ++t)
+            EXPECT_NEAR(N.CashFlows[t], R.CashFlows[t] * std::pow(1 + I, t), 1e-6) << t;
+        // The cash flows at the rate as given discount to the net present value.
+        EXPECT_NEAR(NetPresentValue(N.CashFlows, Nominal.DiscountRatePercent / 100), R.Npv, 1e-6);
+        EXPECT_TRUE(N.Inputs.NominalRates);
+    }
+    // Inflation alone changes nothing while the rates are real.
+    TEconomicsInputs Inflated = Study(20, 3, 1);
+    Inflated.InflationPercent = 5;
+    EXPECT_EQ(EvaluateEconomics(Parts, Inflated).CashFlows,
+              EvaluateEconomics(Parts, Study(20, 3, 1)).CashFlows);
+}

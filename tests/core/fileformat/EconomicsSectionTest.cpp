@@ -90,6 +90,37 @@ TEST(EconomicsSection, FileWithTheSectionReadsAndWritesTheSameValues) {
               FileText(Example("single-fan.ODVProj")));
 }
 
+// Inflation and the basis are written only when they are not the plain real case, after the
+// five lines a section always had; they read back, also against other defaults.
+TEST(EconomicsSection, InflationAndNominalRatesSaveOnlyWhenGiven) {
+    TEconomicsInputs Plain = Changed();
+    const std::vector<std::string> Before = EconomicsSectionLines(Plain, TEconomicsInputs{});
+    ASSERT_EQ(Before.size(), 6u);
+    TEconomicsInputs Nominal = Plain;
+    Nominal.NominalRates = true;
+    Nominal.InflationPercent = 2.5;
+    const std::vector<std::string> Lines = EconomicsSectionLines(Nominal, TEconomicsInputs{});
+    ASSERT_EQ(Lines.size(), 8u);
+    EXPECT_TRUE(std::equal(Before.begin(), Before.end(), Lines.begin()));
+    EXPECT_EQ(Lines[6], "INFLATION=2.5");
+    EXPECT_EQ(Lines[7], "RATES=NOMINAL");
+    // Real rates in a program whose default is nominal say so.
+    EXPECT_EQ(EconomicsSectionLines(Plain, Nominal).back(), "RATES=REAL");
+    for (const TEconomicsInputs& Defaults : {TEconomicsInputs{}, Nominal})
+        for (const TEconomicsInputs& Values : {Plain, Nominal}) {
+            TEconomicsFileValues Read;
+            const std::vector<std::string> Written = EconomicsSectionLines(Values, Defaults);
+            for (std::size_t i = 1; i < Written.size(); ++i)
+                EXPECT_EQ(ReadEconomicsLine(Written[i], Read), "") << Written[i];
+            EXPECT_EQ(EconomicsFromFile(Read, Defaults), Values);
+        }
+    // The program's defaults keep them too.
+    TMemorySettingsBackend Backend;
+    TSettingsStore Settings(Backend);
+    StoreEconomicsDefaults(Settings, Nominal);
+    EXPECT_EQ(LoadEconomicsDefaults(Settings), Nominal);
+}
+
 TEST(EconomicsSection, DefaultsComeFromTheSettings) {
     TMemorySettingsBackend Backend;
     {
@@ -138,6 +169,8 @@ TEST(EconomicsSection, BadLinesAreNamedWithTheirLine) {
         {"INCENTIVE YEARS=41", "INCENTIVE YEARS MUST BE A WHOLE NUMBER FROM 0 TO 40"},
         {"MAINTENANCE CHANGE=", "MAINTENANCE CHANGE MUST BE A NUMBER FROM -1000000000 TO "
                                 "1000000000"},
+        {"INFLATION=21", "INFLATION MUST BE A PERCENTAGE FROM -5 TO 20"},
+        {"RATES=NOMINALLY", "RATES MUST BE NOMINAL OR REAL"},
         {"INTEREST=4", "UNKNOWN NAME INTEREST"},
         {"15", "A LINE MUST READ NAME=VALUE"},
     };

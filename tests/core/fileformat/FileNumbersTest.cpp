@@ -28,6 +28,8 @@ TEST(FileNumbers, KeepTheFormatsDecimalsAndEveryDecimalAValueHas) {
              Case{4200, 0, "4200"},
              Case{-0.0f, 2, "0.00"},
              Case{0.1234f, 2, "0.1234"},
+             Case{0.0875f, 2, "0.0875"}, // tariffs keep their four decimals
+             Case{0.2345f, 2, "0.2345"},
              Case{25.55f, 1, "25.55"},
              Case{93.65f, 1, "93.65"},
              Case{4200.75f, 0, "4200.75"},
@@ -58,6 +60,16 @@ TEST(FileNumbers, MotorPowerTypedInKilowattsReadsBackExactly) {
         const TMotorPowerFigures Read = MotorPowerOfText(
             ParsePlainNumber(Text).value_or(0), MotorPowerKwFromText(Text, Decimals, true));
         ASSERT_EQ(Read, Typed) << Kw << " kW as " << Text;
+    }
+    // Standard ratings with two decimals.
+    for (const float Kw : {0.37f, 0.55f, 0.75f, 1.1f, 2.2f}) {
+        const TMotorPowerFigures Typed{static_cast<float>(static_cast<double>(Kw) / KwPerHp), Kw};
+        const std::string Text = MotorPowerFileText(Typed.Hp, Typed.Kw, Decimals, true);
+        EXPECT_EQ(MotorPowerOfText(ParsePlainNumber(Text).value_or(0),
+                                   MotorPowerKwFromText(Text, Decimals, true))
+                      .Kw,
+                  Kw)
+            << Text;
     }
     EXPECT_EQ(MotorPowerFileText(40.2f, 29.9892f, Decimals, true), "40.2"); // a file of before
     EXPECT_EQ(MotorPowerFileText(25.55f, 19.0603f, Decimals, false), "25.55");

@@ -1,4 +1,5 @@
 #include "report/EconomicsReportLines.h"
+#include "report/EconomicsTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ TEST(EconomicsReportLines, CheckCaseReadsAsThePageShowsIt) {
     EXPECT_EQ(ValueOf(Figures, "Adjusted internal rate of return:"), "12.71 %");
     EXPECT_EQ(ValueOf(Figures, "Discounted payback:"), "3.485 Years");
     EXPECT_EQ(ValueOf(Figures, "Simple payback:"), "3.333 Years");
-    ASSERT_EQ(Figures.size(), 8u);
+    EXPECT_EQ(ValueOf(Figures, "Net investment:"), "$ 20,000");
+    ASSERT_EQ(Figures.size(), 9u);
 
     const auto Inputs = EconomicsInputLines(In, "EUR", {',', '.'});
     EXPECT_EQ(ValueOf(Inputs, "Study period:"), "15 Years");
@@ -44,6 +46,21 @@ TEST(EconomicsReportLines, CheckCaseReadsAsThePageShowsIt) {
     EXPECT_EQ(ValueOf(Inputs, "Energy price escalation (real):"), "1 %");
     EXPECT_EQ(ValueOf(Inputs, "Years of yearly incentives:"), "5 Years");
     EXPECT_EQ(ValueOf(Inputs, "Maintenance cost change per unit and year:"), "EUR 0");
+    EXPECT_EQ(ValueOf(Inputs, "Basis:"), "Real rates, base-year money");
+
+    // Every page says on which basis its figures stand.
+    TEconomicsInputs Nominal = In;
+    Nominal.NominalRates = true;
+    Nominal.InflationPercent = 2.5;
+    Nominal.DiscountRatePercent = 6;
+    const auto NominalInputs = EconomicsInputLines(Nominal, "$", {});
+    EXPECT_EQ(ValueOf(NominalInputs, "Basis:"),
+              "Nominal rates, current money (general inflation 2.5 %)");
+    EXPECT_EQ(ValueOf(NominalInputs, "Discount rate (nominal):"), "6 %");
+    EXPECT_EQ(ValueOf(NominalInputs, "Energy price escalation (nominal):"), "1 %");
+    EXPECT_EQ(ValueOf(NominalInputs, "General inflation:"), "2.5 %");
+    EXPECT_EQ(ProjectSubject(""), "Project");
+    EXPECT_EQ(ProjectSubject("Plant"), "Project: Plant");
 
     const auto Table = SensitivityLines(EvaluateSensitivity(CheckParts(), In), "$", {});
     ASSERT_EQ(Table.size(), 5u);

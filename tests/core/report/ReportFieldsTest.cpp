@@ -143,6 +143,15 @@ TEST_F(ReportFieldsTest, FieldsReadTheLabelsAndInputs) {
         EXPECT_EQ(Value(0, D.Field), D.Value) << D.Field;
 }
 
+TEST_F(ReportFieldsTest, TariffsKeepTheirFourDecimals) {
+    System(1).SetEnergyRate(0.0875f);
+    System(1).SetAlternateRate(0.2345f);
+    System(1).SetDemandRebate(1.25f);
+    EXPECT_EQ(Value(0, "Field_UtilityData01"), "$ 0.0875");
+    EXPECT_EQ(Value(0, "Field_UtilityData02"), "$ 0.2345");
+    EXPECT_EQ(Value(0, "Field_UtilityData05").rfind("$ 1.25 per ", 0), 0u);
+}
+
 TEST_F(ReportFieldsTest, HoursPerFlowPoint) {
     TSystemAnalysis& S = System(1);
     S.SetHoursMode(0);

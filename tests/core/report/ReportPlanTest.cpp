@@ -106,21 +106,24 @@ TEST(ReportPlanTest, EconomicsPagesFollowTheSummaryAndEachSystem) {
     Full.Economics = true;
     const std::vector<TReportPageRef> Expected = {
         {TReportPageKind::Summary, 0, {0, 0}},    {TReportPageKind::Economics, -1, {0, 0}},
-        {TReportPageKind::SystemData, 0, {0, 0}}, {TReportPageKind::Charts, 0, {1, 2}},
-        {TReportPageKind::Charts, 0, {3, 0}},     {TReportPageKind::Economics, 0, {0, 0}},
+        {TReportPageKind::CashFlow, -1, {0, 0}},  {TReportPageKind::SystemData, 0, {0, 0}},
+        {TReportPageKind::Charts, 0, {1, 2}},     {TReportPageKind::Charts, 0, {3, 0}},
+        {TReportPageKind::Economics, 0, {0, 0}},  {TReportPageKind::CashFlow, 0, {0, 0}},
         {TReportPageKind::SystemData, 1, {0, 0}}, {TReportPageKind::Charts, 1, {1, 2}},
-        {TReportPageKind::Charts, 1, {3, 0}},     {TReportPageKind::Economics, 1, {0, 0}}};
+        {TReportPageKind::Charts, 1, {3, 0}},     {TReportPageKind::Economics, 1, {0, 0}},
+        {TReportPageKind::CashFlow, 1, {0, 0}}};
     EXPECT_EQ(PlanReport(Full, 2), Expected);
 
     TReportOptions Summary = Options(true, true, true, {1});
     Summary.Economics = true;
     EXPECT_EQ(PlanReport(Summary, 3),
               (std::vector<TReportPageRef>{{TReportPageKind::Summary, 0, {0, 0}},
-                                           {TReportPageKind::Economics, -1, {0, 0}}}));
+                                           {TReportPageKind::Economics, -1, {0, 0}},
+                                           {TReportPageKind::CashFlow, -1, {0, 0}}}));
     // Without charts or data pages chosen, a system still gets its economics page.
     TReportOptions Bare = Options(false, false, true, {});
     Bare.Economics = true;
-    EXPECT_EQ(PlanReport(Bare, 2).size(), 4u);
+    EXPECT_EQ(PlanReport(Bare, 2).size(), 7u);
     EXPECT_TRUE(PlanReport(Bare, 0).empty());
 }
 

@@ -1,4 +1,5 @@
 #include "report/ResultFormats.h"
+#include "util/PlainNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST(ResultFormats, PlainValuesShowOneDecimalOnlyForFractions) {
     EXPECT_EQ(FormatPlainValue(13.44f, {}, "A."), "13.4 A.");
     EXPECT_EQ(FormatPlainValue(12500), "12500"); // no grouping
     EXPECT_EQ(FormatPlainValue(50, "$", "per HP; Yearly"), "$ 50 per HP; Yearly");
+}
+
+// Figures typed with two decimals keep them (a 0.37 kW motor, a 1.25 demand rebate), tariffs
+// keep four; a converted figure keeps the one decimal it always showed.
+TEST(ResultFormats, TypedDecimalsAreKept) {
+    const struct {
+        double Value;
+        int MaxDecimals;
+        const char* Text;
+    } Plain[] = {
+        {0.37f, 2, "0.37 kW"},    {0.55f, 2, "0.55 kW"}, {1.25f, 2, "1.25 kW"},
+        {22.0065f, 2, "22.0 kW"}, {7.5f, 2, "7.5 kW"},   {30, 2, "30 kW"},
+        {0.37f, 1, "0.4 kW"},
+    };
+    for (const auto& C : Plain)
+        EXPECT_EQ(FormatPlainValue(C.Value, {}, "kW", C.MaxDecimals), C.Text) << C.Value;
+    const struct {
+        float Rate;
+        const char* Text;
+    } Rates[] = {{0.0875f, "0.0875"}, {0.2345f, "0.2345"}, {0.11f, "0.11"},
+                 {0.1f, "0.10"},      {0.125f, "0.125"},   {0.08749f, "0.0875"}};
+    for (const auto& C : Rates)
+        EXPECT_EQ(PlainFewestDecimals(C.Rate, 2, 4), C.Text) << C.Rate;
 }
 
 TEST(ResultFormats, CommaDecimalLocale) {

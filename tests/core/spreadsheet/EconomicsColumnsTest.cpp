@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace dravent;
 using namespace dravent::test;
@@ -40,14 +41,17 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
 
     for (const bool ResultsSheet : {false, true}) {
         const TTable T = ResultsSheet ? ResultsTableOf(P.State) : SystemTableOf(P.State, true);
-        const int Npv = Column(T, "Net Present Value ($)");
+        const int Npv = Column(T, "Net Present Value, All Units ($)");
+        const int NpvPerUnit = Column(T, "Net Present Value per Unit ($)");
         const int Irr = Column(T, "Internal Rate of Return (%)");
         const int Sir = Column(T, "Savings-to-Investment Ratio");
         const int Payback = Column(T, "Discounted Payback (years)");
         const int Model = Column(T, "Savings Model");
-        ASSERT_TRUE(Npv >= 0 && Irr >= 0 && Sir >= 0 && Payback >= 0 && Model >= 0);
-        ASSERT_EQ(T.Rows.size(), Expected.Systems.size());
-        for (std::size_t r = 0; r < T.Rows.size(); ++r) {
+        ASSERT_TRUE(Npv >= 0 && NpvPerUnit >= 0 && Irr >= 0 && Sir >= 0 && Payback >= 0 &&
+                    Model >= 0);
+        // The results sheet ends with a total row.
+        ASSERT_EQ(T.Rows.size(), Expected.Systems.size() + (ResultsSheet ? 1 : 0));
+        for (std::size_t r = 0; r < Expected.Systems.size(); ++r) {
             // Rows follow the systems tree: find the system by its name.
             const std::string Name = T.Rows[r][0].Text;
             int Number = 0;
@@ -57,12 +61,16 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
             ASSERT_GT(Number, 0) << Name;
             const TEconomicsResult& E = Expected.Systems[static_cast<std::size_t>(Number - 1)];
             const auto& Row = T.Rows[r];
-            EXPECT_DOUBLE_EQ(Row[Npv].Number, E.Npv) << Name;
+            // The figures are written to the 15 digits a double holds for certain.
+            auto Near = [](double A, double B) { return std::fabs(A - B) <= 1e-13 * std::fabs(B); };
+            const double Units = P.State.Analysis.System(Number)->GetUnitCount();
+            EXPECT_TRUE(Near(Row[Npv].Number, E.Npv)) << Name;
+            EXPECT_TRUE(Near(Row[NpvPerUnit].Number, E.Npv / Units)) << Name;
             ASSERT_TRUE(E.Irr.has_value());
-            EXPECT_DOUBLE_EQ(Row[Irr].Number, *E.Irr * 100) << Name;
-            EXPECT_DOUBLE_EQ(Row[Sir].Number, E.Sir) << Name;
+            EXPECT_TRUE(Near(Row[Irr].Number, *E.Irr * 100)) << Name;
+            EXPECT_TRUE(Near(Row[Sir].Number, E.Sir)) << Name;
             ASSERT_TRUE(E.DiscountedPayback.has_value());
-            EXPECT_DOUBLE_EQ(Row[Payback].Number, *E.DiscountedPayback) << Name;
+            EXPECT_TRUE(Near(Row[Payback].Number, *E.DiscountedPayback)) << Name;
             EXPECT_EQ(Row[Model].Text, "Detailed");
         }
     }
@@ -73,7 +81,7 @@ TEST(EconomicsColumns, ExportCarriesTheEconomicsAndTheModelAndImportSkipsThem) {
     ASSERT_NE(Item(Project, "Study Period (years)"), nullptr);
     EXPECT_EQ(Item(Project, "Study Period (years)")->Number, 10);
     ASSERT_NE(Item(Project, "Project Net Present Value ($)"), nullptr);
-    EXPECT_DOUBLE_EQ(Item(Project, "Project Net Present Value ($)")->Number, Expected.Project.Npv);
+    EXPECT_NEAR(Item(Project, "Project Net Present Value ($)")->Number, Expected.Project.Npv, 1e-6);
 
     // Every result header of the export is one the import knows to skip.
     const TTable Systems = SystemTableOf(P.State, true);

@@ -39,8 +39,6 @@ TEST(SystemImport, EveryBadCellIsListedWithRowColumnValueAndRule) {
         {"Bypass Required", "maybe", "must be one of Yes, No (or 1, 0)"},
         {"Incentive Payment", "monthly", "must be one of One-time, Yearly"},
         {"Incentive ($)", "300", "must be from 0 to 250 per unit of motor power"},
-        {"Time 1 (%)", "50", "the ten times must add up to 100"},
-        {"Flow 2 (%)", "100", "the same flow as point 1 at the same rate"},
     };
     for (const TCase& C : Cases) {
         // The bad row sits between two good ones; nothing is imported.
@@ -50,10 +48,47 @@ TEST(SystemImport, EveryBadCellIsListedWithRowColumnValueAndRule) {
         ASSERT_EQ(P.Errors.size(), 1u) << C.Header << " " << C.Value << "\n" << P.ErrorText();
         const TImportError& E = P.Errors[0];
         EXPECT_EQ(E.Row, 3);
+        EXPECT_EQ(E.System, "B");
+        EXPECT_EQ(E.Text().rfind("Row 3 (B), ", 0), 0u) << E.Text();
         EXPECT_NE(E.Column.find(C.Header), std::string::npos) << E.Text();
         EXPECT_NE(E.Rule.find(C.Rule), std::string::npos) << E.Text();
         EXPECT_TRUE(P.Systems.empty());
     }
+}
+
+// What the project file takes as it is, the import takes too: the rows are imported with a
+// word for each, so that an exported project comes back.
+TEST(SystemImport, RulesStricterThanTheProjectFilesAreWarnings) {
+    const struct {
+        const char* Header;
+        const char* Value;
+        const char* Rule;
+    } Cases[] = {
+        {"Time 1 (%)", "50", "the ten times add up to 149, not 100"},
+        {"Flow 2 (%)", "100", "the same flow as point 1 at the same rate"},
+    };
+    for (const auto& C : Cases) {
+        const TImportPreview P = Import(std::string("System Name,\"") + C.Header +
+                                        "\"\nA,\nPump B,\"" + C.Value + "\"\n");
+        EXPECT_TRUE(P.Ok()) << P.ErrorText();
+        EXPECT_EQ(P.Systems.size(), 2u);
+        ASSERT_EQ(P.Warnings.size(), 1u) << P.WarningText();
+        EXPECT_EQ(P.Warnings[0].Text().rfind("Row 3 (Pump B), ", 0), 0u) << P.WarningText();
+        EXPECT_NE(P.Warnings[0].Rule.find(C.Rule), std::string::npos) << P.WarningText();
+    }
+}
+
+TEST(SystemImport, DecimalCommaFileRefusesATextWithTwoReadings) {
+    const TImportPreview P = Import("System Name;Drive Cost;Energy Rate\n"
+                                    "A;1.500,00;0,0875\nB;4.200;0,0875\n");
+    ASSERT_EQ(P.Errors.size(), 1u) << P.ErrorText();
+    EXPECT_NE(P.Errors[0].Text().find("Row 3 (B), Drive Cost ($), \"4.200\": unclear"),
+              std::string::npos)
+        << P.ErrorText();
+    const TImportPreview Good = Import("System Name;Drive Cost;Energy Rate\nA;1.500,00;0,0875\n");
+    ASSERT_EQ(Good.Systems.size(), 1u) << Good.ErrorText();
+    EXPECT_EQ(Good.Systems[0]->GetDrivePrice(), 1500.0f);
+    EXPECT_EQ(Good.Utility.EnergyRate, 0.0875f);
 }
 
 TEST(SystemImport, ListsAllErrorsOfTheTableAtOnce) {
@@ -138,7 +173,7 @@ TEST(SystemImport, UtilityValuesAreOneForTheWholeProject) {
     P = Import("System Name,Energy Rate\nA,0.12\nB,0.13\n");
     ASSERT_EQ(P.Errors.size(), 1u);
     EXPECT_EQ(P.Errors[0].Text(),
-              "Row 3, Energy Rate ($/kWh), \"0.13\": must be the value of row 2 "
+              "Row 3 (B), Energy Rate ($/kWh), \"0.13\": must be the value of row 2 "
               "(0.12): the utility values apply to the whole project");
     TImportTarget Into;
     Into.Into = true;

@@ -149,6 +149,8 @@ TEST_F(ProgramSetupDialogTest, OkStoresEveryKeyOfItsPages) {
         {{"ECONOMICS", "ESCALATION"}, "0"},
         {{"ECONOMICS", "INCENTIVEYEARS"}, "5"},
         {{"ECONOMICS", "MAINTENANCE"}, "0"},
+        {{"ECONOMICS", "INFLATION"}, "0"},
+        {{"ECONOMICS", "NOMINALRATES"}, "0"},
     };
     Expected.insert(Others.begin(), Others.end());
     EXPECT_EQ(Backend.Values(), Expected);

@@ -1,5 +1,6 @@
 #include "dialogs/ImportPreviewDialog.h"
 #include "gui/mainwindow/MainWindowFixture.h"
+#include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/CsvTable.h"
 #include "spreadsheet/SystemTable.h"
 #include "spreadsheet/TableFiles.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fstream>
 
@@ -180,14 +183,20 @@ TEST(SpreadsheetMenu, AnImportAddsTheSystemsAfterTheOpenProjectsOnlyOnOk) {
     const int Before = F.State().GetSystemCount();
     const std::string Path = F.PathIn("plant.csv");
     const TTable Written = SystemTableOf(F.State(), true);
+    // Times that do not add up, as project files allow: imported, with a word in the preview.
+    TTable Table = Written;
+    Table.Rows[0][ColumnOf(Table, "Time 1")] = TTableCell::OfText("50");
     std::string Reason;
-    ASSERT_TRUE(WriteTableFile(Path, TTableFormat::Csv, {Written}, false, Reason)) << Reason;
+    ASSERT_TRUE(WriteTableFile(Path, TTableFormat::Csv, {Table}, false, Reason)) << Reason;
 
     // Cancel in the preview: nothing changes.
     F.Messages.Answers = {TConfirmAnswer::Yes};
     F.Dialogs.Answers = {Path};
     F.Form->ImportPreview().Run = [&](gui::TImportPreviewDialog& D) {
         EXPECT_TRUE(F.Ok(D)->isEnabled());
+        const auto* Warnings = D.findChild<QLabel*>("lblImportWarnings");
+        EXPECT_TRUE(Warnings != nullptr && Warnings->text().contains(QString::fromStdString(
+                                               "Row 2 (" + Written.Rows[0][0].Text + "), Time 1")));
         EXPECT_FALSE(D.ErrorsTable()->isVisibleTo(&D));
         EXPECT_EQ(D.RowsTable()->rowCount(), Before);
         D.Buttons()->button(QDialogButtonBox::Cancel)->click();
@@ -373,7 +382,8 @@ TEST(SpreadsheetMenu, CopyTablePutsTextAndHtmlOfStepsThreeAndFourOnTheClipboard)
     CloseWizardWhenShown(*F.Form, [&](gui::TProjectWizard& W) {
         Copies.push_back(
             {"btnStp3_ProjMgmt_CopyTable", [&] { return SystemTableOf(F.State(), false); }});
-        Copies.push_back({"btnStp4_Over_CopyTable", [&] { return ResultsTableOf(F.State()); }});
+        Copies.push_back(
+            {"btnStp4_Over_CopyTable", [&] { return ResultsAndCashFlowTableOf(F.State()); }});
         for (TCopy& C : Copies) {
             auto* Button = W.findChild<QPushButton*>(C.Button);
             ASSERT_NE(Button, nullptr) << C.Button;
@@ -395,14 +405,19 @@ TEST(SpreadsheetMenu, CopyTablePutsTextAndHtmlOfStepsThreeAndFourOnTheClipboard)
     for (const TCopy& C : Copies) {
         SCOPED_TRACE(C.Button);
         const QStringList Lines = C.Text.split("\r\n", Qt::SkipEmptyParts);
-        ASSERT_EQ(Lines.size(), Count + 1);
+        // Step 4 adds a total row and, after a blank row, the yearly cash flows.
+        const auto Rows =
+            static_cast<int>(std::count_if(C.Expected.Rows.begin(), C.Expected.Rows.end(),
+                                           [](auto& Row) { return !Row.empty(); }));
+        ASSERT_EQ(Lines.size(), Rows + 1);
+        EXPECT_GE(Rows, Count);
         QStringList Header;
         for (const std::string& H : C.Expected.Header)
             Header << QString::fromStdString(H);
         EXPECT_EQ(Lines[0].split('\t'), Header);
         EXPECT_EQ(Lines[1].split('\t'), TableRow(C.Expected.Rows[0]));
         const std::vector<QStringList> Cells = HtmlTableCells(C.Html);
-        ASSERT_EQ(Cells.size(), static_cast<std::size_t>(Count + 1));
+        ASSERT_GE(Cells.size(), static_cast<std::size_t>(Count + 1));
         EXPECT_EQ(Cells[0], Header);
         for (int R = 0; R < Count; ++R)
             EXPECT_EQ(Cells[static_cast<std::size_t>(R + 1)],

@@ -159,9 +159,10 @@ TEST_F(ReportCommandTest, PictureFormatsWriteOneValidFilePerPage) {
 // the figures the results command computes; the other pages stay as they were.
 TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
     ASSERT_EQ(Report("econ.pdf", {"--economics"}).Code, 0);
-    EXPECT_EQ(PdfPages(Out("econ.pdf")), 1 + 1 + ExampleSystems * (1 + 3 + 1));
+    // Each economics page is followed by its yearly cash flows.
+    EXPECT_EQ(PdfPages(Out("econ.pdf")), 1 + 2 + ExampleSystems * (1 + 3 + 2));
     ASSERT_EQ(Report("econ-summary.pdf", {"--economics", "--summary"}).Code, 0);
-    EXPECT_EQ(PdfPages(Out("econ-summary.pdf")), 2);
+    EXPECT_EQ(PdfPages(Out("econ-summary.pdf")), 3);
 
     const TRun Results = RunCli({"results", Example, "--json"});
     ASSERT_EQ(Results.Code, 0);
@@ -189,6 +190,8 @@ TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
               QStringLiteral("Life-cycle cost, present system: ") +
                   Money(E[u"LccPresent"].toDouble()),
               QStringLiteral("Study period: 15 Years"), QStringLiteral("Discount rate (real): 3 %"),
+              QStringLiteral("Basis: Real rates, base-year money"),
+              QStringLiteral("Net investment: ") + Money(-E[u"CashFlows"].toArray()[0].toDouble()),
               QStringLiteral("Savings model: Classic"), QStringLiteral("Sensitivity"),
               QStringLiteral("Cumulative Discounted Cash Flow"), QStringLiteral("NPV Sensitivity")})
             // pdftotext may drop the blank of a short right-aligned value ("3%").
@@ -202,7 +205,7 @@ TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
     // Each system's page follows its data page and three chart pages.
     const QJsonArray Systems = Doc[u"systems"].toArray();
     int Found = 0;
-    for (int Page = 7; Page <= 27; Page += 5) {
+    for (int Page = 8; Page <= 32; Page += 6) {
         const QString Text = Squeezed(PdfText(Out("econ.pdf"), Page, Page));
         for (const QJsonValue& S : Systems) {
             const QString Name = S[u"name"].toString();
@@ -225,6 +228,40 @@ TEST_F(ReportCommandTest, EconomicsPagesShowTheFiguresOfTheResults) {
         ASSERT_TRUE(F.open(QIODevice::ReadOnly));
         EXPECT_TRUE(F.readAll().contains("Life-Cycle Economics")) << Format;
     }
+}
+
+// A capital request at 20 years / 6 % / 2 % straight from the command line: the summary names
+// the net present value and rate of return, the cash-flow page follows the economics page with
+// the notes on where the classic figures count differently.
+TEST_F(ReportCommandTest, EconomicsOptionsAndTheCashFlowPage) {
+    ASSERT_EQ(
+        Report("capital.pdf", {"--economics", "--summary", "--study-period", "20",
+                               "--discount-rate", "6", "--escalation", "2", "--model", "detailed"})
+            .Code,
+        0);
+    const TRun Results =
+        RunCli({"results", Example, "--json", "--study-period", "20", "--discount-rate", "6",
+                "--escalation", "2", "--model", "detailed"});
+    ASSERT_EQ(Results.Code, 0);
+    const QJsonObject E =
+        QJsonDocument::fromJson(Results.Out).object()[u"project"][u"ProjectEconomics"].toObject();
+    const QString Npv = QString::fromStdString(dravent::FormatMoney("$", E[u"Npv"].toDouble(), {}));
+    auto Has = [](const QString& Page, const QString& Line) {
+        return QString(Page).remove(QChar(' ')).contains(QString(Line).remove(QChar(' ')));
+    };
+    const QString Summary = Squeezed(PdfText(Out("capital.pdf"), 1, 1));
+    EXPECT_TRUE(Has(Summary, QStringLiteral("Net present value: ") + Npv)) << Summary.toStdString();
+    EXPECT_TRUE(Has(Summary, QStringLiteral("Savings model: Detailed")));
+    const QString Economics = Squeezed(PdfText(Out("capital.pdf"), 2, 2));
+    EXPECT_TRUE(Has(Economics, QStringLiteral("Study period: 20 Years")));
+    EXPECT_TRUE(Has(Economics, QStringLiteral("Discount rate (real): 6 %")));
+    const QString Flows = Squeezed(PdfText(Out("capital.pdf"), 3, 3));
+    for (const QString& Line :
+         {QStringLiteral("Yearly Cash Flow"), QStringLiteral("Real rates, base-year money"),
+          QString::fromLatin1(dravent::EconomicsText::FiveYearTableNote),
+          QString::fromLatin1(dravent::EconomicsText::SimplePaybackNote), Npv})
+        EXPECT_TRUE(Has(Flows, Line)) << Line.toStdString() << "\n" << Flows.toStdString();
+    EXPECT_EQ(Report("empty-region.pdf", {"--grid-region", ""}).Code, 1);
 }
 
 // A detailed project names its model on the summary and on every system data page.

@@ -87,8 +87,11 @@ TEST_F(WizardEconomicsTest, StepTwoInputsAndModelReachTheProjectAndTheStepFourGr
     Form.GoToNextStep();
     Form.GoToNextStep();
     const std::vector<TEconomicsLine> Classic = Figures(0);
-    EXPECT_EQ(Label("lblStp4_Over_EconResult_1").toStdString(), Classic[0].Value);
-    EXPECT_EQ(Label("lblStp4_Over_EconInput_1"), "20 Years");
+    // Line 1 names the net investment, line 2 the net present value; the inputs begin with
+    // the basis.
+    EXPECT_EQ(Label("lblStp4_Over_EconResult_2").toStdString(), Classic[1].Value);
+    EXPECT_EQ(Label("lblStp4_Over_EconInput_1"), "Real rates, base-year money");
+    EXPECT_EQ(Label("lblStp4_Over_EconInput_2"), "20 Years");
     EXPECT_TRUE(Shown(Form.findChild<QLabel*>("lblStp4_Over_Model"))); // named also for Classic
     EXPECT_EQ(Label("lblStp4_Over_Model"), "Savings model: Classic");
 
@@ -104,8 +107,8 @@ TEST_F(WizardEconomicsTest, StepTwoInputsAndModelReachTheProjectAndTheStepFourGr
     Form.GoToNextStep();
     Form.GoToNextStep();
     const std::vector<TEconomicsLine> Detailed = Figures(0);
-    EXPECT_NE(Detailed[0].Value, Classic[0].Value);
-    EXPECT_EQ(Label("lblStp4_Over_EconResult_1").toStdString(), Detailed[0].Value);
+    EXPECT_NE(Detailed[1].Value, Classic[1].Value);
+    EXPECT_EQ(Label("lblStp4_Over_EconResult_2").toStdString(), Detailed[1].Value);
     EXPECT_TRUE(Shown(Form.findChild<QLabel*>("lblStp4_Over_Model")));
     EXPECT_EQ(Label("lblStp4_Over_Model"), "Savings model: Detailed");
 }
