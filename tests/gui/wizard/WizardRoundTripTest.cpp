@@ -33,7 +33,7 @@ struct Reopened {
     Reopened(const std::string& Path, TLocaleSeparators Marks) {
         Form.UseSeparators(Marks);
         EXPECT_TRUE(Session.Open(Path));
-        Form.ShowProjectRecord();
+        Form.ShowProjectInfo();
         Form.ShowSystemCount();
         Form.ShowSystemInEditor(1);
         Session.State.SkipIntroduction = true;
@@ -71,7 +71,7 @@ TEST_F(WizardRoundTrip, WhatTheFieldsShowIsWhatIsSavedAndShownAgain) {
         EXPECT_TRUE(Shown[InputNumber::EnergyRate].contains(QChar::fromLatin1(Marks.Decimal)))
             << Shown[InputNumber::EnergyRate].toStdString();
         Form.BuildSystemOrder();
-        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path, Form.Values())) << Messages.Shown.back();
+        ASSERT_TRUE(Session.Writer.SaveProjectFile(Path)) << Messages.Shown.back();
 
         Reopened Again(Path, Marks);
         EXPECT_EQ(Again.Session.State.MetricUnits, State().MetricUnits);
