@@ -315,7 +315,7 @@ namespace {
 
 TEST(ProjectFileWriter, ASaveNeverWritesAFileTheReaderRefuses) {
     TMemorySettingsBackend Backend;
-    TProgram P(Backend);
+    TSmallCustomerProgram P(Backend);
     P.Writer.DateText = ExampleDate;
     TempFolder Folder;
     const fs::path Target = Folder.Path / "plant.ODVProj";
@@ -328,7 +328,7 @@ TEST(ProjectFileWriter, ASaveNeverWritesAFileTheReaderRefuses) {
     // 1000 ft whatever the unit: it is saved and read back.
     P.State.MetricUnits = true;
     Pump.SetMinimumHead(static_cast<float>(ConvertHead(400, true)));
-    ASSERT_TRUE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer()));
+    ASSERT_TRUE(P.Writer.SaveProjectFile(Target.string()));
     TMemorySettingsBackend Other;
     TProgram Q(Other);
     ASSERT_TRUE(Q.Load(Target.string()));
@@ -340,7 +340,7 @@ TEST(ProjectFileWriter, ASaveNeverWritesAFileTheReaderRefuses) {
         P.State.MetricUnits = Metric;
         Pump.SetMinimumHead(static_cast<float>(Metric ? ConvertHead(1200, true) : 1200.0));
         P.Messages.Shown.clear();
-        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string(), SmallCustomer())) << Metric;
+        EXPECT_FALSE(P.Writer.SaveProjectFile(Target.string())) << Metric;
         ASSERT_EQ(P.Messages.Shown.size(), 1u);
         EXPECT_NE(P.Messages.Shown[0].find("not saved, the file would not open again (MIN. HEAD "
                                            "REQUIREMENT ERROR"),
