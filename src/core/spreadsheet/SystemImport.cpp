@@ -356,6 +356,10 @@ void TImporter::ReadRow(std::size_t RowIndex) {
     CurrentSystem = NameCell.Kind == TTableCell::TKind::Text
                         ? Trimmed(CsvTable::UnprotectedText(NameCell.Text))
                         : ShownValue(NameCell);
+    // A name the import refuses names no system in the messages.
+    if (std::any_of(CurrentSystem.begin(), CurrentSystem.end(),
+                    [](char Ch) { return static_cast<unsigned char>(Ch) < 0x20 || Ch == 0x7F; }))
+        CurrentSystem.clear();
     // The application type first: it decides the flow-control list.
     ReadCell(Row, Info(C::ApplicationType), CellOf(C::ApplicationType), V, 0);
     const int Type = static_cast<int>(V.Number[Index(C::ApplicationType)].value_or(0));
