@@ -29,10 +29,10 @@ const TGridRegionTable& Regions() {
 TEST(ZipGridRegion, ARegionTakenFromAZipSavesReadsBackAndNamesTheZip) {
     TMemorySettingsBackend Backend;
     TProgram Maker(Backend);
-    const TWizardValues W = BuildFanExample(Maker.State);
+    BuildFanExample(Maker.State);
     ASSERT_TRUE(ApplyGridRegion(Maker.State, *Regions().Find("NEWE"), TGridBasis::Total, "03850"));
     Maker.Writer.DateText = ExampleDate;
-    const std::string Bytes = Maker.Writer.BuildProjectFile(W);
+    const std::string Bytes = Maker.Writer.BuildProjectFile();
     const std::size_t LastItem = Bytes.rfind("[SYSTEM ITEM END]");
     EXPECT_EQ(Bytes.substr(Bytes.find("\r\n\r\n", LastItem) + 4),
               "[GRID REGION]\r\nCODE=NEWE\r\nBASIS=total\r\n[GRID REGION ZIP]\r\nZIP=03850\r\n");
