@@ -1,6 +1,7 @@
 #include "project/ParameterCatalogue.h"
 
 #include "engine/FlowControlMethods.h"
+#include "project/InputNumbers.h"
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
 #include "util/Strings.h"
@@ -274,6 +275,16 @@ void TParameterCatalogue::SetValue(int N, float Value) {
 }
 
 std::string TParameterCatalogue::FormatValue(int N, double Value) const {
+    // Tariffs are quoted to the hundredth of a cent ($0.0875, EUR 0.2345 per kWh): a rate
+    // shows up to four decimals, at least the input's own two.
+    if (N == InputNumber::EnergyRate || N == InputNumber::AlternateRate) {
+        std::string Text = FixedText(Value, 4);
+        const std::size_t Point = Text.find('.');
+        while (Point != std::string::npos && Text.size() > Point + 1 + Decimals(N) &&
+               Text.back() == '0')
+            Text.pop_back();
+        return Text;
+    }
     return FixedText(Value, Decimals(N));
 }
 

@@ -56,6 +56,8 @@ TEST_F(WizardTest, EachStepTwoValueReachesTheFileAndEverySystem) {
     const std::vector<TCase> Cases = {
         {"energy rate", [&] { TypeRate(InputNumber::EnergyRate, "0.25"); }, "URT", 0.25,
          [](const TSystemAnalysis& S) { return S.GetEnergyRate(); }},
+        {"energy rate with four decimals", [&] { TypeRate(InputNumber::EnergyRate, "0.0875"); },
+         "URT", 0.0875, [](const TSystemAnalysis& S) { return S.GetEnergyRate(); }},
         {"alternate rate", [&] { TypeRate(InputNumber::AlternateRate, "0.18"); }, "ART", 0.18,
          [](const TSystemAnalysis& S) { return S.GetAlternateRate(); }},
         {"demand charge", [&] { TypeRate(InputNumber::DemandCharge, "12.5"); }, "DCH", 12.5,
