@@ -77,33 +77,6 @@ bool IsCodeCharacter(char C) {
            C == '_';
 }
 
-/// Splits one CSV line into fields: commas separate, a field in double quotes may hold commas
-/// and doubled quotes. False for a quote left open.
-bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields) {
-    Fields.assign(1, std::string());
-    bool Quoted = false;
-    for (std::size_t i = 0; i < Line.size(); ++i) {
-        const char C = Line[i];
-        if (Quoted) {
-            if (C == '"' && i + 1 < Line.size() && Line[i + 1] == '"') {
-                Fields.back() += '"';
-                ++i;
-            } else if (C == '"') {
-                Quoted = false;
-            } else {
-                Fields.back() += C;
-            }
-        } else if (C == '"') {
-            Quoted = true;
-        } else if (C == ',') {
-            Fields.emplace_back();
-        } else {
-            Fields.back() += C;
-        }
-    }
-    return !Quoted;
-}
-
 struct TColumns {
     std::string_view Code, Name, Year, Source;
     /// The rate columns in the order of the bases a region offers.
@@ -270,6 +243,31 @@ private:
 };
 
 } // namespace
+
+bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields) {
+    Fields.assign(1, std::string());
+    bool Quoted = false;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        const char C = Line[i];
+        if (Quoted) {
+            if (C == '"' && i + 1 < Line.size() && Line[i + 1] == '"') {
+                Fields.back() += '"';
+                ++i;
+            } else if (C == '"') {
+                Quoted = false;
+            } else {
+                Fields.back() += C;
+            }
+        } else if (C == '"') {
+            Quoted = true;
+        } else if (C == ',') {
+            Fields.emplace_back();
+        } else {
+            Fields.back() += C;
+        }
+    }
+    return !Quoted;
+}
 
 std::string_view BasisKeyword(TGridBasis Basis) {
     for (const auto& [B, Word] : Keywords)

@@ -118,4 +118,8 @@ inline constexpr char CountriesFile[] = "countries.csv";
 /// `GridFactorMaximum`, a year outside 1990..2100, an empty or repeated code.
 TGridTableRead ParseGridTable(std::string_view Text, TGridTableKind Kind);
 
+/// Splits one line of a grid table (CSV) into fields: commas separate, a field in double
+/// quotes may hold commas and doubled quotes. False for a quote left open.
+bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields);
+
 } // namespace dravent

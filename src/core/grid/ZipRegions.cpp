@@ -1,5 +1,7 @@
 #include "grid/ZipRegions.h"
 
+#include "grid/GridRegions.h"
+
 #include "util/AtomicFile.h"
 #include "util/Strings.h"
 
@@ -37,33 +39,6 @@ std::string ZipText(std::uint32_t Number) {
     std::array<char, 8> Text{};
     std::snprintf(Text.data(), Text.size(), "%05u", static_cast<unsigned>(Number));
     return Text.data();
-}
-
-/// Splits one CSV line into fields: commas separate, a field in double quotes may hold commas
-/// and doubled quotes. False for a quote left open.
-bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields) {
-    Fields.assign(1, std::string());
-    bool Quoted = false;
-    for (std::size_t i = 0; i < Line.size(); ++i) {
-        const char C = Line[i];
-        if (Quoted) {
-            if (C == '"' && i + 1 < Line.size() && Line[i + 1] == '"') {
-                Fields.back() += '"';
-                ++i;
-            } else if (C == '"') {
-                Quoted = false;
-            } else {
-                Fields.back() += C;
-            }
-        } else if (C == '"') {
-            Quoted = true;
-        } else if (C == ',') {
-            Fields.emplace_back();
-        } else {
-            Fields.back() += C;
-        }
-    }
-    return !Quoted;
 }
 
 bool IsFile(const fs::path& Path) {

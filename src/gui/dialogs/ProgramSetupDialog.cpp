@@ -2,8 +2,6 @@
 #include "widgets/ScreenFit.h"
 
 #include "dialogs/EconomicsSetupPage.h"
-#include "dialogs/GridRegionDialog.h"
-#include "platform/GridRegionFolders.h"
 #include "widgets/WidgetHelpers.h"
 
 #include "dialogs/CompanyLogoDialog.h"
@@ -771,53 +769,6 @@ void TProgramSetupDialog::ClearLogo() {
 
 void TProgramSetupDialog::ShowProxySettings() {
     Proxy->exec();
-}
-
-const TGridRegionTable& TProgramSetupDialog::GridRegions() {
-    if (!RegionTable) {
-        TGridRegionLoad Load = LoadProgramGridRegions();
-        for (const std::string& Message : Load.Messages)
-            Messages.Warning(Message);
-        RegionTable = std::move(Load.Table);
-    }
-    return *RegionTable;
-}
-
-const TZipRegionTable* TProgramSetupDialog::ZipRegions() {
-    if (!ZipTable) {
-        ZipTable = LoadZipRegions(ProgramGridFactorFolders());
-        for (const std::string& Message : ZipTable->Messages)
-            Messages.Warning(Message);
-    }
-    return ZipTable->Table.Empty() ? nullptr : &ZipTable->Table;
-}
-
-void TProgramSetupDialog::ShowGridRegions() {
-    TGridRegionDialog Dialog(
-        GridRegions(), UnitsMetric, Separators, [this] { return ZipRegions(); }, this);
-    if (Region && Region->Chosen()) {
-        if (!Region->Zip.empty())
-            Dialog.SetZip(Q(Region->Zip));
-        Dialog.SelectRegion(Q(Region->Code), Region->Basis);
-    }
-    if (Dialog.exec() != QDialog::Accepted)
-        return;
-    if (const auto Chosen = Dialog.Chosen())
-        TakeGridRegion(*Chosen->Region, Chosen->Basis, Chosen->Zip);
-}
-
-bool TProgramSetupDialog::TakeGridRegion(const TGridRegion& Chosen, TGridBasis Basis,
-                                         const std::string& Zip) {
-    TSetupChoices C = Choices();
-    C.MetricUnits = UnitsMetric;
-    if (!ChooseGridRegion(C, Chosen, Basis, Separators, Zip))
-        return false;
-    ShowWhole(CfpDes, Q(C.CarbonFootprintTitle));
-    FactorEdits[0]->setText(Q(C.Factors[0]));
-    if (QAbstractButton* Button = FuelButtons->button(C.EmissionSource))
-        Button->setChecked(true);
-    Region = C.GridRegion;
-    return true;
 }
 
 } // namespace dravent::gui
