@@ -302,9 +302,8 @@ bool TSystemEditor::StoreEditorIntoSystem(int Number) {
     const bool RebateChanged = StoreProjectRebate();
     FillWizardSystem(*S);
     TEnergySystem& W = Scratch;
-    bool Ok = false;
     if (!W.Equals(S)) {
-        Ok = S->Assign(&W);
+        S->Assign(&W);
         State.ProjectModified = true;
     }
     // The rebate is kept with the project, not with a system, so its change counts too.

@@ -270,9 +270,10 @@ bool TProjectFileWriter::SaveProjectFile(const std::string& Path) {
     // A file the reader would refuse never replaces the one on disk: the text is read back as
     // an opened file is, before anything is written.
     TProjectFileData Check;
-    const TFileReadResult Read =
-        Path.empty() ? TFileReadResult{true}
-                     : TProjectFileReader::ParseProjectFile(Bytes, Project.Catalogue, Check);
+    TFileReadResult Read;
+    Read.Ok = true;
+    if (!Path.empty())
+        Read = TProjectFileReader::ParseProjectFile(Bytes, Project.Catalogue, Check);
     if (!Read.Ok) {
         Messages.Warning(FileErrorText(Path, "not saved, the file would not open again (" +
                                                  Read.Message +

@@ -85,11 +85,13 @@ TEST_F(ExportFigures, OperatingHoursAreTheCalculatedOnes) {
     for (const auto& Row : Systems.Rows) {
         for (int n = 1; n <= P.State.GetSystemCount(); ++n) {
             TSystemAnalysis& S = *P.State.Analysis.System(n);
-            if (S.GetSystemName() == Row[0].Text)
+            if (S.GetSystemName() == Row[0].Text) {
                 EXPECT_EQ(Row[Used].Number, S.GetAnnualHours()) << Row[0].Text;
+            }
         }
-        if (Row[Given].Text == "Per Day")
+        if (Row[Given].Text == "Per Day") {
             EXPECT_NE(Row[Used].Number, 8760) << Row[0].Text;
+        }
     }
 }
 
