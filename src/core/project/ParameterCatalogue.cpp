@@ -275,16 +275,16 @@ void TParameterCatalogue::SetValue(int N, float Value) {
 }
 
 std::string TParameterCatalogue::FormatValue(int N, double Value) const {
-    // Tariffs are quoted to the hundredth of a cent ($0.0875, EUR 0.2345 per kWh): a rate
-    // shows up to four decimals, at least the input's own two.
-    if (N == InputNumber::EnergyRate || N == InputNumber::AlternateRate) {
-        std::string Text = FixedText(Value, 4);
-        const std::size_t Point = Text.find('.');
-        while (Point != std::string::npos && Text.size() > Point + 1 + Decimals(N) &&
-               Text.back() == '0')
-            Text.pop_back();
-        return Text;
-    }
+    // Tariffs are quoted to the hundredth of a cent ($0.0875, EUR 0.2345 per kWh) and motors
+    // are rated to the hundredth of a kilowatt or horsepower (0.37 kW, 0.55 kW, 0.75 hp): these
+    // show the decimals a value has, up to four and two, and at least the input's own.
+    int MostDecimals = Decimals(N);
+    if (N == InputNumber::EnergyRate || N == InputNumber::AlternateRate)
+        MostDecimals = 4;
+    else if (N == InputNumber::MotorPower)
+        MostDecimals = 2;
+    if (MostDecimals > Decimals(N))
+        return PlainFewestDecimals(Value, Decimals(N), MostDecimals);
     return FixedText(Value, Decimals(N));
 }
 

@@ -15,6 +15,7 @@ namespace dravent {
 namespace {
 
 constexpr int FactorDecimals = 3;
+constexpr int UserDefinedFuel = 3; // the emission source of a factor of the user's own
 
 /// The analysis factors in the order of `Co2FactorInputs`.
 std::array<double, 4> AnalysisFactors(const TProjectAnalysis& A) {
@@ -201,17 +202,29 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
     const int Source = C.EmissionSource >= 1 && C.EmissionSource <= 3 ? C.EmissionSource : 0;
     State.Analysis.SetEmissionSource(Source);
     State.CarbonFootprintTitle = C.CarbonFootprintTitle;
+    // A grid region's description names the region's factor: once another fuel is chosen the
+    // region is gone, and so is its description, unless the user typed one of their own
+    // (kept, it would otherwise become the fuel title of every later project).
+    std::optional<TGridRegionChoice> RegionChoice = C.GridRegion;
+    const bool RegionChosenHere =
+        RegionChoice && RegionChoice->Chosen() && *RegionChoice != OldRegion;
+    const bool RegionWasInForce = RegionChoice ? RegionChoice->Chosen() : OldRegion.Chosen();
+    if (Source != UserDefinedFuel && RegionWasInForce) {
+        if (RegionChosenHere || State.CarbonFootprintTitle == OldStateTitle)
+            State.CarbonFootprintTitle.clear();
+        RegionChoice = TGridRegionChoice{};
+    }
     Reg.WriteInteger(SettingsSection::CarbonFootprint, CarbonFootprintKey::EmissionSource, Source);
     Reg.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title,
-                    C.CarbonFootprintTitle);
+                    State.CarbonFootprintTitle);
 
     StoreFactors(C, Separators);
     if (ConvertedFactors)
         for (std::size_t i = 0; i < ConvertedFactors->size(); ++i)
             if (C.Factors[i] == FormatNumber(3, (*ConvertedFactors)[i], Separators))
                 (State.Analysis.*SetFactor[i])((*ConvertedFactors)[i]);
-    if (C.GridRegion)
-        State.GridRegion = *C.GridRegion;
+    if (RegionChoice)
+        State.GridRegion = *RegionChoice;
     else if ((ConvertedFactors ? (*ConvertedFactors)[0] : OldFactors[0]) !=
                  State.Analysis.GetUserFactor() ||
              OldStateTitle != State.CarbonFootprintTitle)
@@ -222,7 +235,7 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
         OldSymbol != State.CurrencySymbol || OldPowerInKw != State.Analysis.GetPowerInKw() ||
         OldMetric != State.MetricUnits || OldSource != State.Analysis.GetEmissionSource() ||
         OldFactors != AnalysisFactors(State.Analysis) || OldCustomCurrency != C.CustomCurrency ||
-        OldTitle != C.CarbonFootprintTitle || OldRegion != State.GridRegion;
+        OldTitle != State.CarbonFootprintTitle || OldRegion != State.GridRegion;
     // Without an open project there is nothing that could be saved.
     if (Changed && State.ProjectActive)
         State.ProjectModified = true;

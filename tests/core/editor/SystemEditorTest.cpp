@@ -277,14 +277,14 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
 }
 
 TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUpdate) {
-    // 29.5 hp is 22.007 kW, which the power edit shows as 22.0 in a kilowatt project.
+    // 29.5 hp is 22.007 kW, which the power edit shows as 22.01 in a kilowatt project.
     State.Analysis.SetPowerInKw(false);
     Type(8, "29.5");
     ASSERT_TRUE(Editor.StoreEditorIntoSystem(1));
     State.Analysis.SetPowerInKw(true);
     Editor.LoadSystemIntoEditor(1);
     Editor.ShowAllInputs();
-    ASSERT_EQ(Edit(8).Text, "22.0");
+    ASSERT_EQ(Edit(8).Text, "22.01");
     State.ProjectModified = false;
     EXPECT_FALSE(Editor.DiffersFromSystem(1));
     Editor.StoreEditorIntoSystem(1);
@@ -295,6 +295,35 @@ TEST_F(SystemEditorTest, AMotorPowerWithMoreDigitsThanShownSurvivesAnUnchangedUp
     Editor.StoreEditorIntoSystem(1);
     EXPECT_TRUE(State.ProjectModified);
     EXPECT_FLOAT_EQ(Slot(1).GetMotorPowerKw(), 22.5f);
+}
+
+TEST_F(SystemEditorTest, MotorRatingsKeepTheirHundredthsInTheFieldAndTheSystem) {
+    // Standard ratings below a kilowatt or horsepower carry two decimals; whole and tenth
+    // ratings show as before.
+    struct Case {
+        bool PowerInKw;
+        const char* Typed;
+        float Stored;
+        const char* Shown;
+    };
+    const Case Cases[] = {{true, "0.37", 0.37f, "0.37"},
+                          {true, "0.55", 0.55f, "0.55"},
+                          {true, "7.5", 7.5f, "7.5"},
+                          {true, "22", 22.0f, "22.0"},
+                          {false, "0.75", 0.75f, "0.75"},
+                          {false, "10", 10.0f, "10.0"}};
+    for (const Case& C : Cases) {
+        State.Analysis.SetPowerInKw(C.PowerInKw);
+        Type(InputNumber::MotorPower, C.Typed);
+        ASSERT_TRUE(Editor.StoreEditorIntoSystem(1)) << C.Typed;
+        EXPECT_FLOAT_EQ(Slot(1).GetMotorPower(), C.Stored) << C.Typed;
+        Editor.LoadSystemIntoEditor(1);
+        Editor.ShowAllInputs();
+        EXPECT_EQ(Edit(InputNumber::MotorPower).Text, C.Shown);
+        State.ProjectModified = false;
+        Editor.StoreEditorIntoSystem(1);
+        EXPECT_FALSE(State.ProjectModified) << C.Typed;
+    }
 }
 
 TEST_F(SystemEditorTest, ChangedInputsReachTheSystem) {

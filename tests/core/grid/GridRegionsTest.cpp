@@ -303,6 +303,33 @@ TEST(GridRegions, SetupDialogChoosesClearsAndStoresTheRegion) {
     Setup.StoreChoices(C, Comma);
     EXPECT_FALSE(P.State.GridRegion.Chosen());
     EXPECT_FALSE(LoadGridRegionSetting(P.Reg).Chosen());
+
+    // Another fuel takes the region's description with the region, so that a later project
+    // burning coal does not carry it as its fuel title; a description of the user's own stays.
+    struct FuelCase {
+        bool RegionChosenInTheDialog;
+        std::string TypedTitle; // empty: the region's description left as it stands
+        std::string Kept;
+    };
+    const FuelCase Fuels[] = {{true, "", ""}, {false, "", ""}, {false, "Plant mix", "Plant mix"}};
+    for (const FuelCase& F : Fuels) {
+        C = Setup.Current(Comma);
+        ASSERT_TRUE(ChooseGridRegion(C, *Shipped().Find("DE"), TGridBasis::LifeCycle, Comma));
+        if (!F.RegionChosenInTheDialog) {
+            Setup.StoreChoices(C, Comma);
+            C = Setup.Current(Comma);
+        }
+        if (!F.TypedTitle.empty())
+            C.CarbonFootprintTitle = F.TypedTitle;
+        C.EmissionSource = 0; // coal
+        Setup.StoreChoices(C, Comma);
+        EXPECT_FALSE(P.State.GridRegion.Chosen()) << F.TypedTitle;
+        EXPECT_EQ(P.State.CarbonFootprintTitle, F.Kept) << F.RegionChosenInTheDialog;
+        EXPECT_EQ(
+            P.Reg.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::Title, "-"),
+            F.Kept);
+        EXPECT_EQ(TProgram(Backend).State.CarbonFootprintTitle, F.Kept); // the next project's
+    }
 }
 
 TEST(GridRegions, TheCo2DescriptionNamesTheRegionAndTheEmberAttribution) {
