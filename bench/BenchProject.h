@@ -6,8 +6,8 @@
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectAnalysis.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/MemorySettingsBackend.h"
+#include "util/UserMessages.h"
 
 #include <cstdint>
 #include <memory>

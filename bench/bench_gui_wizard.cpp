@@ -11,8 +11,8 @@
 
 #include "project/InputNumbers.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/MemorySettingsBackend.h"
+#include "util/UserMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,7 +83,7 @@ struct TWizard {
             std::abort();
         Form.ShowProjectInfo();
         Form.ShowSystemCount();
-        Session.State.SkipIntroduction = true;
+        Session.Screen.SkipIntroduction = true;
         Form.PrepareToShow();
     }
 };

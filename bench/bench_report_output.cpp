@@ -12,8 +12,8 @@
 
 #include "report/ReportFields.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/MemorySettingsBackend.h"
+#include "util/UserMessages.h"
 
 #include <QApplication>
 #include <QDir>

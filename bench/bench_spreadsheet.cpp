@@ -4,7 +4,7 @@
 #include "BenchProject.h"
 
 #include "spreadsheet/SystemTable.h"
-#include "spreadsheet/TableFiles.h"
+#include "tables/TableFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 #include "report/ResultTexts.h"
 #include "report/ShowSystemResults.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/ReadOnlySettingsBackend.h"
+#include "util/UserMessages.h"
 
 #include <string>
 

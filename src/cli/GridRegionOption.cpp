@@ -1,6 +1,7 @@
 #include "GridRegionOption.h"
 
 #include "grid/ZipRegions.h"
+#include "project/ProjectGridRegion.h"
 #include "project/ProjectState.h"
 
 #include <cstdio>

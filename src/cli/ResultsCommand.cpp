@@ -8,6 +8,7 @@
 #include "engine/ProjectEconomics.h"
 
 #include "engine/PartLoadEfficiency.h"
+#include "project/ProjectGridRegion.h"
 #include "util/PlainNumber.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "fileformat/ProjectFileReader.h"
 #include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/SystemTable.h"
-#include "spreadsheet/TableFiles.h"
+#include "tables/TableFiles.h"
 #include "util/ControlCharacters.h"
 
 #include <cstdio>

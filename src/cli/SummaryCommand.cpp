@@ -3,9 +3,9 @@
 #include "CliSession.h"
 #include "OutputOptions.h"
 
-#include "spreadsheet/CsvTable.h"
 #include "spreadsheet/ProjectPortfolio.h"
-#include "spreadsheet/TableFiles.h"
+#include "tables/CsvTable.h"
+#include "tables/TableFiles.h"
 #include "util/AtomicFile.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 #include "engine/ProjectEconomics.h"
 #include "fileformat/ProjectFileReader.h"
 #include "report/ResultFormats.h"
-#include "session/UserMessages.h"
 #include "settings/EfficiencyCurves.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsLoader.h"
 #include "util/AtomicFile.h"
+#include "util/UserMessages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "grid/GridRegionTables.h"
+#include "project/ProjectGridRegion.h"
 #include "session/ProgramSession.h"
 #include "settings/MemorySettingsBackend.h"
 #include "util/AtomicFile.h"

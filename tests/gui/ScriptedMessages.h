@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/UserMessages.h"
+#include "util/UserMessages.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/FileDialogs.h"
-#include "session/UserMessages.h"
+#include "util/UserMessages.h"
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include "OutputOptions.h"
 
 #include "engine/PartLoadEfficiency.h"
+#include "project/ProjectGridRegion.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportExporter.h"
 #include "report/ReportFields.h"

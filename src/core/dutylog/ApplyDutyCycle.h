@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dutylog/DutyBinning.h"
-#include "dutylog/DutyCycleSource.h"
+#include "engine/DutyCycleSource.h"
 #include "engine/EnergySystem.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "dutylog/LogRows.h"
 #include "dutylog/LogTimeOrder.h"
-#include "spreadsheet/CsvTable.h"
-#include "spreadsheet/XlsxReader.h"
+#include "tables/CsvTable.h"
+#include "tables/XlsxReader.h"
 #include "util/AtomicFile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dutylog/DutyCycleSource.h"
+#include "engine/DutyCycleSource.h"
 
 #include <array>
 #include <string>

@@ -302,13 +302,12 @@ bool TSystemEditor::StoreEditorIntoSystem(int Number) {
     const bool RebateChanged = StoreProjectRebate();
     FillWizardSystem(*S);
     TEnergySystem& W = Scratch;
-    if (!W.Equals(S)) {
+    const bool SystemChanged = !W.Equals(S);
+    if (SystemChanged)
         S->Assign(&W);
-        State.ProjectModified = true;
-    }
     // The rebate is kept with the project, not with a system, so its change counts too.
-    if (RebateChanged)
-        State.ProjectModified = true;
+    if (SystemChanged || RebateChanged)
+        State.NoteChange(TProjectChange::System);
     return true;
 }
 
@@ -349,7 +348,7 @@ void TSystemEditor::CalculateSystem(int Number) {
                   DemandCharge != S->GetDemandCharge() || DemandRebate != S->GetDemandRebate() ||
                   DemandUnit != S->GetDemandUnit() || EnergyRate != S->GetEnergyRate();
         if (Changed)
-            State.ProjectModified = true;
+            State.NoteChange(TProjectChange::Utility);
     }
     if (ResultsView != nullptr)
         ResultsView->ShowSystemResults(Number, CalculationMethod::PresentControl);

@@ -6,8 +6,8 @@
 #include "editor/InputCaptions.h"
 #include "engine/EnergySystem.h"
 #include "project/ProjectState.h"
-#include "session/UserMessages.h"
 #include "util/LocaleSeparators.h"
+#include "util/UserMessages.h"
 
 #include <array>
 

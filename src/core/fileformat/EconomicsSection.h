@@ -57,10 +57,4 @@ TEconomicsInputs EconomicsFromFile(const TEconomicsFileValues& Values,
 std::vector<std::string> EconomicsSectionLines(const TEconomicsInputs& Values,
                                                const TEconomicsInputs& Defaults);
 
-/// The program's defaults from the settings (section ECONOMICS); a value missing, no number
-/// or out of range takes the built-in default.
-TEconomicsInputs LoadEconomicsDefaults(TSettingsStore& Settings);
-/// Writes the defaults to the settings (reals as texts with "." as decimal mark).
-void StoreEconomicsDefaults(TSettingsStore& Settings, const TEconomicsInputs& Defaults);
-
 } // namespace dravent

@@ -3,16 +3,17 @@
 #include "fileformat/DutySourceSection.h"
 #include "fileformat/EconomicsSection.h"
 #include "fileformat/FileNumbers.h"
+#include "fileformat/GridRegionSection.h"
 #include "fileformat/MotorClassSection.h"
 #include "fileformat/ProjectFileFormat.h"
 #include "fileformat/ProjectFileReader.h"
 #include "fileformat/SavingsModelSection.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"
-#include "session/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/SystemLocale.h"
 #include "util/TextCodec.h"
+#include "util/UserMessages.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -8,13 +8,13 @@
 #include "project/InputNumbers.h"
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectState.h"
-#include "session/UserMessages.h"
 #include "settings/EfficiencyCurves.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
 #include "util/TextCodec.h"
+#include "util/UserMessages.h"
 
 #include <algorithm>
 #include <cfloat>

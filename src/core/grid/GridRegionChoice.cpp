@@ -1,41 +1,17 @@
 #include "grid/GridRegionChoice.h"
 
-#include "fileformat/ProjectFileWriter.h"
 #include "grid/ZipRegions.h"
-#include "project/ProjectState.h"
-#include "settings/ProgramSetup.h"
-#include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "util/NumberFormat.h"
 
 #include <algorithm>
 
 namespace dravent {
 
-namespace {
-
-constexpr int UserFactorInput = 38;
-constexpr int UserDefinedSource = 3;
-
-bool CodeForm(std::string_view Code) {
+bool IsGridRegionCode(std::string_view Code) {
     return !Code.empty() && Code.size() <= 12 && std::all_of(Code.begin(), Code.end(), [](char C) {
         return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
                C == '-' || C == '_';
     });
-}
-
-} // namespace
-
-void WriteGridRegionSection(TProjectFileWriter& Writer, const TGridRegionChoice& Choice) {
-    if (!Choice.Chosen())
-        return;
-    Writer.WriteEntry(TEntryShape::Section, GridRegionSectionName, "");
-    Writer.WriteEntry(TEntryShape::KeyValue, "CODE", Choice.Code);
-    Writer.WriteEntry(TEntryShape::KeyValue, "BASIS", std::string(BasisKeyword(Choice.Basis)));
-    if (Choice.Zip.empty())
-        return;
-    Writer.WriteEntry(TEntryShape::Section, GridRegionZipSectionName, "");
-    Writer.WriteEntry(TEntryShape::KeyValue, "ZIP", Choice.Zip);
 }
 
 void TGridRegionSectionReader::Open(int LineNumber) {
@@ -85,7 +61,7 @@ bool TGridRegionSectionReader::Line(std::string_view Key, std::string& ErrorName
     const std::string_view Name = Key.substr(0, Equals);
     const std::string_view Value = Equals == std::string_view::npos ? "" : Key.substr(Equals + 1);
     if (Name == "CODE" && !Code) {
-        if (!CodeForm(Value) || (Regions != nullptr && Regions->Find(Value) == nullptr)) {
+        if (!IsGridRegionCode(Value) || (Regions != nullptr && Regions->Find(Value) == nullptr)) {
             ErrorName = "GRID REGION CODE ERROR";
             return false;
         }
@@ -127,74 +103,6 @@ bool TGridRegionSectionReader::Finish(std::optional<TGridRegionChoice>& Choice,
     return true;
 }
 
-void ApplyGridRegionFromFile(TProjectState& State, TSettingsStore& Settings,
-                             const std::optional<TGridRegionChoice>& FromFile,
-                             bool CarriesCarbonFootprint) {
-    if (!FromFile && !CarriesCarbonFootprint)
-        return;
-    State.GridRegion = FromFile.value_or(TGridRegionChoice{});
-    StoreGridRegionSetting(Settings, State.GridRegion);
-}
-
-TGridRegionChoice LoadGridRegionSetting(TSettingsStore& Settings) {
-    TGridRegionChoice Choice;
-    const std::string Code =
-        Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridRegion, "");
-    const std::optional<TGridBasis> Basis = BasisOfKeyword(
-        Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridBasis, ""));
-    if (CodeForm(Code) && Basis) {
-        Choice.Code = Code;
-        Choice.Basis = *Basis;
-        const std::string Zip =
-            Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip, "");
-        if (IsZipCode(Zip))
-            Choice.Zip = Zip;
-    }
-    return Choice;
-}
-
-void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& Choice) {
-    Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridRegion,
-                         Choice.Code);
-    Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridBasis,
-                         std::string(BasisKeyword(Choice.Basis)));
-    // The ZIP code's key appears once a region was first taken from one.
-    if (!Choice.Zip.empty() ||
-        !Settings.ReadString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip, "")
-             .empty())
-        Settings.WriteString(SettingsSection::CarbonFootprint, CarbonFootprintKey::GridZip,
-                             Choice.Zip);
-}
-
-bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis,
-                     std::string_view Zip) {
-    const std::optional<double> Factor = FactorPerKwh(Region, Basis, State.MetricUnits);
-    if (!Factor)
-        return false;
-    State.Analysis.SetUserFactor(*Factor);
-    State.Catalogue.SetValue(UserFactorInput, static_cast<float>(*Factor));
-    State.CarbonFootprintTitle = GridRegionDescription(Region, Basis);
-    State.Analysis.SetEmissionSource(UserDefinedSource);
-    State.GridRegion = {Region.Code, Basis, std::string(Zip)};
-    return true;
-}
-
-bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBasis Basis,
-                      const TLocaleSeparators& Separators, std::string_view Zip) {
-    const std::optional<double> Factor = FactorPerKwh(Region, Basis, Choices.MetricUnits);
-    if (!Factor)
-        return false;
-    Choices.Factors[0] = FormatNumber(3, *Factor, Separators); // the user-defined factor
-    Choices.CarbonFootprintTitle = GridRegionDescription(Region, Basis);
-    Choices.EmissionSource = UserDefinedSource;
-    Choices.GridRegion = {Region.Code, Basis, std::string(Zip)};
-    return true;
-}
-
-void ClearGridRegion(TSetupChoices& Choices) {
-    Choices.GridRegion = TGridRegionChoice{};
-}
-
 std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
                                                 const TGridRegionChoice& Choice, bool Metric,
                                                 const TLocaleSeparators& Separators) {
@@ -205,27 +113,6 @@ std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
     if (!Factor)
         return std::nullopt;
     return FormatNumber(3, *Factor, Separators);
-}
-
-std::string GridRegionAttributionSuffix(const TProjectState& State) {
-    if (!State.GridRegion.Chosen() || State.Analysis.GetEmissionSource() != UserDefinedSource)
-        return {};
-    std::string Suffix;
-    if (!State.GridRegion.Zip.empty())
-        Suffix = " for ZIP code " + State.GridRegion.Zip;
-    if (State.GridRegion.Basis == TGridBasis::LifeCycle)
-        Suffix += std::string(". ") + CountryFactorAttribution;
-    return Suffix;
-}
-
-std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjectState& State) {
-    const TGridRegion* Region =
-        State.GridRegion.Chosen() ? Regions.Find(State.GridRegion.Code) : nullptr;
-    if (Region == nullptr || !Region->Rate(State.GridRegion.Basis) ||
-        State.Analysis.GetEmissionSource() != UserDefinedSource)
-        return {};
-    return GridRegionNote(*Region, State.GridRegion.Basis, State.MetricUnits,
-                          State.Analysis.GetUserFactor(), State.GridRegion.Zip);
 }
 
 } // namespace dravent

@@ -8,11 +8,10 @@
 
 namespace dravent {
 
-class TProjectFileWriter;
-class TProjectState;
-class TSettingsStore;
 struct TLocaleSeparators;
-struct TSetupChoices;
+
+/// The emission source of a CO2 factor of the user's own, which a region's factor becomes.
+inline constexpr int UserDefinedEmissionSource = 3;
 
 /// The grid region a project's user-defined CO2 factor was taken from. The factor and its
 /// description themselves live in the user-defined factor and its title, so a project read by
@@ -50,12 +49,12 @@ struct TGridRegionChoice {
 //
 // ZIP is five digits, once; the section is only valid after "[GRID REGION]".
 
+/// Whether a text has the form of a region code (letters, digits, "-" and "_", 1 to 12).
+bool IsGridRegionCode(std::string_view Code);
+
 /// The section's name inside the brackets.
 inline constexpr char GridRegionSectionName[] = "GRID REGION";
 inline constexpr char GridRegionZipSectionName[] = "GRID REGION ZIP";
-
-/// Writes the section when a region is chosen; nothing otherwise.
-void WriteGridRegionSection(TProjectFileWriter& Writer, const TGridRegionChoice& Choice);
 
 /// Reads the section's data lines. `Regions` (may be null: the form alone is checked) is the
 /// table codes and bases are checked against.
@@ -89,56 +88,11 @@ private:
     std::optional<std::string> Zip;
 };
 
-/// What a read file sets: its region when it has the section; else, when it carries the
-/// CO2 choices (`CarriesCarbonFootprint`), no region, since its factor was not taken from
-/// one; else the region stays. The region goes to the settings with the other CO2 choices.
-void ApplyGridRegionFromFile(TProjectState& State, TSettingsStore& Settings,
-                             const std::optional<TGridRegionChoice>& FromFile,
-                             bool CarriesCarbonFootprint);
-
-// ---- Settings (CARBONFP) ---------------------------------------------------------------------
-
-/// The region in the settings; none when the stored basis is not a known one.
-TGridRegionChoice LoadGridRegionSetting(TSettingsStore& Settings);
-/// Stores the region (an empty code and "total" for none).
-void StoreGridRegionSetting(TSettingsStore& Settings, const TGridRegionChoice& Choice);
-
-// ---- Choosing a region -----------------------------------------------------------------------
-
-/// Makes a region's factor the project's CO2 factor: the user-defined factor (analysis and
-/// input 38) in the project's weight unit, three decimals; its description; the user-defined
-/// source; and the region itself. The settings are left alone. False (nothing changes) when
-/// the region has no rate for the basis. `Zip`: the ZIP code the region was taken from.
-bool ApplyGridRegion(TProjectState& State, const TGridRegion& Region, TGridBasis Basis,
-                     std::string_view Zip = {});
-
-/// The setup dialog's "Grid Region..." choice: fills its user-defined factor text (in the
-/// units of `Choices.MetricUnits`, locale format, three decimals), the description, the
-/// user-defined source and the region. Nothing is stored before the dialog's OK. False
-/// (nothing changes) when the region has no rate for the basis.
-bool ChooseGridRegion(TSetupChoices& Choices, const TGridRegion& Region, TGridBasis Basis,
-                      const TLocaleSeparators& Separators, std::string_view Zip = {});
-
-/// The user edited the user-defined factor: it no longer is the region's, so the region goes
-/// (on OK; the choices then hold "no region").
-void ClearGridRegion(TSetupChoices& Choices);
-
 /// The factor text of the dialog's region in other units (when the unit switch changes), from
 /// the table rather than by converting the shown text; nothing when there is no region or it
 /// is not in `Regions`.
 std::optional<std::string> GridRegionFactorText(const TGridRegionTable& Regions,
                                                 const TGridRegionChoice& Choice, bool Metric,
                                                 const TLocaleSeparators& Separators);
-
-/// What the CO2 description of the results and the report adds for a project's region: the ZIP
-/// code the region was taken from (" for ZIP code 03850") and the attribution of the national
-/// averages (". Source: Ember (2025), ...") when the project uses a life-cycle factor, which
-/// only that table gives; empty otherwise. The region, edition and basis are in the factor's
-/// description already.
-std::string GridRegionAttributionSuffix(const TProjectState& State);
-
-/// The note under the CO2 figures for a project's region, with the factor the project uses;
-/// empty when there is none, it is not in `Regions` or the project uses a fuel's factor.
-std::string ProjectGridRegionNote(const TGridRegionTable& Regions, const TProjectState& State);
 
 } // namespace dravent

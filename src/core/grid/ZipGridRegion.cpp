@@ -1,8 +1,5 @@
 #include "grid/ZipGridRegion.h"
 
-#include "grid/GridRegionChoice.h"
-#include "settings/ProgramSetup.h"
-
 #include <algorithm>
 
 namespace dravent {
@@ -60,20 +57,6 @@ TZipRegionOffer OfferZipRegion(const TZipRegionTable& Zips, const TGridRegionTab
     if (Subregions.size() > 1)
         Offer.Text += ".";
     return Offer;
-}
-
-bool TakeZipRegion(TProgramSetup& Setup, const TZipRegionOffer& Offer,
-                   const TLocaleSeparators& Separators) {
-    if (Offer.Region == nullptr)
-        return false;
-    TSetupChoices C = Setup.Current(Separators);
-    TGridBasis Basis = Offer.Region->DefaultBasis();
-    if (C.GridRegion && C.GridRegion->Chosen() && Offer.Region->Rate(C.GridRegion->Basis))
-        Basis = C.GridRegion->Basis;
-    if (!ChooseGridRegion(C, *Offer.Region, Basis, Separators, Offer.Zip))
-        return false;
-    Setup.StoreChoices(C, Separators);
-    return true;
 }
 
 } // namespace dravent

@@ -9,9 +9,6 @@
 
 namespace dravent {
 
-class TProgramSetup;
-struct TLocaleSeparators;
-
 /// What a ZIP code offers as the project's grid region: the subregion of its predominant
 /// utility, and the words that tell the user.
 struct TZipRegionOffer {
@@ -34,13 +31,5 @@ std::string ZipOfText(std::string_view Text);
 /// The offer of the ZIP code in `Text` (see `ZipOfText`).
 TZipRegionOffer OfferZipRegion(const TZipRegionTable& Zips, const TGridRegionTable& Regions,
                                std::string_view Text);
-
-/// Takes the offer as the project's CO2 choice, as choosing the region in the setup dialog and
-/// pressing OK would: the region's factor as the user-defined one, its description, the ZIP
-/// code, the settings, and a project that changed is modified. The basis of the region already
-/// chosen stays when the new region offers it, else the region's first. False (nothing
-/// changes) without a region to take.
-bool TakeZipRegion(TProgramSetup& Setup, const TZipRegionOffer& Offer,
-                   const TLocaleSeparators& Separators);
 
 } // namespace dravent

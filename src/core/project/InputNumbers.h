@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace dravent {
 
 /// Numbers of the numbered inputs that code refers to by name.
@@ -23,8 +25,12 @@ inline constexpr int FirstDuty = 16; // points 1..10: 16..25
 inline constexpr int FirstFlow = 26; // points 1..10: 26..35
 inline constexpr int MinimumHead = 36;
 inline constexpr int HoursPerYear = 37;
+inline constexpr int UserCo2Factor = 38; // the CO2 factor of a fuel of the user's own
 inline constexpr int Incentive = 92;
 inline constexpr int DriveMotorEfficiency = 93;
 } // namespace InputNumber
+
+/// Inputs of the CO2 factors: user-defined fuel, coal, natural gas, oil.
+inline constexpr std::array<int, 4> Co2FactorInputs = {InputNumber::UserCo2Factor, 39, 40, 41};
 
 } // namespace dravent

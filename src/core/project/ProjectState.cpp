@@ -95,4 +95,19 @@ bool TProjectState::SetCurrencyMode(int Mode) {
     return true;
 }
 
+void TProjectState::NoteChange(TProjectChange What) {
+    ProjectModified = true;
+    Changes.Notify(What);
+}
+
+void TProjectState::NoteUnmodified() {
+    ProjectModified = false;
+    Changes.Notify(TProjectChange::Unmodified);
+}
+
+void TProjectState::NoteRestored(bool Modified) {
+    ProjectModified = Modified;
+    Changes.Notify(TProjectChange::History);
+}
+
 } // namespace dravent

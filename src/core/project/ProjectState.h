@@ -5,6 +5,7 @@
 #include "engine/ProjectAnalysis.h"
 #include "grid/GridRegionChoice.h"
 #include "project/ParameterCatalogue.h"
+#include "project/ProjectChanges.h"
 #include "project/ProjectInfo.h"
 
 #include <array>
@@ -47,19 +48,20 @@ public:
     /// The grid region the user-defined CO2 factor was taken from (grid/GridRegionChoice.h).
     TGridRegionChoice GridRegion;
 
-    // Shared user-interface state.
+    // The open project as a whole (what the windows show beside it is in TScreenState).
     bool ProjectActive = false;
+    /// Whether the project differs from its file. Changed through NoteChange, NoteUnmodified
+    /// and NoteRestored, which tell the listeners of `Changes`.
     bool ProjectModified = false;
+    TProjectChangeNotices Changes;
+    /// After a change of the project: it differs from its file now.
+    void NoteChange(TProjectChange What);
+    /// The project matches its file (just opened, saved, started or closed).
+    void NoteUnmodified();
+    /// An undo or redo put back a state that did or did not differ from the file.
+    void NoteRestored(bool Modified);
     std::string ProjectFileName;
     int ProjectType = 0;
-    bool SkipIntroduction = false;
-    std::array<std::string, 4> RecentFiles{};
-    int SelectedSystem = 0;
-    /// Set by the project-type dialog when a new project was started; the wizard clears it
-    /// once it has prepared the new project.
-    bool NewProjectAccepted = false;
-    /// Application type chosen for a new single-system project; -1 for a multi-system one.
-    int NewApplicationType = -1;
 
     /// System numbers in systems-tree order; entries after the last system are 0.
     std::array<int, MaxSystems> SystemOrder{};

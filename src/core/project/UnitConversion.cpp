@@ -1,7 +1,6 @@
 #include "project/UnitConversion.h"
 
 #include "project/InputNumbers.h"
-#include "settings/ProgramSetup.h"
 
 #include <array>
 #include <cmath>

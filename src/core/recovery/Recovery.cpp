@@ -2,9 +2,9 @@
 
 #include "fileformat/ProjectFileData.h"
 #include "fileformat/ProjectFileReader.h"
-#include "session/UserMessages.h"
 #include "util/AtomicFile.h"
 #include "util/RenameNoReplace.h"
+#include "util/UserMessages.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 #include "report/ReportFields.h"
 
-#include "dutylog/DutyCycleSource.h"
+#include "engine/DutyCycleSource.h"
 #include "engine/FlowControlMethods.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"

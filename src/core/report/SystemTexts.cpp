@@ -2,6 +2,7 @@
 
 #include "engine/FlowControlMethods.h"
 #include "project/InputNumbers.h"
+#include "project/ProjectGridRegion.h"
 #include "project/ProjectState.h"
 #include "report/ResultFormats.h"
 #include "util/NumberFormat.h"

@@ -3,12 +3,13 @@
 #include "fileformat/ProjectFileReader.h"
 #include "fileformat/ProjectFileWriter.h"
 #include "project/ProjectState.h"
-#include "session/UserMessages.h"
+#include "session/ScreenState.h"
 #include "settings/EfficiencyCurves.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsStore.h"
+#include "util/UserMessages.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
 
     std::unique_ptr<TProjectState> StatePtr = std::make_unique<TProjectState>();
     TProjectState& State = *StatePtr;
+    TScreenState Screen;
     TSettingsStore Reg;
     TEfficiencyCurves Curves{State, Reg};
     TProgramSettings Settings;

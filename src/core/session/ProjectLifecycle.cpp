@@ -58,7 +58,7 @@ TStartupNext TProjectLifecycle::Startup(const std::string& ProgramFolder,
     Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramPath, ProgramFolder);
     Reg.WriteString(SettingsSection::Program, ProgramKey::ProgramVersion, ProgramVersionText);
     for (std::size_t I = 0; I < 4; ++I)
-        Session.State.RecentFiles[I] =
+        Session.Screen.RecentFiles[I] =
             Reg.ReadString(SettingsSection::FileHistory, FileHistoryKey::Recent[I], "");
     // The report counter starts at 0 in every run, so each start stores 1.
     ReportNumber = ReportNumber >= 99999 ? 0 : ReportNumber + 1;
@@ -115,16 +115,16 @@ void TProjectLifecycle::NewProject() {
         return;
     TProjectState& State = Session.State;
     State.ProjectType = Type;
-    State.NewApplicationType = Application;
-    State.NewProjectAccepted = true;
+    Session.Screen.NewApplicationType = Application;
+    Session.Screen.NewProjectAccepted = true;
     State.ProjectFileName.clear();
     CaptionText = std::string(ApplicationTitle) + ": " + UntitledProject;
-    State.SkipIntroduction = false;
+    Session.Screen.SkipIntroduction = false;
     State.ProjectActive = true;
     State.SetSystemCount(0);
     State.Economics.Values = State.Economics.Defaults;
     State.Analysis.SetSavingsModel(SavingsModel::Classic);
-    State.ProjectModified = false;
+    State.NoteUnmodified();
     Wizard.ClearCustomerInformation();
     Wizard.StartEditorFromDefaults(true);
     ShowWizard();
@@ -139,7 +139,7 @@ void TProjectLifecycle::ShowWizard() {
 void TProjectLifecycle::ShowActiveProject() {
     TProjectState& State = Session.State;
     if (State.ProjectActive) {
-        State.SkipIntroduction = true;
+        Session.Screen.SkipIntroduction = true;
         ShowWizard();
         return;
     }
@@ -190,7 +190,7 @@ void TProjectLifecycle::OpenRecentFile(int Slot) {
     if (Slot < 1 || Slot > 4)
         return;
     // The file the user clicked: a save through the question below may shift the slots.
-    const std::string Path = Session.State.RecentFiles[static_cast<std::size_t>(Slot - 1)];
+    const std::string Path = Session.Screen.RecentFiles[static_cast<std::size_t>(Slot - 1)];
     if (QuerySaveActiveProject())
         OpenProjectFile(Path);
 }
@@ -218,7 +218,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     TProjectState& State = Session.State;
     State.ProjectActive = true;
     State.ProjectFileName = Path;
-    State.SkipIntroduction = true;
+    Session.Screen.SkipIntroduction = true;
     Wizard.ShowProjectInfo();
     State.ProjectType = State.Info.FileProjectType;
     if (!FromDialog)
@@ -241,7 +241,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     if (State.ProjectType == 0)
         Wizard.ShowSystemInEditor(1);
     // Recovered changes are not in any file yet.
-    State.ProjectModified = Recovered;
+    State.NoteRestored(Recovered);
     if (FromDialog)
         AddRecentFile(Path);
     ShowWizard();
@@ -250,7 +250,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
 void TProjectLifecycle::CloseAfterFailedLoad() {
     TProjectState& State = Session.State;
     State.ProjectActive = false;
-    State.ProjectModified = false;
+    State.NoteUnmodified();
     State.ProjectFileName.clear();
     ResetCaption();
 }
@@ -274,7 +274,7 @@ bool TProjectLifecycle::Save(const std::string& Path) {
     if (!Session.Writer.SaveProjectFile(Path))
         return false; // the writer has shown "FILE ERROR !"
     Messages.Info("Project Saved!");
-    Session.State.ProjectModified = false;
+    Session.State.NoteUnmodified();
     return true;
 }
 
@@ -335,11 +335,11 @@ void TProjectLifecycle::CloseProject() {
     State.ProjectFileName.clear();
     ResetCaption();
     State.ProjectActive = false;
-    State.ProjectModified = false;
+    State.NoteUnmodified();
 }
 
 void TProjectLifecycle::AddRecentFile(const std::string& Path) {
-    auto& Recent = Session.State.RecentFiles;
+    auto& Recent = Session.Screen.RecentFiles;
     // A file already in the list moves to the top instead of standing there twice.
     const auto Known = std::find(Recent.begin(), Recent.end(), Path);
     std::rotate(Recent.begin(), Known == Recent.end() ? Recent.end() - 1 : Known,
@@ -350,7 +350,7 @@ void TProjectLifecycle::AddRecentFile(const std::string& Path) {
 }
 
 std::array<std::string, 4> TProjectLifecycle::VisibleRecentFiles() const {
-    std::array<std::string, 4> Slots = Session.State.RecentFiles;
+    std::array<std::string, 4> Slots = Session.Screen.RecentFiles;
     // The lower of two equal slots survives.
     for (std::size_t A = 0; A < 4; ++A)
         for (std::size_t B = 0; B < 4; ++B)

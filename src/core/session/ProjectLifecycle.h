@@ -2,8 +2,8 @@
 
 #include "session/FileDialogs.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "session/WizardPort.h"
+#include "util/UserMessages.h"
 
 #include <array>
 #include <functional>

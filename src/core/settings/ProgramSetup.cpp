@@ -3,6 +3,7 @@
 #include "project/UnitConversion.h"
 
 #include "engine/FlowControlMethods.h"
+#include "settings/GridRegionSetting.h"
 #include "settings/SettingsKeys.h"
 #include "util/NumberFormat.h"
 #include "util/TextCodec.h"
@@ -15,7 +16,6 @@ namespace dravent {
 namespace {
 
 constexpr int FactorDecimals = 3;
-constexpr int UserDefinedFuel = 3; // the emission source of a factor of the user's own
 
 /// The analysis factors in the order of `Co2FactorInputs`.
 std::array<double, 4> AnalysisFactors(const TProjectAnalysis& A) {
@@ -209,7 +209,7 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
     const bool RegionChosenHere =
         RegionChoice && RegionChoice->Chosen() && *RegionChoice != OldRegion;
     const bool RegionWasInForce = RegionChoice ? RegionChoice->Chosen() : OldRegion.Chosen();
-    if (Source != UserDefinedFuel && RegionWasInForce) {
+    if (Source != UserDefinedEmissionSource && RegionWasInForce) {
         if (RegionChosenHere || State.CarbonFootprintTitle == OldStateTitle)
             State.CarbonFootprintTitle.clear();
         RegionChoice = TGridRegionChoice{};
@@ -238,7 +238,7 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
         OldTitle != State.CarbonFootprintTitle || OldRegion != State.GridRegion;
     // Without an open project there is nothing that could be saved.
     if (Changed && State.ProjectActive)
-        State.ProjectModified = true;
+        State.NoteChange(TProjectChange::Setup);
 }
 
 void TProgramSetup::StoreCurrency(const TSetupChoices& C) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/InputNumbers.h"
 #include "project/ProjectState.h"
 #include "settings/EfficiencyCurves.h"
 #include "settings/ProgramSettings.h"
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace dravent {
-
-/// Inputs of the setup dialog's CO2 factor edits: user-defined fuel, coal, natural gas, oil.
-inline constexpr std::array<int, 4> Co2FactorInputs = {38, 39, 40, 41};
 
 /// Kilograms per pound, as the unit switch of the CO2 factors uses it.
 inline constexpr double KgPerLb = 0.454;

@@ -1,6 +1,7 @@
 #include "settings/SettingsLoader.h"
 
-#include "fileformat/EconomicsSection.h"
+#include "settings/EconomicsDefaults.h"
+#include "settings/GridRegionSetting.h"
 #include "settings/SettingsKeys.h"
 #include "util/TextCodec.h"
 

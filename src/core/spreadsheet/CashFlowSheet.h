@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/Table.h"
+#include "tables/Table.h"
 
 namespace dravent {
 

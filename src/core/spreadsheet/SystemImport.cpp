@@ -6,8 +6,8 @@
 #include "project/ParameterCatalogue.h"
 #include "project/ProjectInfo.h"
 #include "project/ProjectState.h"
-#include "spreadsheet/CommaNumbers.h"
-#include "spreadsheet/CsvTable.h"
+#include "tables/CommaNumbers.h"
+#include "tables/CsvTable.h"
 #include "util/ControlCharacters.h"
 #include "util/ParseNumber.h"
 #include "util/TextCodec.h"
@@ -638,7 +638,8 @@ bool AppendImportedSystems(TProjectState& State, const TImportPreview& Preview, 
         for (int j = 0; j < Count; ++j)
             State.SystemOrder[Before + j] = 0;
     }
-    State.ProjectModified = State.ProjectModified || Ok;
+    if (Ok)
+        State.NoteChange(TProjectChange::Systems);
     return Ok;
 }
 

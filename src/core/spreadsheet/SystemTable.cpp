@@ -1,6 +1,6 @@
 #include "spreadsheet/SystemTable.h"
 
-#include "dutylog/DutyCycleSource.h"
+#include "engine/DutyCycleSource.h"
 #include "engine/FlowControlMethods.h"
 #include "engine/PartLoadEfficiency.h"
 #include "engine/ProjectEconomics.h"

@@ -3,7 +3,7 @@
 #include "engine/EnergySystem.h"
 #include "project/ProjectInfo.h"
 #include "spreadsheet/SystemColumns.h"
-#include "spreadsheet/Table.h"
+#include "tables/Table.h"
 
 #include <cstdint>
 #include <memory>

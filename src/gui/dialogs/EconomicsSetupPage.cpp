@@ -3,8 +3,8 @@
 #include "widgets/EconomicsInputsEdits.h"
 #include "widgets/WidgetHelpers.h"
 
-#include "fileformat/EconomicsSection.h"
 #include "project/ProjectState.h"
+#include "settings/EconomicsDefaults.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/SpreadsheetFlows.h"
+#include "session/SpreadsheetFlows.h"
 
 #include <QDialog>
 

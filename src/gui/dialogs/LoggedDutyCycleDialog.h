@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dutylog/DutyBinning.h"
-#include "dutylog/DutyCycleSource.h"
 #include "dutylog/LogFile.h"
+#include "engine/DutyCycleSource.h"
 
 #include <QDialog>
 

@@ -6,10 +6,10 @@
 #include "project/EditText.h"
 #include "session/FileDialogs.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/ProgramSetup.h"
 #include "settings/SecretStore.h"
 #include "util/LocaleSeparators.h"
+#include "util/UserMessages.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,6 +4,7 @@
 #include "dialogs/GridRegionDialog.h"
 #include "dialogs/ProgramSetupDialog.h"
 #include "platform/GridRegionFolders.h"
+#include "settings/GridRegionSetting.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QAbstractButton>

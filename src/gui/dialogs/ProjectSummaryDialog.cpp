@@ -40,7 +40,8 @@ void Row(QGridLayout* Grid, const QString& Caption, const std::string& Value, co
 
 } // namespace
 
-TProjectSummaryDialog::TProjectSummaryDialog(const TProjectSummary& S, TShellServices& Shell, QWidget* Parent)
+TProjectSummaryDialog::TProjectSummaryDialog(const TProjectSummary& S, TShellServices& Shell,
+                                             QWidget* Parent)
     : QDialog(Parent) {
     setObjectName("ProjectInfo");
     setWindowTitle("Project Information");

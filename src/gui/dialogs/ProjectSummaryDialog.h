@@ -14,7 +14,8 @@ class TShellServices;
 class TProjectSummaryDialog : public QDialog {
     Q_OBJECT
 public:
-    TProjectSummaryDialog(const TProjectSummary& Summary, TShellServices& Shell, QWidget* Parent = nullptr);
+    TProjectSummaryDialog(const TProjectSummary& Summary, TShellServices& Shell,
+                          QWidget* Parent = nullptr);
 
     /// Prints the window's picture on a printer the user chooses.
     void PrintClick();

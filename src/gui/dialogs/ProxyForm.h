@@ -1,8 +1,8 @@
 #pragma once
 
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/SecretStore.h"
+#include "util/UserMessages.h"
 
 #include <QDialog>
 

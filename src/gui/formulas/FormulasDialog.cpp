@@ -3,8 +3,8 @@
 
 #include "ShellServices.h"
 #include "platform/QtLocaleSeparators.h"
-#include "session/UserMessages.h"
 #include "util/NumberFormat.h"
+#include "util/UserMessages.h"
 #include "widgets/NumberField.h"
 
 #include <QAccessible>

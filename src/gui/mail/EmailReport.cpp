@@ -3,8 +3,8 @@
 #include "mail/MailAttachments.h"
 #include "mail/XdgEmail.h"
 #include "session/FileDialogs.h"
-#include "session/UserMessages.h"
 #include "util/FileFilter.h"
+#include "util/UserMessages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

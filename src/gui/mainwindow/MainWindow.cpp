@@ -20,8 +20,8 @@
 #include "recovery/Recovery.h"
 #include "report/ProjectSummary.h"
 #include "report/ReportOutput.h"
+#include "session/SpreadsheetFlows.h"
 #include "settings/SettingsKeys.h"
-#include "spreadsheet/SpreadsheetFlows.h"
 #include "wizard/ProjectWizard.h"
 
 #include <QAction>
@@ -567,7 +567,7 @@ void TMainWindow::closeEvent(QCloseEvent* Event) {
     Layout.setValue(QStringLiteral("MENU/Geometry"), saveGeometry());
     Layout.setValue(QStringLiteral("MENU/State"), saveState());
     if (RecoveryFiles) {
-        RecoveryPoll.stop();
+        RecoveryWatch.Cancel();
         RecoveryDebounce.stop();
         RecoveryFiles->RemoveOwn();
     }
@@ -581,20 +581,24 @@ void TMainWindow::StartRecovery(const QString& Folder) {
     if (Folder.isEmpty())
         return;
     RecoveryFiles = std::make_unique<TRecoveryFiles>(Folder.toStdString(), CurrentProcess());
-    RecoveryPoll.setObjectName("RecoveryPoll");
-    RecoveryPoll.setInterval(1000);
-    RecoveryPoll.setParent(this);
     RecoveryDebounce.setObjectName("RecoveryDebounce");
     RecoveryDebounce.setInterval(2000);
     RecoveryDebounce.setSingleShot(true);
     RecoveryDebounce.setParent(this);
-    connect(&RecoveryPoll, &QTimer::timeout, this, &TMainWindow::PollRecovery);
     connect(&RecoveryDebounce, &QTimer::timeout, this, &TMainWindow::UpdateRecoveryFile);
+    RecoveryWatch = Session.State.Changes.Subscribe([this](TProjectChange What) {
+        // Nothing unsaved any more: the file goes at once. A change waits for the next ones.
+        if (What == TProjectChange::Unmodified) {
+            RecoveryDebounce.stop();
+            UpdateRecoveryFile();
+        } else {
+            RecoveryDebounce.start();
+        }
+    });
     // Every step change keeps the project at once.
     if (ProjectWizard)
         connect(ProjectWizard->Steps(), &QTabWidget::currentChanged, this,
                 &TMainWindow::UpdateRecoveryFile);
-    RecoveryPoll.start();
 }
 
 namespace {
@@ -614,19 +618,6 @@ std::string UnsavedProjectText(TProgramSession& Session, TWizardPort& Wizard) {
 
 } // namespace
 
-void TMainWindow::PollRecovery() {
-    std::string Text = UnsavedProjectText(Session, *Wizard);
-    if (Text.empty()) {
-        UpdateRecoveryFile();
-        return;
-    }
-    // A change restarts the wait, so a file is written once typing pauses.
-    if (Text != RecoveryPending) {
-        RecoveryPending = std::move(Text);
-        RecoveryDebounce.start();
-    }
-}
-
 void TMainWindow::UpdateRecoveryFile() {
     if (!RecoveryFiles)
         return;
@@ -635,7 +626,6 @@ void TMainWindow::UpdateRecoveryFile() {
         if (!RecoveryWritten.empty())
             RecoveryFiles->RemoveOwn();
         RecoveryWritten.clear();
-        RecoveryPending.clear();
         return;
     }
     if (Text == RecoveryWritten)

@@ -138,7 +138,6 @@ private:
     QString WebSite() const;
     void StartRecovery(const QString& Folder);
     void OfferRecovery();
-    void PollRecovery();
 
     TProgramSession& Session;
     TLocaleSeparators Separators;
@@ -166,12 +165,12 @@ private:
     QTimer SplashTimer;
     QTimer FlashTimer;
     QTimer CheckUpdateStartTimer;
-    // Crash recovery: a poll notices a change, the debounce writes once it has settled.
+    // Crash recovery: every change notice of the project restarts the wait, and the file is
+    // written once the changes have settled for a moment.
     std::unique_ptr<TRecoveryFiles> RecoveryFiles;
-    QTimer RecoveryPoll;
     QTimer RecoveryDebounce;
-    std::string RecoveryPending;
     std::string RecoveryWritten;
+    TChangeSubscription RecoveryWatch;
     bool Shown = false;
     bool InteractiveUpdateCheck = false;
     bool UpdateAvailable = false;

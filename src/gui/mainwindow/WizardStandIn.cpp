@@ -6,14 +6,15 @@ namespace dravent::gui {
 
 void TWizardStandIn::ClearCustomerInformation() {
     // Emptying a filled field is an edit of the project.
-    if (State.Info.Customer != TCustomerInfo{})
-        State.ProjectModified = true;
+    const bool Filled = State.Info.Customer != TCustomerInfo{};
     State.Info.Customer = {};
+    if (Filled)
+        State.NoteChange(TProjectChange::Customer);
 }
 
 void TWizardStandIn::ShowProjectInfo() {
     State.ProjectType = State.Info.FileProjectType;
-    State.ProjectModified = false;
+    State.NoteUnmodified();
 }
 
 } // namespace dravent::gui

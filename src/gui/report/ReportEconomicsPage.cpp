@@ -5,6 +5,7 @@
 #include "report/ReportBuilder.h"
 
 #include "report/PageComposer.h"
+#include "report/ReportTextFit.h"
 
 #include "engine/CashFlowTable.h"
 #include "engine/PartLoadEfficiency.h"
@@ -13,6 +14,8 @@
 #include "report/EconomicsReportLines.h"
 #include "report/EconomicsTexts.h"
 #include "report/ResultFormats.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <array>
@@ -79,10 +82,15 @@ void TReportBuilder::BuildEconomics(TPageComposer& P, int Record) {
             double BY = P.Text(X + 8, Top + 5, BlockW - 16, QString::fromLatin1(Heading),
                                TFontRole::Section) +
                         2;
+            const QFontMetricsF CaptionFont(ReportFont(TFontRole::Label, false));
             for (const TEconomicsLine& Item : Lines) {
-                P.Text(X + 8, BY, BlockW - 16 - ValueW, Q(Item.Caption), TFontRole::Label,
+                // A short caption leaves its room to a long value ("Basis:" and its words).
+                const double Room =
+                    BlockW - 16 - CaptionFont.horizontalAdvance(Q(Item.Caption)) - 8;
+                const double ItemValueW = std::max(ValueW, Room);
+                P.Text(X + 8, BY, BlockW - 16 - ItemValueW, Q(Item.Caption), TFontRole::Label,
                        Qt::AlignLeft, false, Line);
-                P.Text(X + BlockW - 8 - ValueW, BY, ValueW, Q(Item.Value), TFontRole::Value,
+                P.Text(X + BlockW - 8 - ItemValueW, BY, ItemValueW, Q(Item.Value), TFontRole::Value,
                        Qt::AlignRight, false, Line);
                 BY += Line + Gap;
             }

@@ -10,10 +10,10 @@
 #include "report/ReportFields.h"
 #include "report/ReportPlan.h"
 #include "session/FileDialogs.h"
-#include "session/UserMessages.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "util/SystemLocale.h"
+#include "util/UserMessages.h"
 
 #include <QDate>
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 #include "platform/QtLocaleSeparators.h"
 #include "util/TypedNumber.h"
 
-#include "session/UserMessages.h"
+#include "util/UserMessages.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -76,7 +76,9 @@ TEconomicsInputsEdits::TEconomicsInputsEdits(TUserMessages& UserMessages, const 
         Values.NominalRates = Nominal;
         emit Edited();
     });
-    Rows->setColumnStretch(1, 1);
+    // The fields keep their natural width next to their units, so that a value stays in
+    // sight in a narrow or scrolled window; the room left over goes to the right.
+    Rows->setColumnStretch(3, 1);
     for (TEconomicsField Field : EconomicsFields)
         ShowValue(Field);
 }

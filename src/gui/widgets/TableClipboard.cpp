@@ -1,6 +1,6 @@
 #include "widgets/TableClipboard.h"
 
-#include "spreadsheet/CsvTable.h"
+#include "tables/CsvTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,6 +10,7 @@
 #include "project/ProjectState.h"
 #include "report/ReportPlan.h"
 #include "session/ProgramSession.h"
+#include "settings/GridRegionSetting.h"
 #include "settings/ProgramSetup.h"
 #include "util/NumberFormat.h"
 #include "util/ProjectText.h"
@@ -156,7 +157,8 @@ TCustomerPage::TCustomerPage(TWizardContext& WizardContext, QWidget* Parent)
     // project information takes every change of a field as the file can hold it.
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         QLineEdit* Edit = Fields[i];
-        OnUserTextChange(Edit, this, [this] { Context.State.ProjectModified = true; });
+        OnUserTextChange(Edit, this,
+                         [this] { Context.State.NoteChange(TProjectChange::Customer); });
         connect(Edit, &QLineEdit::textChanged, this, [this, i, Edit](const QString& Text) {
             // Whatever reached the field (typed, pasted, dropped, set by an accessibility
             // tool) is kept as the file can hold it, and the field shows what is kept.
@@ -193,9 +195,9 @@ void TCustomerPage::Clear() {
             Changed = true;
             Edit->clear();
         }
-    if (Changed)
-        Context.State.ProjectModified = true;
     Context.State.Info.Customer = {};
+    if (Changed)
+        Context.State.NoteChange(TProjectChange::Customer);
     emit Context.ProjectNameCommitted();
     emit ProjectNameEdited(Field(Project)->text());
 }

@@ -41,14 +41,14 @@ TEconomicsInputsBox::TEconomicsInputsBox(TWizardContext& WizardContext, QWidget*
             [this] { Edits->SetSeparators(Context.Separators); });
     connect(Edits, &TEconomicsInputsEdits::Edited, this, [this] {
         Context.State.Economics.Values = Edits->Inputs();
-        Context.State.ProjectModified = true;
+        Context.State.NoteChange(TProjectChange::Economics);
     });
     connect(Model, &QComboBox::activated, this, [this] {
         const auto Chosen = static_cast<std::uint8_t>(SelectedCode(Model, SavingsModel::Classic));
         if (Chosen == Context.State.Analysis.GetSavingsModel())
             return;
         Context.State.Analysis.SetSavingsModel(Chosen);
-        Context.State.ProjectModified = true;
+        Context.State.NoteChange(TProjectChange::Economics);
     });
 }
 

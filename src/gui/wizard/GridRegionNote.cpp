@@ -5,6 +5,7 @@
 #include "wizard/WizardContext.h"
 
 #include "grid/GridRegionChoice.h"
+#include "project/ProjectGridRegion.h"
 #include "project/ProjectState.h"
 
 namespace dravent::gui {

@@ -21,8 +21,8 @@
 #include "fileformat/ProjectFileWriter.h"
 #include "project/InputNumbers.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/SettingsKeys.h"
+#include "util/UserMessages.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -299,7 +299,7 @@ void TProjectWizard::PrepareToShow() {
     ShowProjectOrEditor();
     SelectStep(0);
 
-    if (!Context.Session.Settings.ShowIntroduction || State.SkipIntroduction) {
+    if (!Context.Session.Settings.ShowIntroduction || Context.Session.Screen.SkipIntroduction) {
         ShowScreen(TWizardScreen::Steps);
         Customer->FocusProjectName();
     } else {
@@ -310,10 +310,11 @@ void TProjectWizard::PrepareToShow() {
     Editor.ShowAllInputs();
     Context.StoreControls();
     Editor.ValidateDutyCycle(true);
-    if (State.NewProjectAccepted) {
-        Editor.StartNewSystem(State.NewApplicationType >= 0 ? State.NewApplicationType
-                                                            : Editor.Controls.AppType);
-        State.NewProjectAccepted = false;
+    if (Context.Session.Screen.NewProjectAccepted) {
+        Editor.StartNewSystem(Context.Session.Screen.NewApplicationType >= 0
+                                  ? Context.Session.Screen.NewApplicationType
+                                  : Editor.Controls.AppType);
+        Context.Session.Screen.NewProjectAccepted = false;
     }
     Context.ShowControls();
     ShowSystemCount();
@@ -381,7 +382,7 @@ void TProjectWizard::StoreOnClose() {
     if (!Context.IsMulti()) {
         if (State.GetSystemCount() != 1)
             State.SetSystemCount(1);
-        State.SelectedSystem = 1;
+        Context.SelectedSystem = 1;
         Context.Editor.StoreEditorIntoSystem(1);
     }
     Context.Editor.StoreAllInputs();
@@ -418,7 +419,7 @@ void TProjectWizard::SelectStep(int Index) {
 }
 
 void TProjectWizard::CalculateSelectedSystem() {
-    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(State.SelectedSystem); });
+    Context.Edit([this](TSystemEditor& E) { E.CalculateSystem(Context.SelectedSystem); });
 }
 
 void TProjectWizard::PrepareStepChange() {
@@ -426,7 +427,7 @@ void TProjectWizard::PrepareStepChange() {
     if (!Context.IsMulti()) {
         if (State.GetSystemCount() != 1)
             State.SetSystemCount(1);
-        State.SelectedSystem = 1;
+        Context.SelectedSystem = 1;
         Context.StoreControls();
         Context.Editor.StoreEditorIntoSystem(1);
     }
@@ -506,10 +507,10 @@ void TProjectWizard::StepTabChanged(int Index) {
 
 bool TProjectWizard::LeaveSystemEditor() {
     if (!Context.IsMulti() || ShownSystemsView != TSystemsView::Editor || !EditingSystem ||
-        State.SelectedSystem < 1)
+        Context.SelectedSystem < 1)
         return true;
     Context.StoreControls();
-    if (!Context.Editor.DiffersFromSystem(State.SelectedSystem))
+    if (!Context.Editor.DiffersFromSystem(Context.SelectedSystem))
         return true;
     switch (Context.Messages.ConfirmYesNoCancel("Update system?")) {
     case TConfirmAnswer::Yes:
@@ -517,13 +518,13 @@ bool TProjectWizard::LeaveSystemEditor() {
             Context.ShowControls();
             return false;
         }
-        Systems->UpdateSystem(State.SelectedSystem);
+        Systems->UpdateSystem(Context.SelectedSystem);
         EditingSystem = false;
         return true;
     case TConfirmAnswer::No:
         // The edits are dropped: the editor shows the stored system again, so nothing that
         // follows (the step change's calculation) takes them over.
-        ShowSystemInEditor(State.SelectedSystem);
+        ShowSystemInEditor(Context.SelectedSystem);
         EditingSystem = false;
         return true;
     default:
@@ -589,7 +590,7 @@ void TProjectWizard::ShowProjectInfo() {
     // The rates as their fields show them are the project's from now on.
     Utility->TakeUtilityValues();
     Context.StoreControls();
-    State.ProjectModified = false;
+    State.NoteUnmodified();
     if (R.FileProjectType >= 0)
         State.ProjectType = R.FileProjectType;
     emit Context.ProjectNameCommitted();
@@ -613,7 +614,8 @@ void TProjectWizard::StartEditorFromDefaults(bool NewProject) {
     // An opened project keeps the utility choices its file put on Step 2.
     if (!NewProject)
         Context.StoreControls();
-    Editor.StartFromDefaults(NewProject ? State.NewApplicationType : -1, NewProject);
+    Editor.StartFromDefaults(NewProject ? Context.Session.Screen.NewApplicationType : -1,
+                             NewProject);
     Editor.ShowAllInputs();
     Context.ShowControls();
     // No result or graph of the project open before stays on a page.
@@ -628,7 +630,7 @@ void TProjectWizard::FillSettingsLists() {
     if (!WizardShown)
         return;
     SystemEditor->ShowProject();
-    if (State.SelectedSystem >= 1 && State.SelectedSystem <= State.GetSystemCount())
+    if (Context.SelectedSystem >= 1 && Context.SelectedSystem <= State.GetSystemCount())
         CalculateSelectedSystem();
     Undo->Record();
 }
@@ -662,13 +664,13 @@ bool TProjectWizard::RestoreSnapshot(const TProjectSnapshot& Snapshot) {
     ShowSystemCount();
     Systems->LoadTree();
     // The overview shows the restored project's figures, not "N/A".
-    if (State.SelectedSystem >= 1 && State.SelectedSystem <= State.GetSystemCount()) {
+    if (Context.SelectedSystem >= 1 && Context.SelectedSystem <= State.GetSystemCount()) {
         CalculateSelectedSystem();
     } else {
         Context.Texts.ClearResultTexts();
         Context.RefreshResultLabels();
     }
-    State.ProjectModified = Snapshot.Modified;
+    State.NoteRestored(Snapshot.Modified);
     return true;
 }
 

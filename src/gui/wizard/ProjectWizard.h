@@ -136,6 +136,8 @@ public:
     void UseSeparators(TLocaleSeparators Separators) { Context.SetSeparators(Separators); }
     const TResultTexts& ResultTexts() const { return Context.Texts; }
     const TGraphSet& Graphs() const { return Context.Graphs; }
+    /// The system selected in the systems tree (0 or -1: none).
+    int SelectedSystem() const { return Context.SelectedSystem; }
     bool IsEditingSystem() const { return EditingSystem; }
     TWizardScreen Screen() const { return *ShownScreen; }
     TWizardContent Content() const { return *ShownContent; }

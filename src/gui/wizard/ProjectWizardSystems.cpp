@@ -5,9 +5,9 @@
 #include "wizard/WizardUndo.h"
 
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "spreadsheet/CashFlowSheet.h"
 #include "spreadsheet/SystemTable.h"
+#include "util/UserMessages.h"
 #include "widgets/TableClipboard.h"
 
 namespace dravent::gui {
@@ -30,7 +30,7 @@ bool TProjectWizard::RequireSystems(TNoSystems IfNone) {
 }
 
 bool TProjectWizard::RequireSelectedSystem(bool WithMessage) {
-    if (State.SelectedSystem > 0)
+    if (Context.SelectedSystem > 0)
         return true;
     if (WithMessage)
         Context.Messages.Info("Please select a system by clicking on the \"System Name\"");
@@ -50,7 +50,7 @@ void TProjectWizard::SaveNewSystem() {
     if (!DutyCycleAllowsLeaving() || !Systems->AddEditedSystem())
         return;
     ShowProjectOverview();
-    State.ProjectModified = true;
+    State.NoteChange(TProjectChange::Systems);
     Undo->Record();
 }
 
@@ -70,7 +70,7 @@ void TProjectWizard::EditSelectedSystem(bool WithMessages) {
         !RequireSelectedSystem(WithMessages))
         return;
     Context.Edit([this](TSystemEditor& E) {
-        E.LoadSystemIntoEditor(State.SelectedSystem);
+        E.LoadSystemIntoEditor(Context.SelectedSystem);
         E.ShowAllInputs();
     });
     EditingSystem = true;
@@ -80,7 +80,7 @@ void TProjectWizard::EditSelectedSystem(bool WithMessages) {
 void TProjectWizard::SaveEditedSystem() {
     if (!DutyCycleAllowsLeaving())
         return;
-    Systems->UpdateSystem(State.SelectedSystem);
+    Systems->UpdateSystem(Context.SelectedSystem);
     EditingSystem = false;
     ShowProjectOverview();
     Undo->Record();
@@ -120,7 +120,7 @@ void TProjectWizard::ShowSystemCalculation() {
     if (!RequireSelectedSystem(true))
         return;
     Context.Edit([this](TSystemEditor& E) {
-        E.LoadSystemIntoEditor(State.SelectedSystem);
+        E.LoadSystemIntoEditor(Context.SelectedSystem);
         E.ShowAllInputs();
     });
     CalculateSelectedSystem();

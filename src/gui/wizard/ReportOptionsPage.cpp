@@ -6,8 +6,8 @@
 #include "wizard/WizardContext.h"
 
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "settings/SettingsKeys.h"
+#include "util/UserMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -67,7 +67,7 @@ TSystemsPage::TSystemsPage(TWizardContext& WizardContext, QWidget* Parent)
     connect(SystemsTree, &TSystemsTree::SystemEditRequested, this,
             [this] { emit EditSystemRequested(false); });
     connect(SystemsTree, &TSystemsTree::SystemsMoved, this, [this] {
-        Context.State.ProjectModified = true;
+        Context.State.NoteChange(TProjectChange::Systems);
         SelectionChanged();
     });
     connect(&Context, &TWizardContext::ProjectNameCommitted, this, &TSystemsPage::ShowProjectName);
@@ -303,17 +303,17 @@ void TSystemsPage::LoadTree() {
     TProjectState& State = Context.State;
     const int Count = State.GetSystemCount();
     if (Count > 0)
-        State.SelectedSystem = Count;
+        Context.SelectedSystem = Count;
     Filling = true;
     for (int n = 1; n <= Count; ++n)
-        AddSystemNode(n, n == State.SelectedSystem);
+        AddSystemNode(n, n == Context.SelectedSystem);
     Filling = false;
     SelectionChanged();
 }
 
 void TSystemsPage::SelectionChanged() {
     TProjectState& State = Context.State;
-    State.SelectedSystem = -1;
+    Context.SelectedSystem = -1;
     QTreeWidgetItem* Item = SystemsTree->currentItem();
     if (Item == nullptr) {
         ListSystems();
@@ -335,7 +335,7 @@ void TSystemsPage::SelectionChanged() {
                 W->setVisible(Lines.FlowControl);
             for (QWidget* W : DaysWeeksLines)
                 W->setVisible(Lines.DaysAndWeeks);
-            State.SelectedSystem = Number;
+            Context.SelectedSystem = Number;
         }
         Context.Editor.SelectApplicationType(Root->indexOfChild(Item->parent()));
         Context.ShowControls();
@@ -405,7 +405,7 @@ bool TSystemsPage::AddEditedSystem() {
     }
     const int Number = Count + 1;
     State.SetSystemCount(Number);
-    State.SelectedSystem = Number;
+    Context.SelectedSystem = Number;
     Context.StoreControls();
     Context.Editor.StoreEditorIntoSystem(Number);
     if (Number == 1)
@@ -441,21 +441,21 @@ void TSystemsPage::UpdateSystem(int Number) {
 
 void TSystemsPage::CopySelectedSystem() {
     TProjectState& State = Context.State;
-    const int Number = State.CopySystem(State.SelectedSystem);
+    const int Number = State.CopySystem(Context.SelectedSystem);
     if (Number == 0) {
         Context.Messages.Warning("Maximum number of systems reached.");
         return;
     }
-    State.SelectedSystem = Number;
+    Context.SelectedSystem = Number;
     AddSystemNode(Number, true);
     SelectionChanged();
     ShowSystemCount();
-    State.ProjectModified = true;
+    State.NoteChange(TProjectChange::Systems);
 }
 
 void TSystemsPage::RemoveSelectedSystem() {
     TProjectState& State = Context.State;
-    const int Selected = State.SelectedSystem;
+    const int Selected = Context.SelectedSystem;
     const int Count = State.GetSystemCount();
     if (!State.DeleteSystem(Selected))
         return;
@@ -467,7 +467,7 @@ void TSystemsPage::RemoveSelectedSystem() {
             Node->setData(0, TSystemsTree::SystemRole, k - 1);
     Filling = false;
     ShowSystemCount();
-    State.ProjectModified = true;
+    State.NoteChange(TProjectChange::Systems);
     if (Count - 1 > 0) {
         SelectionChanged();
         return;

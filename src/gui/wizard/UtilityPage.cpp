@@ -27,8 +27,8 @@ namespace dravent::gui {
 TUtilityPage::TUtilityPage(TWizardContext& WizardContext, QWidget* Parent)
     : TWizardPage(WizardContext, Parent) {
     const auto MarkModified = [this] {
-        Context.State.ProjectModified = true;
         TakeUtilityValues();
+        Context.State.NoteChange(TProjectChange::Utility);
     };
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
@@ -125,8 +125,8 @@ void TUtilityPage::RestoreDefaults() {
         C.ShowCurrentValue(Number);
     }
     Context.StoreControls();
-    Context.State.ProjectModified = true;
     TakeUtilityValues();
+    Context.State.NoteChange(TProjectChange::Utility);
 }
 
 void TUtilityPage::StoreControls(TSystemEditorControls& K) const {

@@ -10,8 +10,8 @@
 #include "report/GraphInput.h"
 #include "report/ShowSystemResults.h"
 #include "session/ProgramSession.h"
-#include "session/UserMessages.h"
 #include "util/SystemLocale.h"
+#include "util/UserMessages.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -73,6 +73,8 @@ public:
     /// and the system whose results were shown last (0: none).
     TProjectEconomicsResult Economics;
     int ResultsSystem = 0;
+    /// The system selected in the systems tree (0 or -1: none).
+    int SelectedSystem = 0;
     TLocaleSeparators Separators;
     /// The project name as Step 1 shows it (kept up to date by the customer page).
     QString ProjectName;

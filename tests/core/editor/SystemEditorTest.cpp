@@ -252,7 +252,11 @@ TEST_F(SystemEditorTest, ValidateDutyCycle) {
 }
 
 TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
+    std::vector<TProjectChange> Notices;
+    const TChangeSubscription Watch =
+        State.Changes.Subscribe([&](TProjectChange What) { Notices.push_back(What); });
     for (bool PowerInKw : {false, true}) {
+        Notices.clear();
         State.Analysis.SetPowerInKw(PowerInKw);
         Editor.Controls.VoltageClass = Volts480;
         Type(8, "7.5");
@@ -273,6 +277,8 @@ TEST_F(SystemEditorTest, UpdateMarksTheProjectModifiedOnlyForRealChanges) {
         Editor.ShowAllInputs();
         Editor.StoreEditorIntoSystem(1);
         EXPECT_FALSE(State.ProjectModified) << PowerInKw;
+        // Only the real change was told.
+        EXPECT_EQ(Notices, std::vector<TProjectChange>{TProjectChange::System}) << PowerInKw;
     }
 }
 
@@ -306,12 +312,9 @@ TEST_F(SystemEditorTest, MotorRatingsKeepTheirHundredthsInTheFieldAndTheSystem) 
         float Stored;
         const char* Shown;
     };
-    const Case Cases[] = {{true, "0.37", 0.37f, "0.37"},
-                          {true, "0.55", 0.55f, "0.55"},
-                          {true, "7.5", 7.5f, "7.5"},
-                          {true, "22", 22.0f, "22.0"},
-                          {false, "0.75", 0.75f, "0.75"},
-                          {false, "10", 10.0f, "10.0"}};
+    const Case Cases[] = {{true, "0.37", 0.37f, "0.37"},  {true, "0.55", 0.55f, "0.55"},
+                          {true, "7.5", 7.5f, "7.5"},     {true, "22", 22.0f, "22.0"},
+                          {false, "0.75", 0.75f, "0.75"}, {false, "10", 10.0f, "10.0"}};
     for (const Case& C : Cases) {
         State.Analysis.SetPowerInKw(C.PowerInKw);
         Type(InputNumber::MotorPower, C.Typed);

@@ -2,6 +2,7 @@
 
 #include "fileformat/EconomicsSection.h"
 #include "fileformat/ProjectFileReader.h"
+#include "settings/EconomicsDefaults.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/PrivateFolder.h"

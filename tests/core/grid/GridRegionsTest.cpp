@@ -2,7 +2,9 @@
 
 #include "grid/GridRegionChoice.h"
 #include "grid/GridRegionTables.h"
+#include "project/ProjectGridRegion.h"
 #include "report/SystemTexts.h"
+#include "settings/GridRegionSetting.h"
 #include "settings/ProgramSetup.h"
 #include "settings/SettingsKeys.h"
 #include "support/PrivateFolder.h"

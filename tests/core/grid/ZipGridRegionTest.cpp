@@ -2,7 +2,9 @@
 
 #include "grid/GridRegionChoice.h"
 #include "grid/ZipGridRegion.h"
+#include "project/ProjectGridRegion.h"
 #include "report/SystemTexts.h"
+#include "settings/GridRegionSetting.h"
 #include "settings/ProgramSetup.h"
 #include "support/PrivateFolder.h"
 #include "util/AtomicFile.h"

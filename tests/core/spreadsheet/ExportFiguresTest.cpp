@@ -1,9 +1,9 @@
 #include "../project/ProjectFileFixture.h"
 
 #include "engine/Payback.h"
-#include "spreadsheet/CsvTable.h"
 #include "spreadsheet/ProjectPortfolio.h"
 #include "spreadsheet/SystemTable.h"
+#include "tables/CsvTable.h"
 
 #include <gtest/gtest.h>
 

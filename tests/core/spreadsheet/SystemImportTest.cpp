@@ -1,6 +1,6 @@
 #include "editor/MotorDefaults.h"
-#include "spreadsheet/CsvTable.h"
 #include "spreadsheet/SystemTable.h"
+#include "tables/CsvTable.h"
 
 #include <gtest/gtest.h>
 

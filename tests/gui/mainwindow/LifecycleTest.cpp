@@ -133,7 +133,7 @@ TEST(Lifecycle, CancelledOrRejectedOpenAndNewKeepTheOpenProject) {
     F.Messages.Answers = {A::No};
     F.Type.Answers = {-1};
     F.Form->NewProject();
-    F.State().RecentFiles[1] = F.PathIn("gone.ODVProj");
+    F.Screen().RecentFiles[1] = F.PathIn("gone.ODVProj");
     F.Messages.Answers = {A::No};
     F.Form->OpenRecentFile(2);
 
@@ -150,7 +150,7 @@ TEST(Lifecycle, ARecentFileOpensTheFileClickedEvenWhenSavingFirstShiftsTheList) 
     MainWindowFixture F;
     const std::string A = F.CopyExample("a.ODVProj");
     const std::string B = F.CopyExample("b.ODVProj");
-    F.State().RecentFiles = {A, B, "", ""};
+    F.Screen().RecentFiles = {A, B, "", ""};
     F.Type.Answers = {0};
     F.Form->NewProject();
     F.State().ProjectModified = true;
@@ -259,7 +259,7 @@ TEST(Lifecycle, RecentFilesShowEachExistingFileOnce) {
     F.Open(P);
     F.Open(Q);
     F.Open(P);
-    F.State().RecentFiles[3] = "*" + Q;
+    F.Screen().RecentFiles[3] = "*" + Q;
     F.Form->RebuildRecentFilesMenu();
     auto Item = [&](const char* Name) { return F.Form->findChild<QAction*>(Name); };
     EXPECT_TRUE(Item("HIS1")->isVisible());
@@ -279,7 +279,7 @@ TEST(Lifecycle, ARecentFileOpenedAgainMovesUpAndTheListIsNumberedOneToN) {
     const std::string R = F.CopyExample("r.ODVProj");
     for (const std::string& Path : {P, Q, R, Q})
         F.Open(Path);
-    EXPECT_EQ(F.State().RecentFiles, (std::array<std::string, 4>{Q, R, P, ""}));
+    EXPECT_EQ(F.Screen().RecentFiles, (std::array<std::string, 4>{Q, R, P, ""}));
     // A file gone from the middle of the list leaves no gap in the numbers.
     QFile::remove(QString::fromStdString(R));
     F.Form->RebuildRecentFilesMenu();
@@ -315,8 +315,8 @@ TEST(Lifecycle, NewProjectAfterFilledCustomerFieldsIsAlreadyModified) {
     F.Messages.Answers = {A::No};
     F.Form->NewProject();
     EXPECT_TRUE(F.State().ProjectModified);
-    EXPECT_TRUE(F.State().NewProjectAccepted);
-    EXPECT_EQ(F.State().NewApplicationType, -1);
+    EXPECT_TRUE(F.Screen().NewProjectAccepted);
+    EXPECT_EQ(F.Screen().NewApplicationType, -1);
 }
 
 TEST(Lifecycle, StartupOpensTheCommandLineFileOnTheFirstRunAfterTheQuestion) {
@@ -361,7 +361,7 @@ TEST(Lifecycle, TheCaptionAndPanelsNameTheOpenProjectWhileTheWizardShowsIt) {
         Caption = F.Form->windowTitle();
         Type = F.Panel("StatusPanel2");
     };
-    F.State().RecentFiles = {Path, "", "", ""};
+    F.Screen().RecentFiles = {Path, "", "", ""};
     F.Form->OpenRecentFile(1);
     EXPECT_EQ(Caption, "Orventa Dravent: p.ODVProj");
     EXPECT_EQ(Type, "Project Type: Multi System Project");

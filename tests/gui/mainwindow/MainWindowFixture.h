@@ -67,6 +67,7 @@ struct MainWindowFixture {
         Form->OpenProject();
     }
     TProjectState& State() { return Session->State; }
+    TScreenState& Screen() { return Session->Screen; }
     QString Panel(const char* Name) const { return Form->findChild<QLabel*>(Name)->text(); }
 
     QTemporaryDir Dir;

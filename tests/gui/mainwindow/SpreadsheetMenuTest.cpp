@@ -1,9 +1,9 @@
 #include "dialogs/ImportPreviewDialog.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "spreadsheet/CashFlowSheet.h"
-#include "spreadsheet/CsvTable.h"
 #include "spreadsheet/SystemTable.h"
-#include "spreadsheet/TableFiles.h"
+#include "tables/CsvTable.h"
+#include "tables/TableFiles.h"
 #include "wizard/ProjectWizard.h"
 #include "wizard/SystemsTree.h"
 

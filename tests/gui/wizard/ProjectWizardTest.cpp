@@ -119,7 +119,7 @@ TEST_F(WizardTest, NewSingleSystemProjectHasOneSystemAfterAnyStepChange) {
 TEST_F(WizardTest, IntroductionScreenWhenTheSettingAsksForIt) {
     New(0);
     Session.Settings.ShowIntroduction = true;
-    State().SkipIntroduction = false;
+    Screen().SkipIntroduction = false;
     Show();
     EXPECT_EQ(Form.Screen(), gui::TWizardScreen::Introduction);
     Form.findChild<QPushButton*>("BitBtn22")->click(); // "&Start Project"

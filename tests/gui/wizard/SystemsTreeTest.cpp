@@ -185,7 +185,7 @@ TEST_F(SystemsTreeTest, DropsStayWithinTheirCategory) {
 
     EXPECT_TRUE(Tree->DropOn(Fan, Tree->FindSystemNode(4))); // onto the last fan: at the end
     EXPECT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{4, 3, 1, 2, 5}));
-    EXPECT_EQ(State().SelectedSystem, 3);
+    EXPECT_EQ(Form.SelectedSystem(), 3);
     EXPECT_TRUE(State().ProjectModified);
     EXPECT_TRUE(Tree->DropOn(Tree->FindSystemNode(2), Tree->FindSystemNode(1))); // from below
     EXPECT_EQ(Tree->SystemsInDisplayOrder(), (std::vector<int>{4, 3, 2, 1, 5}));
@@ -412,7 +412,7 @@ TEST_F(SystemsTreeTest, ButtonBarsAndPanelsFollowTheEditorAndTheGraphs) {
     Form.SelectSystem(5);
     Form.CopySelectedSystem();
     EXPECT_EQ(State().GetSystemCount(), 6);
-    EXPECT_EQ(State().SelectedSystem, 6);
+    EXPECT_EQ(Form.SelectedSystem(), 6);
     EXPECT_TRUE(State().Analysis.System(6)->Equals(State().Analysis.System(5)));
     EXPECT_EQ(Form.SystemsTree()->FindSystemNode(6)->text(0),
               Form.SystemsTree()->FindSystemNode(5)->text(0));
@@ -468,13 +468,13 @@ TEST_F(SystemsTreeTest, SidePanelFollowsTheSelectedNode) {
     EXPECT_EQ(Side->tabText(Side->currentIndex()), "Pump Systems:");
     EXPECT_EQ(Form.findChild<QLabel*>("lblApplTypeAggr_NumbOfSyst_Valu")->text(), "2");
     EXPECT_TRUE(Form.findChild<QLabel*>("lblApplTypeAggr_TotlPowr_Valu")->text().endsWith(" kW"));
-    EXPECT_EQ(State().SelectedSystem, -1);
+    EXPECT_EQ(Form.SelectedSystem(), -1);
 
     Form.SystemsTree()->setCurrentItem(Form.SystemsTree()->FindSystemNode(5));
     EXPECT_EQ(Side->currentWidget()->objectName(), "ttsMainSystemData");
     EXPECT_TRUE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsDutyCycleData"))));
     EXPECT_FALSE(Side->isTabVisible(Side->indexOf(Form.findChild<QWidget*>("ttsNavigation"))));
-    EXPECT_EQ(State().SelectedSystem, 5);
+    EXPECT_EQ(Form.SelectedSystem(), 5);
 
     Form.SystemsTree()->setCurrentItem(Root);
     EXPECT_EQ(Side->currentWidget()->objectName(), "ttsNavigation");

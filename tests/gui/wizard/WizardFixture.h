@@ -74,7 +74,7 @@ protected:
             Form.ShowSystemCount();
         }
         State().ProjectActive = true;
-        State().SkipIntroduction = true;
+        Screen().SkipIntroduction = true;
         State().ProjectModified = false;
         Show();
     }
@@ -85,10 +85,10 @@ protected:
         Form.ClearCustomerInformation();
         State().SetSystemCount(0);
         State().ProjectType = ApplicationType >= 0 ? 0 : 1;
-        State().NewProjectAccepted = true;
-        State().NewApplicationType = ApplicationType;
+        Screen().NewProjectAccepted = true;
+        Screen().NewApplicationType = ApplicationType;
         State().ProjectActive = true;
-        State().SkipIntroduction = false;
+        Screen().SkipIntroduction = false;
         State().ProjectModified = false;
         Session.Settings.ShowIntroduction = false;
         Show();
@@ -100,6 +100,7 @@ protected:
     }
 
     TProjectState& State() { return Session.State; }
+    TScreenState& Screen() { return Session.Screen; }
     QLineEdit* Edit(const char* Name) { return Form.findChild<QLineEdit*>(Name); }
     int Page() const { return Form.Steps()->currentIndex(); }
 

@@ -90,7 +90,7 @@ TEST_F(WizardTest, AReportRunLeavesTheWizardOnItsSystem) {
                 Shown[Label->objectName().toStdString()] = Label->text().toStdString();
         for (const QLineEdit* Edit : Form.findChildren<QLineEdit*>())
             Shown[Edit->objectName().toStdString()] = Edit->text().toStdString();
-        Shown["selected"] = std::to_string(State().SelectedSystem);
+        Shown["selected"] = std::to_string(Form.SelectedSystem());
         Shown["node"] =
             std::to_string(gui::TSystemsTree::SystemOf(Form.SystemsTree()->currentItem()));
         return Shown;

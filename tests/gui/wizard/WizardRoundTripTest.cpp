@@ -36,7 +36,7 @@ struct Reopened {
         Form.ShowProjectInfo();
         Form.ShowSystemCount();
         Form.ShowSystemInEditor(1);
-        Session.State.SkipIntroduction = true;
+        Session.Screen.SkipIntroduction = true;
         Form.PrepareToShow();
     }
 };

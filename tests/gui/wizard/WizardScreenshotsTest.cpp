@@ -87,7 +87,7 @@ TEST_F(WizardTest, Screenshots) {
 
     New(-1);
     Session.Settings.ShowIntroduction = true;
-    State().SkipIntroduction = false;
+    Screen().SkipIntroduction = false;
     Show();
     Shot(QStringLiteral("introduction"));
 }

@@ -1,4 +1,4 @@
-#include "spreadsheet/XlsxWriter.h"
+#include "tables/XlsxWriter.h"
 
 #include "util/AtomicFile.h"
 #include "util/TextCodec.h"

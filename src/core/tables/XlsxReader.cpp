@@ -1,6 +1,6 @@
-#include "spreadsheet/XlsxReader.h"
+#include "tables/XlsxReader.h"
 
-#include "spreadsheet/TableLimits.h"
+#include "tables/TableLimits.h"
 #include "util/AtomicFile.h"
 #include "util/ParseNumber.h"
 #include "util/TextCodec.h"

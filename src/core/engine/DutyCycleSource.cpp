@@ -1,4 +1,4 @@
-#include "dutylog/DutyCycleSource.h"
+#include "engine/DutyCycleSource.h"
 
 namespace dravent {
 

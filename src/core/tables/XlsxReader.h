@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spreadsheet/Table.h"
-#include "spreadsheet/TableLimits.h"
+#include "tables/Table.h"
+#include "tables/TableLimits.h"
 
 #include <string>
 #include <vector>

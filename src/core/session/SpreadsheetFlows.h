@@ -3,9 +3,9 @@
 #include "session/FileDialogs.h"
 #include "session/ProgramSession.h"
 #include "session/ProjectLifecycle.h"
-#include "session/UserMessages.h"
 #include "session/WizardPort.h"
 #include "spreadsheet/SystemTable.h"
+#include "util/UserMessages.h"
 
 #include <string>
 

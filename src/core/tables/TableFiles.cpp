@@ -1,8 +1,8 @@
-#include "spreadsheet/TableFiles.h"
+#include "tables/TableFiles.h"
 
-#include "spreadsheet/CsvTable.h"
-#include "spreadsheet/XlsxReader.h"
-#include "spreadsheet/XlsxWriter.h"
+#include "tables/CsvTable.h"
+#include "tables/XlsxReader.h"
+#include "tables/XlsxWriter.h"
 #include "util/AtomicFile.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "spreadsheet/SpreadsheetFlows.h"
+#include "session/SpreadsheetFlows.h"
 
 #include "engine/PartLoadEfficiency.h"
 #include "spreadsheet/CashFlowSheet.h"
-#include "spreadsheet/TableFiles.h"
+#include "tables/TableFiles.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
 
@@ -95,14 +95,14 @@ bool TSpreadsheetFlows::ImportSystems() {
         if (!Into) {
             State.SetSystemCount(0);
             State.ProjectActive = false;
-            State.ProjectModified = false;
+            State.NoteUnmodified();
         }
         return false;
     }
     if (!Into)
         Wizard.ShowProjectInfo(); // the table's utility values on Step 2
-    State.ProjectModified = true;
-    State.SkipIntroduction = true;
+    State.NoteChange(TProjectChange::Systems);
+    Session.Screen.SkipIntroduction = true;
     Wizard.ShowSystemCount();
     if (State.ProjectType == 0)
         Wizard.ShowSystemInEditor(1);
@@ -113,8 +113,8 @@ bool TSpreadsheetFlows::ImportSystems() {
 void TSpreadsheetFlows::StartImportedProject() {
     TProjectState& State = Session.State;
     State.ProjectType = 1;
-    State.NewApplicationType = -1;
-    State.NewProjectAccepted = false;
+    Session.Screen.NewApplicationType = -1;
+    Session.Screen.NewProjectAccepted = false;
     State.ProjectFileName.clear();
     State.ProjectActive = true;
     State.SetSystemCount(0);

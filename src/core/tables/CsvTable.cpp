@@ -1,6 +1,6 @@
-#include "spreadsheet/CsvTable.h"
+#include "tables/CsvTable.h"
 
-#include "spreadsheet/TableLimits.h"
+#include "tables/TableLimits.h"
 
 #include "util/TextCodec.h"
 

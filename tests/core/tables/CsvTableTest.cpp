@@ -1,4 +1,4 @@
-#include "spreadsheet/CsvTable.h"
+#include "tables/CsvTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spreadsheet/CommaNumbers.h"
+#include "tables/CommaNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spreadsheet/CommaNumbers.h"
+#include "tables/CommaNumbers.h"
 
 #include "util/ParseNumber.h"
 #include "util/PlainNumber.h"
