@@ -77,8 +77,9 @@ TEST(MotorEfficiencyCli, PrintsTheClassEfficiencyOnTheFirstLine) {
         {"--kw 11 --poles 4 --class IE3", 0, "91.4"},
         {"--class ie2 --poles 4 --kw 11 --hz 50", 0, "89.8"},
         {"--kw 200 --poles 4 --class IE3", 0, "96.0"},
-        {"--kw 11 --poles 4 --class IE3 --hz 60", 1,
-         "dravent-cli: the nominal efficiencies of the classes at 60 Hz are not available; enter "
+        {"--kw 11 --poles 4 --class IE3 --hz 60", 0, "92.4"},
+        {"--kw 11 --poles 4 --class IE4 --hz 60", 1,
+         "dravent-cli: the nominal efficiencies at 60 Hz are available for IE2 and IE3; enter "
          "the motor's efficiency"},
         {"--kw 2000 --poles 4 --class IE3", 1,
          "dravent-cli: 2000.00 kW: the classes cover 0.12 kW to 1000 kW"},

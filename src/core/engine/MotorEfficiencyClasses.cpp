@@ -1,5 +1,7 @@
 #include "engine/MotorEfficiencyClasses.h"
 
+#include "engine/SixtyHertzMotorEfficiencies.h"
+
 #include "util/PlainNumber.h"
 #include "util/Strings.h"
 
@@ -118,8 +120,7 @@ TNominalEfficiency NominalMotorEfficiency(TMotorClass Class, int Poles, int Hz, 
     } else if (!(Kw >= MotorClassMinimumKw && Kw <= MotorClassMaximumKw)) {
         Result.Error = PlainFixed(Kw, 2) + " kW: the classes cover 0.12 kW to 1000 kW";
     } else if (Hz == 60) {
-        Result.Error = "the nominal efficiencies of the classes at 60 Hz are not available; "
-                       "enter the motor's efficiency";
+        Result = SixtyHertzNominalEfficiency(Class, Poles, Kw);
     } else if (Class == TMotorClass::IE1) {
         if ((Poles != 2 && Poles != 4) || Kw < SmallMotorLimitKw)
             Result.Error = "IE1 nominal efficiencies are available for 2 and 4 poles from 0.75 "

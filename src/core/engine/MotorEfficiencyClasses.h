@@ -12,7 +12,8 @@ namespace dravent {
 // full-load efficiency of a class comes from the cubic in x = log10(P / 1 kW) that the EU and UK
 // ecodesign rules for motors publish with its coefficients (one set from 0.12 kW to below
 // 0.75 kW, one from 0.75 kW to 200 kW; from 200 kW to 1000 kW the value at 200 kW), rounded to
-// one decimal as the classes' tables list them.
+// one decimal as the classes' tables list them. At 60 Hz the classes follow the North American
+// tables (SixtyHertzMotorEfficiencies.h).
 
 enum class TMotorClass : std::uint8_t { None = 0, IE1 = 1, IE2 = 2, IE3 = 3, IE4 = 4 };
 
@@ -44,13 +45,14 @@ std::string MotorClassText(const TMotorClassChoice& Choice);
 /// The nominal efficiency of a class, or why there is none.
 struct TNominalEfficiency {
     std::optional<double> Percent; ///< rounded to one decimal
-    std::string Error;             ///< "60 Hz values are not available", ...
+    std::string Error;             ///< "... cover 0.12 kW to 1000 kW", ...
 };
 
 /// The nominal full-load efficiency in percent of a motor of class `Class` with `Poles` poles
 /// on a `Hz` supply rated `Kw`. No value (and the reason) for a power outside 0.12 .. 1000 kW,
 /// a pole count other than 2, 4, 6 or 8, a frequency other than 50 or 60 Hz, and where the
-/// program holds no figures: 60 Hz, and IE1 other than 2 and 4 poles from 0.75 kW.
+/// program holds no figures: at 50 Hz IE1 other than 2 and 4 poles from 0.75 kW; at 60 Hz all
+/// but IE2 and IE3 (not 8 poles) from 1 hp to 200 hp.
 TNominalEfficiency NominalMotorEfficiency(TMotorClass Class, int Poles, int Hz, double Kw);
 
 /// The same for a system's choice; nothing without a class.

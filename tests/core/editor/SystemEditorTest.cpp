@@ -584,10 +584,14 @@ TEST_F(SystemEditorTest, AMotorClassGivesTheEfficiencyDefaultAndReachesTheSystem
     EXPECT_EQ(Edit(10).Text, "90.1");
     EXPECT_EQ(Editor.MotorClassNote(), "");
 
-    Editor.Controls.MotorHz = 60; // no figures: the US default, and the editor says why
+    Editor.Controls.MotorHz = 60; // 7.5 kW counts as 10 hp
+    Editor.MotorClassChange();
+    EXPECT_EQ(Edit(10).Text, "90.2");
+    Editor.Controls.MotorClass = 4; // no IE4 figures at 60 Hz: the US default, and why
     Editor.MotorClassChange();
     EXPECT_EQ(Edit(10).Text, "91.5");
     EXPECT_NE(Editor.MotorClassNote().find("60 Hz"), std::string::npos);
+    Editor.Controls.MotorClass = 3;
     Editor.Controls.MotorHz = 50;
     Editor.MotorClassChange();
 

@@ -14,13 +14,14 @@ double Nominal(TMotorClass Class, int Poles, double Kw, int Hz = 50) {
 
 } // namespace
 
-TEST(MotorEfficiencyClasses, NominalValuesAt50Hz) {
+TEST(MotorEfficiencyClasses, NominalValuesAt50HzAnd60Hz) {
     using C = TMotorClass;
     const struct {
         C Class;
         int Poles;
         double Kw;
         double Percent;
+        int Hz = 50;
     } Cases[] = {
         // The check figures, 4 poles unless noted.
         {C::IE2, 4, 11, 89.8},
@@ -47,10 +48,24 @@ TEST(MotorEfficiencyClasses, NominalValuesAt50Hz) {
         {C::IE3, 4, 1000, 96.0},
         {C::IE4, 8, 500, 95.4},
         {C::IE1, 2, 375, 94.0},
+        // 60 Hz: the North American tables by hp, a kW rating counting as a listed hp rating.
+        {C::IE3, 4, 11, 92.4, 60}, // 15 hp
+        {C::IE2, 4, 11, 91.0, 60},
+        {C::IE3, 2, 0.75, 77.0, 60}, // 1 hp, the smallest
+        {C::IE2, 8, 0.75, 74.0, 60},
+        {C::IE2, 6, 3.7, 87.5, 60},    // 5 hp
+        {C::IE2, 4, 18.5, 92.4, 60},   // 24.799 hp counts as 25 hp
+        {C::IE3, 6, 150, 95.8, 60},    // 200 hp, the largest
+        {C::IE3, 4, 160, 96.2, 60},    // 214.477 hp counts as 200 hp
+        {C::IE3, 2, 4, 88.5, 60},      // 5.362 hp counts as 5 hp
+        {C::IE3, 2, 2.98, 86.5, 60},   // 3.995 hp counts as 3 hp
+        {C::IE3, 4, 0.9325, 86.5, 60}, // 1.25 hp, the midpoint: the higher rating
+        {C::IE3, 4, 0.932, 85.5, 60},  // 1.249 hp: the lower
     };
     for (const auto& K : Cases)
-        EXPECT_DOUBLE_EQ(Nominal(K.Class, K.Poles, K.Kw), K.Percent)
-            << MotorClassName(K.Class) << " " << K.Poles << " poles " << K.Kw << " kW";
+        EXPECT_DOUBLE_EQ(Nominal(K.Class, K.Poles, K.Kw, K.Hz), K.Percent)
+            << MotorClassName(K.Class) << " " << K.Poles << " poles " << K.Kw << " kW " << K.Hz
+            << " Hz";
 }
 
 TEST(MotorEfficiencyClasses, NoValueOutsideTheClassesOrWhereNoFiguresAreHeld) {
@@ -65,9 +80,21 @@ TEST(MotorEfficiencyClasses, NoValueOutsideTheClassesOrWhereNoFiguresAreHeld) {
         {C::IE3, 4, 50, 1001, "1001.00 kW: the classes cover 0.12 kW to 1000 kW"},
         {C::IE3, 3, 50, 11, "3 poles: the classes cover 2, 4, 6 and 8 poles"},
         {C::IE3, 4, 55, 11, "55 Hz: the classes cover 50 and 60 Hz"},
-        {C::IE3, 4, 60, 11,
-         "the nominal efficiencies of the classes at 60 Hz are not available; "
-         "enter the motor's efficiency"},
+        {C::IE3, 4, 60, 0.7,
+         "the nominal efficiencies at 60 Hz cover 1 hp to 200 hp (0.75 kW to 150 kW); enter the "
+         "motor's efficiency"},
+        {C::IE2, 2, 60, 167.85, // 225 hp counts as 250 hp
+         "the nominal efficiencies at 60 Hz cover 1 hp to 200 hp (0.75 kW to 150 kW); enter the "
+         "motor's efficiency"},
+        {C::IE3, 8, 60, 11,
+         "IE3 nominal efficiencies at 60 Hz are available for 2, 4 and 6 poles; enter the "
+         "motor's efficiency"},
+        {C::IE1, 4, 60, 11,
+         "the nominal efficiencies at 60 Hz are available for IE2 and IE3; enter the motor's "
+         "efficiency"},
+        {C::IE4, 2, 60, 11,
+         "the nominal efficiencies at 60 Hz are available for IE2 and IE3; enter the motor's "
+         "efficiency"},
         {C::IE1, 6, 50, 11,
          "IE1 nominal efficiencies are available for 2 and 4 poles from 0.75 "
          "kW; enter the motor's efficiency"},

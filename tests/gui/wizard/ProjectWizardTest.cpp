@@ -362,7 +362,10 @@ TEST_F(WizardTest, TheMotorClassListsGiveTheEfficiencyDefault) {
     Pick("MotorClass", 3); // IE3, 4 poles, 50 Hz
     EXPECT_EQ(Form.NumberEdit(10)->text(), "90.4");
     EXPECT_TRUE(Form.findChild<QComboBox*>("MotorPoles")->isEnabled());
-    Pick("MotorHz", 1); // 60 Hz: no figures, the US default and why
+    Pick("MotorHz", 1); // 60 Hz: the North American premium level for 10 hp
+    EXPECT_EQ(Form.NumberEdit(10)->text(), "91.7");
+    EXPECT_TRUE(Note->isHidden());
+    Pick("MotorClass", 4); // IE4 at 60 Hz: no figures, the US default and why
     EXPECT_EQ(Form.NumberEdit(10)->text(), "91.5");
     EXPECT_FALSE(Note->isHidden());
     EXPECT_TRUE(Note->text().contains("60 Hz"));
