@@ -3,6 +3,7 @@
 #include "project/UnitConversion.h"
 
 #include "engine/FlowControlMethods.h"
+#include "settings/EconomicsDefaults.h"
 #include "settings/GridRegionSetting.h"
 #include "settings/SettingsKeys.h"
 #include "util/NumberFormat.h"
@@ -123,6 +124,7 @@ TSetupChoices TProgramSetup::Current(const TLocaleSeparators& Separators) const 
     const std::array<double, 4> Factors = AnalysisFactors(State.Analysis);
     for (std::size_t i = 0; i < Factors.size(); ++i)
         C.Factors[i] = FormatNumber(FactorDecimals, Factors[i], Separators);
+    C.EconomicsDefaults = LoadEconomicsDefaults(Reg);
     return C;
 }
 
@@ -230,6 +232,11 @@ void TProgramSetup::StoreChoices(const TSetupChoices& C, const TLocaleSeparators
              OldStateTitle != State.CarbonFootprintTitle)
         State.GridRegion = {}; // no longer the region's factor
     StoreGridRegionSetting(Reg, State.GridRegion);
+
+    if (C.EconomicsDefaults) {
+        StoreEconomicsDefaults(Reg, *C.EconomicsDefaults);
+        State.Economics.Defaults = *C.EconomicsDefaults;
+    }
 
     const bool Changed =
         OldSymbol != State.CurrencySymbol || OldPowerInKw != State.Analysis.GetPowerInKw() ||

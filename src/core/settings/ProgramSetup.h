@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EconomicsInputs.h"
 #include "project/InputNumbers.h"
 #include "project/ProjectState.h"
 #include "settings/EfficiencyCurves.h"
@@ -74,6 +75,9 @@ struct TSetupChoices {
     /// ClearGridRegion in grid/GridRegionChoice.h). Nothing: the dialog does not show
     /// regions, and the region stays as long as the user-defined factor and its description do.
     std::optional<TGridRegionChoice> GridRegion;
+    /// The life-cycle economics inputs new projects start from (section ECONOMICS of the
+    /// settings). Nothing: the dialog does not show them, and they stay.
+    std::optional<TEconomicsInputs> EconomicsDefaults;
 
     bool operator==(const TSetupChoices&) const = default;
 };
@@ -99,6 +103,8 @@ public:
     /// A factor text that is no number keeps the factor; one out of range is clamped. With a
     /// project open, a change of currency symbol, power unit, measurement units, fuel, a
     /// factor, the stored custom currency or fuel description marks the project modified.
+    /// Economics defaults given become the settings' defaults and those the open project is
+    /// compared with when it is saved.
     void StoreChoices(const TSetupChoices& Choices, const TLocaleSeparators& Separators);
 
     /// Shows the default curve of a setting kind in its bound edits; the curve table and the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/setup/SetupPage.h"
 #include "grid/GridRegionChoice.h"
 #include "grid/GridRegions.h"
 #include "grid/ZipRegions.h"
@@ -20,29 +21,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace dravent::gui {
 
+class TCarbonFootprintPage;
 class TCompanyLogoDialog;
-class TEconomicsSetupPage;
-class TNumberField;
 class TProxyForm;
+class TReportLayoutPage;
 class TSetupEditText;
 
-/// The program setup dialog ("Program Setup"): preferences, efficiency curves, custom flow
-/// controls, carbon footprint and report layout. It shows what memory holds each time it is
-/// shown and changes memory and the settings only on "&Ok" (`StoreChoices`); "&Cancel" changes
-/// nothing. Numbers are shown and typed with the locale's separators.
+/// The program setup dialog ("Program Setup"): one tab per page (preferences, efficiency
+/// curves, custom flow controls, carbon footprint, report layout, economics defaults; see
+/// dialogs/setup/). It shows what memory holds on every page each time it is shown and
+/// changes memory and the settings only on "&Ok", which collects the choices of every page and
+/// hands them to the core (`TProgramSetup::StoreChoices`); "&Cancel" changes nothing. Numbers
+/// are shown and typed with the locale's separators.
 class TProgramSetupDialog : public QDialog, public TEditResolver {
     Q_OBJECT
 public:
@@ -65,31 +62,20 @@ public:
 
     /// Separators of the number edits (default: those of the default `QLocale`).
     void SetLocaleSeparators(TLocaleSeparators Separators);
-    TLocaleSeparators LocaleSeparators() const { return Separators; }
+    TLocaleSeparators LocaleSeparators() const { return Context.Separators; }
 
     /// The proxy dialog behind "Use Proxy Server" (the main window loads the proxy at
     /// start-up through it) and the company-logo dialog.
     TProxyForm& ProxyForm() const { return *Proxy; }
     TCompanyLogoDialog& LogoDialog() const { return *Logo; }
+    TCarbonFootprintPage& CarbonFootprintPage() const { return *CarbonFootprint; }
 
     // Handlers, public so that the windows and tests can run them as a click would.
-    void UseMetricUnits();
-    void UseEnglishUnits();
-    void ResetEfficiencySetup();
-    void ResetCustomEfficiency();
-    void ResetCarbonFootprint();
     void ChooseLogo();
-    void ClearLogo();
     void ShowProxySettings();
-    /// "Grid Region...": the list of regions; the one chosen fills the user-defined factor.
-    void ShowGridRegions();
-    /// A region chosen: its factor in the page's units, its description and the user-defined
-    /// source are shown (stored on OK). False when the region has no rate for the basis.
+    /// See `TCarbonFootprintPage`: a grid region chosen, the region tables.
     bool TakeGridRegion(const TGridRegion& Region, TGridBasis Basis, const std::string& Zip = {});
-    /// The grid-region tables (read the first time they are needed).
     const TGridRegionTable& GridRegions();
-    /// The US ZIP code table, read when first needed; null when it cannot be read (the user
-    /// was told why).
     const TZipRegionTable* ZipRegions();
     void ShowNextPage();
     void ShowPreviousPage();
@@ -107,79 +93,25 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
-    QWidget* BuildPreferences();
-    QWidget* BuildEfficiencySetup();
-    QWidget* BuildCustomEfficiency();
-    QWidget* BuildCarbonFootprint();
-    QWidget* BuildReportLayout();
-    QLineEdit* NewNumberEdit(QWidget* Parent, const QString& Name, const QString& Accessible,
-                             int Input);
-    QWidget* BuildCustomGroup(QWidget* Parent, int Number);
-
-    /// FormShow: the controls from memory, the page state from the open project.
+    /// Adds `Page` as the next tab; answers it.
+    template <typename TPage> TPage* AddPage(TPage* Page);
+    /// FormShow: every page from memory, the curve edits from the curves.
     void FormShow();
-    void ShowChoices(const TSetupChoices& Choices);
-    TSetupChoices Choices() const;
-    void ShowWeightLabel(bool Metric);
-    static void ShowWhole(QLineEdit* Edit, const QString& Text);
-    void ConvertFactors(bool ToMetric);
-    /// Range rule of a numbered edit when it is left.
-    void NumberExit(QLineEdit* Edit, int Input);
 
     TProgramSession& Session;
     TUserMessages& Messages;
     TProgramSetup Setup;
-    TLocaleSeparators Separators;
-    QList<QPointer<TNumberField>> NumberFields;
+    TSetupContext Context;
     QLabel* MessageLine = nullptr;
-    /// The CO2 factors the factor edits show, with all their digits (user, coal, gas, oil).
-    std::array<double, 4> ExactFactors{};
     TCompanyLogoDialog* Logo = nullptr;
     TProxyForm* Proxy = nullptr;
-    /// The units the factor edits are expressed in now.
-    bool UnitsMetric = false;
     std::map<std::string, std::unique_ptr<TSetupEditText>> EditTexts;
 
     QTabWidget* PageControl1 = nullptr;
-    // Preferences
-    QCheckBox* L1 = nullptr;
-    QCheckBox* L2 = nullptr;
-    QCheckBox* L3 = nullptr;
-    QCheckBox* L4 = nullptr;
-    QCheckBox* L50 = nullptr;
-    QGroupBox* Units = nullptr;
-    QRadioButton* Kw = nullptr;
-    QRadioButton* Hp = nullptr;
-    QGroupBox* Currency = nullptr;
-    QButtonGroup* CurrencyButtons = nullptr;
-    QLineEdit* CurrCustom = nullptr;
-    QRadioButton* Metric = nullptr;
-    QRadioButton* English = nullptr;
-    // Efficiency setup and custom efficiency
-    QCheckBox* InletVaneSelect = nullptr;
-    QCheckBox* DamperSelect = nullptr;
-    QCheckBox* ValveSelect = nullptr;
-    QLineEdit* VfdE100 = nullptr;
-    std::array<QLineEdit*, 9> HiddenDriveEdits{};
-    QLineEdit* CustomTitle1 = nullptr;
-    QLineEdit* CustomTitle2 = nullptr;
-    QCheckBox* Cust1Select = nullptr;
-    QCheckBox* Cust2Select = nullptr;
-    // Carbon footprint: fuel buttons Cfp01..Cfp04, factor edits of inputs 38..41
-    QButtonGroup* FuelButtons = nullptr;
-    QLineEdit* CfpDes = nullptr;
-    std::array<QLineEdit*, 4> FactorEdits{};
-    QLabel* WeightLabel = nullptr;
-    /// The region the user-defined factor was taken from, as the page shows it.
-    std::optional<TGridRegionChoice> Region;
-    std::optional<TGridRegionTable> RegionTable;
-    std::optional<TZipRegionLoad> ZipTable;
-    // Economics
-    TEconomicsSetupPage* EconomicsPage = nullptr;
-    // Report layout
-    QPlainTextEdit* CompanyInfo = nullptr;
-    QPlainTextEdit* PrBy = nullptr;
-    QLineEdit* LogoFileN = nullptr;
+    /// The pages in the order of their tabs.
+    std::vector<TSetupPage*> Pages;
+    TCarbonFootprintPage* CarbonFootprint = nullptr;
+    TReportLayoutPage* ReportLayout = nullptr;
 };
 
 } // namespace dravent::gui

@@ -175,3 +175,27 @@ TEST(ProgramSetup, DefaultsAreShownNotApplied) {
     EXPECT_EQ((std::array<std::string, 4>{"1,000", "0,705", "0,419", "0,550"}),
               Run.Setup.DefaultFactorTexts(Comma));
 }
+
+TEST(ProgramSetup, EconomicsDefaultsChangeOnlyWhenGiven) {
+    TMemorySettingsBackend Backend;
+    SetupRun Run(Backend);
+    TProjectState& S = Run.Session.State;
+    S.ProjectActive = true;
+    S.ProjectModified = false;
+    TSetupChoices C = Run.Setup.Current(Point);
+    ASSERT_TRUE(C.EconomicsDefaults);
+    EXPECT_EQ(*C.EconomicsDefaults, TEconomicsInputs{});
+    C.EconomicsDefaults->StudyPeriod = 20;
+    C.EconomicsDefaults->NominalRates = true;
+    Run.Setup.StoreChoices(C, Point);
+    EXPECT_EQ(Backend.Values().at({"ECONOMICS", "STUDYPERIOD"}), "20");
+    EXPECT_EQ(S.Economics.Defaults, *C.EconomicsDefaults);
+    EXPECT_EQ(Run.Setup.Current(Point).EconomicsDefaults, C.EconomicsDefaults);
+    EXPECT_FALSE(S.ProjectModified); // defaults of new projects, not the open one's values
+
+    C.EconomicsDefaults.reset(); // not shown: stays
+    Backend.Write("ECONOMICS", "STUDYPERIOD", "25");
+    Run.Setup.StoreChoices(C, Point);
+    EXPECT_EQ(Backend.Values().at({"ECONOMICS", "STUDYPERIOD"}), "25");
+    EXPECT_EQ(S.Economics.Defaults.StudyPeriod, 20);
+}

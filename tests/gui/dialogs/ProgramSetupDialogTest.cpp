@@ -444,3 +444,50 @@ TEST_F(ProgramSetupDialogTest, OkKeepsStoredTextsLongerThanTheirEditsTake) {
     // Typing is still limited.
     EXPECT_EQ(R->Find("CustomTitle2")->maxLength(), 25);
 }
+
+TEST_F(ProgramSetupDialogTest, OkWithNothingTouchedKeepsWhatEveryPageShows) {
+    // A value of each page that is not its default: OK must hand every one back unchanged.
+    const TValues Stored = {
+        {{"PROGRAM", "L1"}, "0"},
+        {{"PROGRAM", "L2"}, "0"},
+        {{"PROGRAM", "L3"}, "0"},
+        {{"PROGRAM", "L4"}, "1"},
+        {{"PROGRAM", "L50"}, "1"},
+        {{"PROGRAM", "PS"}, "1"},
+        {{"PROGRAM", "DS"}, "1"},
+        {{"PROGRAM", "CS"}, "3"},
+        {{"PROGRAM", "CC"}, "CHF"},
+        {{"EFF", "DE90"}, "0.5000"},
+        {{"EFF", "CUSTOM1TITLE"}, "Bypass"},
+        {{"EFF", "CUSTOM2TITLE"}, "Spill"},
+        {{"EFF", "DAMPER"}, "0"},
+        {{"EFF", "INLETVANE"}, "0"},
+        {{"EFF", "VALVE"}, "0"},
+        {{"EFF", "CUSTOM1"}, "1"},
+        {{"EFF", "CUSTOM2"}, "1"},
+        {{"CUSTOMREP", "LOGOFN"}, "logo.bmp"},
+        {{"USER", "PREP"}, "A. Tester\r\nEnergy Office"},
+        {{"USER", "CPINFO"}, "Orventa\r\nMain Street 1"},
+        {{"CARBONFP", "CFP"}, "2"},
+        {{"CARBONFP", "CFPDES"}, "Peat"},
+        {{"CARBONFP", "CBFPCONV"}, "0.300"},
+        {{"CARBONFP", "CBFPCONV1"}, "0.320"},
+        {{"CARBONFP", "CBFPCONV2"}, "0.190"},
+        {{"CARBONFP", "CBFPCONV3"}, "0.249"},
+        {{"ECONOMICS", "STUDYPERIOD"}, "20"},
+        {{"ECONOMICS", "DISCOUNTRATE"}, "4.5"},
+        {{"ECONOMICS", "ESCALATION"}, "1.5"},
+        {{"ECONOMICS", "INCENTIVEYEARS"}, "3"},
+        {{"ECONOMICS", "MAINTENANCE"}, "-2"},
+        {{"ECONOMICS", "INFLATION"}, "2"},
+        {{"ECONOMICS", "NOMINALRATES"}, "1"},
+    };
+    for (const auto& [Key, Value] : Stored)
+        Backend.Write(Key.first, Key.second, Value);
+    auto R = Start();
+    R->Dialog.show();
+    R->Click("SelectBtn");
+    for (const auto& [Key, Value] : Stored)
+        EXPECT_EQ(Backend.Values().at(Key), Value) << Key.first << "/" << Key.second;
+    EXPECT_TRUE(Messages.Shown.empty());
+}
