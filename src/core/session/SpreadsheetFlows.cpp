@@ -88,6 +88,8 @@ bool TSpreadsheetFlows::ImportSystems() {
                 return false;
         }
         StartImportedProject();
+    } else {
+        Wizard.KeepStateForUndo();
     }
     if (!AppendImportedSystems(State, Result, !Into)) {
         Messages.Error("The systems of " + *Path +

@@ -25,6 +25,10 @@ public:
     virtual void ShowModal() = 0;
     /// Brings `SystemOrder` up to date with the systems tree before a save.
     virtual void BuildSystemOrder() {}
+    /// The open project is about to change in bulk (systems imported into it): the wizard keeps
+    /// the project as it is now, so that the whole change is one step to undo once it shows the
+    /// project again.
+    virtual void KeepStateForUndo() {}
 };
 
 } // namespace dravent

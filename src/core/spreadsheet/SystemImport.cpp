@@ -385,8 +385,16 @@ void TImporter::ReadRow(std::size_t RowIndex) {
     long long Total = 0;
     for (int p = 0; p < 10; ++p)
         Total += static_cast<long long>(*V.Number[Index(C::Time1) + p]);
-    // The project file takes both of these as they are: the import does too, with a word.
-    if (Total != 100)
+    // The project file takes times that add up to less than 100 and two points at the same
+    // flow as they are: the import does too, with a word. More than 100 it refuses, and so
+    // does the import.
+    if (Total > 100)
+        Error(Row,
+              Info(C::Time1).Header() + " to " + Info(static_cast<C>(Index(C::Time1) + 9)).Header(),
+              std::to_string(Total),
+              "the ten times add up to " + std::to_string(Total) +
+                  ": they may add up to 100 at most");
+    else if (Total != 100)
         Warning(Row,
                 Info(C::Time1).Header() + " to " +
                     Info(static_cast<C>(Index(C::Time1) + 9)).Header(),

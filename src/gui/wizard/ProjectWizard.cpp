@@ -322,7 +322,17 @@ void TProjectWizard::PrepareToShow() {
     // A loaded system keeps the full-load current it was saved with; the table value comes
     // back only when the motor power or the voltage changes.
     WizardShown = true;
-    Undo->Reset();
+    // A bulk change made while the wizard was closed is one step to undo.
+    if (StateBeforeBulkChange) {
+        Undo->ResetAfterChange(*StateBeforeBulkChange);
+        StateBeforeBulkChange.reset();
+    } else {
+        Undo->Reset();
+    }
+}
+
+void TProjectWizard::KeepStateForUndo() {
+    StateBeforeBulkChange = TakeSnapshot();
 }
 
 void TProjectWizard::ShowStepTitles() {

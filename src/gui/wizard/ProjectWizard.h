@@ -9,6 +9,8 @@
 #include "wizard/WizardButtonPanel.h"
 #include "wizard/WizardContext.h"
 
+#include <optional>
+
 #include <QDialog>
 
 #include <array>
@@ -70,6 +72,7 @@ public:
     void ShowSystemInEditor(int System) override;
     void StartEditorFromDefaults(bool NewProject) override;
     void ShowModal() override;
+    void KeepStateForUndo() override;
     /// The order of a save: each type's systems as the tree lists them, in the places the
     /// project gives that type, so an unchanged project saves as it was read.
     void BuildSystemOrder() override;
@@ -239,6 +242,8 @@ private:
 
     TWizardButtonPanel* Buttons = nullptr;
     TWizardUndo* Undo = nullptr;
+    /// The project before a bulk change made while the wizard was closed (see KeepStateForUndo).
+    std::optional<TProjectSnapshot> StateBeforeBulkChange;
 };
 
 } // namespace dravent::gui

@@ -50,6 +50,12 @@ void TWizardUndo::Reset() {
     UpdateButtons();
 }
 
+void TWizardUndo::ResetAfterChange(TProjectSnapshot Before) {
+    Snapshots.Reset(std::move(Before));
+    Snapshots.Record(Parts.Take());
+    UpdateButtons();
+}
+
 void TWizardUndo::Record() {
     if (Restoring)
         return;

@@ -33,6 +33,9 @@ public:
     QWidget* ButtonRow() const { return Row; }
     /// Starts over with the project as it is (the wizard was opened).
     void Reset();
+    /// Starts over with `Before` as the state to go back to and the project as it is now as
+    /// the one change (a change made while the wizard was closed).
+    void ResetAfterChange(TProjectSnapshot Before);
     /// After something that may have changed the project: a change becomes undoable.
     void Record();
     void Undo();

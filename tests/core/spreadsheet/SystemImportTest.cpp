@@ -39,6 +39,7 @@ TEST(SystemImport, EveryBadCellIsListedWithRowColumnValueAndRule) {
         {"Bypass Required", "maybe", "must be one of Yes, No (or 1, 0)"},
         {"Incentive Payment", "monthly", "must be one of One-time, Yearly"},
         {"Incentive ($)", "300", "must be from 0 to 250 per unit of motor power"},
+        {"Time 1 (%)", "50", "the ten times add up to 149: they may add up to 100 at most"},
     };
     for (const TCase& C : Cases) {
         // The bad row sits between two good ones; nothing is imported.
@@ -64,7 +65,7 @@ TEST(SystemImport, RulesStricterThanTheProjectFilesAreWarnings) {
         const char* Value;
         const char* Rule;
     } Cases[] = {
-        {"Time 1 (%)", "50", "the ten times add up to 149, not 100"},
+        {"Time 1 (%)", "0", "the ten times add up to 99, not 100"},
         {"Flow 2 (%)", "100", "the same flow as point 1 at the same rate"},
     };
     for (const auto& C : Cases) {

@@ -6,6 +6,7 @@
 #include "tables/TableFiles.h"
 #include "wizard/ProjectWizard.h"
 #include "wizard/SystemsTree.h"
+#include "wizard/WizardUndo.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -185,7 +186,7 @@ TEST(SpreadsheetMenu, AnImportAddsTheSystemsAfterTheOpenProjectsOnlyOnOk) {
     const TTable Written = SystemTableOf(F.State(), true);
     // Times that do not add up, as project files allow: imported, with a word in the preview.
     TTable Table = Written;
-    Table.Rows[0][ColumnOf(Table, "Time 1")] = TTableCell::OfText("50");
+    Table.Rows[0][ColumnOf(Table, "Time 1")] = TTableCell::OfText("0");
     std::string Reason;
     ASSERT_TRUE(WriteTableFile(Path, TTableFormat::Csv, {Table}, false, Reason)) << Reason;
 
@@ -217,6 +218,15 @@ TEST(SpreadsheetMenu, AnImportAddsTheSystemsAfterTheOpenProjectsOnlyOnOk) {
     std::size_t InTree = 0;
     CloseWizardWhenShown(*F.Form, [&](gui::TProjectWizard& W) {
         InTree = W.SystemsTree()->SystemsInDisplayOrder().size();
+        // The import is one step to undo, and to redo.
+        ASSERT_TRUE(W.UndoHistory().UndoButton()->isEnabled());
+        W.UndoHistory().Undo();
+        EXPECT_EQ(F.State().GetSystemCount(), Before);
+        EXPECT_FALSE(F.State().ProjectModified);
+        EXPECT_FALSE(W.UndoHistory().UndoButton()->isEnabled());
+        EXPECT_TRUE(W.UndoHistory().RedoButton()->isEnabled());
+        W.UndoHistory().Redo();
+        EXPECT_EQ(F.State().GetSystemCount(), 2 * Before);
     });
     F.Form->ImportSystems();
     EXPECT_EQ(F.State().GetSystemCount(), 2 * Before);
