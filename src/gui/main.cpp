@@ -1,11 +1,11 @@
 #include "dialogs/BrandPicture.h"
 #include "mainwindow/DraventApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/KeychainSecretStore.h"
 #include "platform/Launcher.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
 #include "platform/QtSettingsBackend.h"
+#include "platform/SystemSecretStore.h"
 #include "recovery/Recovery.h"
 #include "session/ProgramSession.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     TQtMessages Messages;
     TQtFileDialogs Dialogs;
     TDesktopLauncher Launcher;
-    TKeychainSecretStore Secrets;
+    TSystemSecretStore Secrets;
     TProgramSession Session(Backend, Messages);
     TMainWindowParts Parts{Session, Messages, Dialogs, Launcher};
     Parts.Secrets = &Secrets;
