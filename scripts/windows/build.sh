@@ -38,7 +38,7 @@ if ((CORE_ONLY == 0)) && dravent_windows_has_qt; then
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$OWN_TOOLCHAIN"
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
         -DDRAVENT_BUILD_GUI=ON)
-    TARGETS+=(dravent)
+    TARGETS+=(dravent dravent_windows_tests)
 else
     GUI=0
     ((CORE_ONLY)) || echo "NOTICE: no Qt for Windows in $DRAVENT_WINDOWS_QT: building only the core and the command line (run libs.sh)"
@@ -54,7 +54,8 @@ cp "$BUILD/src/cli/dravent-cli.exe" "$DIST/"
 ((GUI)) && cp "$BUILD/src/gui/dravent.exe" "$DIST/"
 if ((GUI)); then
     QT=$DRAVENT_WINDOWS_QT
-    for Plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+    # qoffscreen: the command line draws reports and charts without a window.
+    for Plugin in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
         tls/qschannelbackend.dll tls/qcertonlybackend.dll; do
         [[ -f "$QT/plugins/$Plugin" ]] || continue
         mkdir -p "$DIST/$(dirname "$Plugin")"

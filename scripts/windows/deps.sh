@@ -8,7 +8,7 @@ DRAVENT_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     wine wine64 nsis libwine-dev
     qt6-base-dev qt6-base-dev-tools libgtest-dev
-    xvfb xauth x11-apps imagemagick librsvg2-bin poppler-utils
+    xvfb xauth x11-utils imagemagick librsvg2-bin poppler-utils
 )
 
 # A deb-src entry for the archive the machine's deb lines use.

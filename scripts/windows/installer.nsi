@@ -5,7 +5,7 @@
 ; command line choose. A Start menu entry, .ODVProj files opened by the program with its icon,
 ; and an uninstaller that removes what was installed and nothing else: the user's projects,
 ; settings (HKCU\SOFTWARE\ORVENTA\ODV) and recovery files stay.
-Unicode true
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -26,6 +26,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"

@@ -104,8 +104,12 @@ inline TCliRun RunCli(const std::string& Arguments, const std::string& Environme
     Block.push_back(L'\0');
     SECURITY_ATTRIBUTES Inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     auto Create = [&](const std::filesystem::path& File) {
-        return CreateFileW(File.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &Inherit, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE Handle = CreateFileW(File.c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          &Inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (Handle == INVALID_HANDLE_VALUE)
+            ADD_FAILURE() << "cannot make " << File << ": error " << GetLastError();
+        return Handle;
     };
     const HANDLE OutFile = Create(Out), ErrFile = Create(Err);
     STARTUPINFOW Startup{};

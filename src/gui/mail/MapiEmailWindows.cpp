@@ -83,7 +83,8 @@ TMapiEmail::TSend TMapiEmail::SystemSend() {
     HMODULE Library = LoadLibraryW(L"MAPI32.DLL");
     if (Library == nullptr)
         return {};
-    const auto SendMail = reinterpret_cast<LPMAPISENDMAIL>(GetProcAddress(Library, "MAPISendMail"));
+    const auto SendMail = reinterpret_cast<LPMAPISENDMAIL>(
+        reinterpret_cast<void*>(GetProcAddress(Library, "MAPISendMail")));
     if (SendMail == nullptr) {
         FreeLibrary(Library);
         return {};
