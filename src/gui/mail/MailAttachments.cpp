@@ -41,7 +41,11 @@ fs::path TMailAttachments::DefaultRoot() {
     QString Cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (Cache.isEmpty())
         Cache = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#ifdef _WIN32
     return fs::path(Cache.toStdWString()) / "dravent" / "mail";
+#else
+    return fs::path(Cache.toStdString()) / "dravent" / "mail";
+#endif
 }
 
 bool TMailAttachments::MakePrivateFolder(const fs::path& Folder) const {
