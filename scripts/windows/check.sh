@@ -116,10 +116,12 @@ else
 fi
 
 echo "== the desktop program under Xvfb"
+# The update question of a first run was answered before (a new Wine prefix is a first run).
+wine reg add 'HKCU\Software\ORVENTA\ODV\SETUP\PROGRAM' /v OV2009_01 /d 0 /f >/dev/null 2>&1
 wine "$DIST/dravent.exe" "$(winepath -w examples/central-plant.ODVProj)" >"$OUT/dravent.log" 2>&1 &
 APP_PID=$!
 Title=
-for _ in $(seq 60); do
+for _ in $(seq 120); do
     sleep 1
     Title=$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*central-plant.ODVProj[^"]*"' | head -n1)
     [[ -n "$Title" ]] && break
