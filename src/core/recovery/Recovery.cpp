@@ -2,8 +2,8 @@
 
 #include "fileformat/ProjectFileData.h"
 #include "fileformat/ProjectFileReader.h"
-#include "session/UserMessages.h"
 #include "recovery/RecoveryFileSystem.h"
+#include "session/UserMessages.h"
 #include "util/RenameNoReplace.h"
 #include "util/Utf8Path.h"
 

@@ -108,8 +108,7 @@ std::string MakeRecoveryFolder(const std::string& FolderPath) {
     // Made private from the start: never open to others, not even for a moment.
     windows::TPrivateSecurity Private;
     if (Private.Get() == nullptr)
-        return "cannot make the folder " + FolderPath +
-               " private: " + ErrorText(GetLastError());
+        return "cannot make the folder " + FolderPath + " private: " + ErrorText(GetLastError());
     if (!CreateDirectoryW(Folder.c_str(), Private.Get()) && GetLastError() != ERROR_ALREADY_EXISTS)
         return "cannot make the folder " + FolderPath + ": " + ErrorText(GetLastError());
     return RecoveryFolderProblem(FolderPath);
@@ -159,7 +158,8 @@ bool WriteRecoveryFile(const std::string& FolderPath, const std::string& OwnFile
         Step = "rename", Error = GetLastError();
     if (Step != nullptr) {
         DeleteFileW(Temporary.c_str());
-        return Fail(Reason, "cannot " + std::string(Step) + " " + OwnFile + ": " + ErrorText(Error));
+        return Fail(Reason,
+                    "cannot " + std::string(Step) + " " + OwnFile + ": " + ErrorText(Error));
     }
     return true;
 }

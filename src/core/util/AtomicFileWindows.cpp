@@ -93,17 +93,17 @@ bool WriteAll(HANDLE File, const std::string& Bytes, DWORD& Error) {
 bool KeepAccessRights(HANDLE Old, HANDLE New, DWORD& Error) {
     PACL Dacl = nullptr;
     PSECURITY_DESCRIPTOR Descriptor = nullptr;
-    Error = GetSecurityInfo(Old, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                            &Dacl, nullptr, &Descriptor);
+    Error = GetSecurityInfo(Old, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &Dacl,
+                            nullptr, &Descriptor);
     if (Error != ERROR_SUCCESS)
         return false;
     SECURITY_DESCRIPTOR_CONTROL Control = 0;
     DWORD Revision = 0;
     GetSecurityDescriptorControl(Descriptor, &Control, &Revision);
     const SECURITY_INFORMATION What =
-        DACL_SECURITY_INFORMATION | ((Control & SE_DACL_PROTECTED) != 0
-                                         ? PROTECTED_DACL_SECURITY_INFORMATION
-                                         : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        DACL_SECURITY_INFORMATION |
+        ((Control & SE_DACL_PROTECTED) != 0 ? PROTECTED_DACL_SECURITY_INFORMATION
+                                            : UNPROTECTED_DACL_SECURITY_INFORMATION);
     Error = SetSecurityInfo(New, SE_FILE_OBJECT, What, nullptr, nullptr, Dacl, nullptr);
     LocalFree(Descriptor);
     return Error == ERROR_SUCCESS;

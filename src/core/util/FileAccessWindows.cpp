@@ -119,10 +119,10 @@ bool OwnedByThisUser(HANDLE Handle) {
         return false;
     std::vector<unsigned char> User = TokenInformation(TokenUser);
     std::vector<unsigned char> DefaultOwner = TokenInformation(TokenOwner);
-    const bool Own = Owner != nullptr &&
-                     ((UserSid(User) != nullptr && EqualSid(Owner, UserSid(User))) ||
-                      (DefaultOwnerSid(DefaultOwner) != nullptr &&
-                       EqualSid(Owner, DefaultOwnerSid(DefaultOwner))));
+    const bool Own =
+        Owner != nullptr && ((UserSid(User) != nullptr && EqualSid(Owner, UserSid(User))) ||
+                             (DefaultOwnerSid(DefaultOwner) != nullptr &&
+                              EqualSid(Owner, DefaultOwnerSid(DefaultOwner))));
     LocalFree(Descriptor);
     return Own;
 }
@@ -130,8 +130,8 @@ bool OwnedByThisUser(HANDLE Handle) {
 bool OthersMay(HANDLE Handle, ACCESS_MASK Access) {
     PACL Dacl = nullptr;
     PSECURITY_DESCRIPTOR Descriptor = nullptr;
-    if (GetSecurityInfo(Handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                        &Dacl, nullptr, &Descriptor) != ERROR_SUCCESS)
+    if (GetSecurityInfo(Handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &Dacl,
+                        nullptr, &Descriptor) != ERROR_SUCCESS)
         return true; // what cannot be checked is not trusted
     std::vector<unsigned char> User = TokenInformation(TokenUser);
     bool Open = Dacl == nullptr;
@@ -165,8 +165,7 @@ TPrivateSecurity::TPrivateSecurity() {
         return;
     // Protected (nothing inherited from above), full access for the user and the system,
     // passed on to files and folders made inside.
-    const std::wstring Text =
-        L"D:P(A;OICI;FA;;;" + std::wstring(UserText) + L")(A;OICI;FA;;;SY)";
+    const std::wstring Text = L"D:P(A;OICI;FA;;;" + std::wstring(UserText) + L")(A;OICI;FA;;;SY)";
     LocalFree(UserText);
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(Text.c_str(), SDDL_REVISION_1,
                                                               &Descriptor, nullptr)) {

@@ -81,10 +81,9 @@ bool WriteAllChartPictures(const TGraphSet& Graphs, const QString& Folder) {
             const TChartData* Chart = Graphs.ByPictureNumber(Number);
             return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Utf8FromPath(Path)));
         });
-    return System &&
-           WriteChartSvgFile(Graphs.PaybackChart2,
-                             QString::fromStdString(Utf8FromPath(
-                                 ChartPicturePath(Dir, ChartPicture::ProjectPayback))));
+    return System && WriteChartSvgFile(Graphs.PaybackChart2,
+                                       QString::fromStdString(Utf8FromPath(
+                                           ChartPicturePath(Dir, ChartPicture::ProjectPayback))));
 }
 
 } // namespace dravent::gui

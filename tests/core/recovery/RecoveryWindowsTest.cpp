@@ -2,9 +2,11 @@
 // the files of a program that was ended kept under a folder name beyond the ANSI code page.
 #include "recovery/Recovery.h"
 #include "util/AtomicFile.h"
+#include "util/FileAccessWindows.h"
 #include "util/Utf8Path.h"
 
 #include "support/PrivateFolder.h"
+#include "support/WindowsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,51 @@ TEST(RecoveryWindows, TheFileOfAnEndedProgramIsFoundAndRead) {
     EXPECT_EQ(RecoveredProjectName(Left[0].Record), "Kühlturm Süd.ODVProj");
     EXPECT_TRUE(TRecoveryFiles::Discard(Left[0].Path));
     EXPECT_TRUE(Files.FindLeftBehind().empty());
+}
+
+// The folder is made private, and a folder or file others may use (or a link in its place) is
+// refused and left as it was.
+TEST(RecoveryWindows, FoldersAndFilesOthersMayUseAreRefusedAndLeftAsTheyWere) {
+    TPrivateFolder Home;
+    const TProcessIdentity Self = CurrentProcess();
+    const TRecoveryRecord Record{"C:\\plant.ODVProj", 100, "project\r\n"};
+    {
+        TRecoveryFiles Files(Utf8FromPath(Home / "made" / "recovery"), Self);
+        ASSERT_TRUE(Files.Write(Record));
+        for (const fs::path& Made : {Home / "made" / "recovery", PathFromUtf8(Files.OwnPath())}) {
+            const windows::THandle Handle(windows::OpenToInspect(Made.wstring()));
+            EXPECT_FALSE(windows::OthersMay(Handle.Get(), windows::AnyRead | windows::AnyWrite))
+                << Made;
+        }
+    }
+    {
+        ASSERT_TRUE(MakeOpenFolder(Home / "open"));
+        TRecoveryFiles Files(Utf8FromPath(Home / "open"), Self);
+        std::string Reason;
+        EXPECT_FALSE(Files.PrepareFolder(&Reason));
+        EXPECT_EQ(Reason,
+                  "the folder " + Files.Folder() + " is open to others, who may write into it");
+        EXPECT_FALSE(Files.Write(Record));
+        EXPECT_TRUE(fs::is_empty(Home / "open"));
+    }
+    {
+        TRecoveryFiles Files(Utf8FromPath(Home / "private"), Self);
+        ASSERT_TRUE(Files.PrepareFolder());
+        ASSERT_TRUE(MakeOpenFile(PathFromUtf8(Files.OwnPath()), "someone else's"));
+        std::string Reason;
+        EXPECT_FALSE(Files.Write(Record, &Reason));
+        EXPECT_EQ(Reason, Files.OwnPath() + " may be read by others; it is left as it is");
+        Files.RemoveOwn();
+        std::string Bytes;
+        EXPECT_TRUE(ReadWholeFile(Files.OwnPath(), Bytes));
+        EXPECT_EQ(Bytes, "someone else's");
+    }
+    if (!MakeLink(Home / "made", Home / "link", true))
+        GTEST_SKIP() << "this system makes no symbolic links here";
+    TRecoveryFiles Files(Utf8FromPath(Home / "link"), Self);
+    std::string Reason;
+    EXPECT_FALSE(Files.PrepareFolder(&Reason));
+    EXPECT_EQ(Reason, "the folder " + Files.Folder() + " is a link (a reparse point)");
 }
 
 } // namespace

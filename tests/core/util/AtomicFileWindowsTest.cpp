@@ -1,9 +1,11 @@
 // The Windows file layer against the real file system: wide names, replacement in one step,
 // and failures that leave the old file as it was.
 #include "util/AtomicFile.h"
+#include "util/FileAccessWindows.h"
 #include "util/Utf8Path.h"
 
 #include "support/PrivateFolder.h"
+#include "support/WindowsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +110,30 @@ TEST(AtomicFileWindows, OnlyRegularFilesWithinTheLimitAreRead) {
         EXPECT_EQ(Reason, C.Reason) << C.File;
         EXPECT_EQ(Bytes, "unchanged");
     }
+}
+
+TEST(AtomicFileWindows, LinksAreNeitherFollowedNorReplacedAndAReplacedFileKeepsItsAccessList) {
+    TPrivateFolder Folder;
+    // A file others may read and write keeps its access list when it is replaced.
+    const fs::path Open = Folder / "open.ODVProj";
+    ASSERT_TRUE(MakeOpenFile(Open, OldBytes));
+    ASSERT_TRUE(WriteFileAtomically(Utf8FromPath(Open), NewBytes));
+    EXPECT_TRUE(ReadBytes(Open) == NewBytes);
+    const auto EveryoneMayWrite = [](const fs::path& File) {
+        const windows::THandle Handle(windows::OpenToInspect(File.wstring()));
+        return windows::OthersMay(Handle.Get(), FILE_WRITE_DATA);
+    };
+    EXPECT_TRUE(EveryoneMayWrite(Open));
+
+    WriteBytes(Folder / "victim.ODVProj", OldBytes);
+    if (!MakeLink(Folder / "victim.ODVProj", Folder / "link.ODVProj") ||
+        !MakeLink(Folder / "nothing-yet.ODVProj", Folder / "dangling.ODVProj"))
+        GTEST_SKIP() << "this system makes no symbolic links here";
+    for (const char* Name : {"link.ODVProj", "dangling.ODVProj"}) {
+        std::string Reason;
+        EXPECT_FALSE(WriteFileAtomically(Utf8FromPath(Folder / Name), NewBytes, &Reason)) << Name;
+        EXPECT_EQ(Reason, "a link (a reparse point), not a regular file");
+    }
+    EXPECT_EQ(ReadBytes(Folder / "victim.ODVProj"), OldBytes);
+    EXPECT_FALSE(fs::exists(Folder / "nothing-yet.ODVProj"));
 }
