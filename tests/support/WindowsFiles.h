@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
 #include <sddl.h>
 
 #include <filesystem>
@@ -25,39 +26,31 @@ inline bool MakeLink(const std::filesystem::path& Target, const std::filesystem:
     return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-/// Security attributes from an SDDL text ("D:(A;OICI;FA;;;WD)": everyone may do anything).
-class TSecurityText {
-public:
-    explicit TSecurityText(const wchar_t* Sddl) {
-        if (ConvertStringSecurityDescriptorToSecurityDescriptorW(Sddl, SDDL_REVISION_1, &Descriptor,
-                                                                 nullptr)) {
-            Attributes.nLength = sizeof Attributes;
-            Attributes.lpSecurityDescriptor = Descriptor;
-        }
-    }
-    ~TSecurityText() { LocalFree(Descriptor); }
-    TSecurityText(const TSecurityText&) = delete;
-    TSecurityText& operator=(const TSecurityText&) = delete;
-    SECURITY_ATTRIBUTES* Get() { return Descriptor != nullptr ? &Attributes : nullptr; }
-
-private:
+/// Gives everyone full access to `Path` (made before with the usual rights), as a user who
+/// opens a folder or file to others does.
+inline bool OpenToEveryone(const std::filesystem::path& Path) {
     PSECURITY_DESCRIPTOR Descriptor = nullptr;
-    SECURITY_ATTRIBUTES Attributes{};
-};
-
-/// Everyone may read, write and delete what has this access list.
-inline constexpr const wchar_t* OpenToEveryone = L"D:(A;OICI;FA;;;WD)";
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            L"D:(A;OICI;FA;;;WD)", SDDL_REVISION_1, &Descriptor, nullptr))
+        return false;
+    PACL Dacl = nullptr;
+    BOOL Present = FALSE, Defaulted = FALSE;
+    GetSecurityDescriptorDacl(Descriptor, &Present, &Dacl, &Defaulted);
+    const DWORD Error =
+        SetNamedSecurityInfoW(const_cast<wchar_t*>(Path.c_str()), SE_FILE_OBJECT,
+                              DACL_SECURITY_INFORMATION, nullptr, nullptr, Dacl, nullptr);
+    LocalFree(Descriptor);
+    return Error == ERROR_SUCCESS;
+}
 
 /// A folder everyone may write into.
 inline bool MakeOpenFolder(const std::filesystem::path& Folder) {
-    TSecurityText Open(OpenToEveryone);
-    return CreateDirectoryW(Folder.c_str(), Open.Get()) != 0;
+    return CreateDirectoryW(Folder.c_str(), nullptr) && OpenToEveryone(Folder);
 }
 
 /// A file with `Bytes` that everyone may read and write.
 inline bool MakeOpenFile(const std::filesystem::path& File, const std::string& Bytes) {
-    TSecurityText Open(OpenToEveryone);
-    const HANDLE Handle = CreateFileW(File.c_str(), GENERIC_WRITE, 0, Open.Get(), CREATE_NEW,
+    const HANDLE Handle = CreateFileW(File.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (Handle == INVALID_HANDLE_VALUE)
         return false;
@@ -66,7 +59,7 @@ inline bool MakeOpenFile(const std::filesystem::path& File, const std::string& B
         WriteFile(Handle, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Done, nullptr) &&
         Done == Bytes.size();
     CloseHandle(Handle);
-    return Written;
+    return Written && OpenToEveryone(File);
 }
 
 } // namespace dravent::test

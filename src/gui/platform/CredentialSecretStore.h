@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/SecretStore.h"
+#include "settings/SecretStore.h"
 
 #include <string>
 

@@ -20,6 +20,9 @@ namespace dravent {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeLink;
+using test::MakeOpenFile;
+using test::MakeOpenFolder;
 using test::TPrivateFolder;
 
 /// A copy of this test program, started but held before it runs a line, and its identity.
