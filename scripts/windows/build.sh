@@ -25,7 +25,10 @@ BUILD=${BUILD_DIR:-build-windows}
 VERSION=$(sed -n 's/^project(Dravent VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 export PKG_CONFIG_LIBDIR=$DRAVENT_WINDOWS_LIBS/lib/pkgconfig
 OWN_TOOLCHAIN=$DRAVENT_SOURCE_DIR/scripts/windows/mingw-w64.cmake
+# Optimised as the Linux build is (-O2; CMake's -O3 takes longer to compile for nothing the
+# program needs).
 CONFIGURE=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
     -DDRAVENT_WINDOWS_LIBS="$DRAVENT_WINDOWS_LIBS"
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST)
 if command -v ccache >/dev/null; then

@@ -26,6 +26,9 @@ namespace {
 
 /// Without a display the toolkit would stop with a platform error; say what to do instead.
 bool HaveDisplay() {
+#ifdef _WIN32
+    return true; // a Windows session always has its desktop (DISPLAY is no variable there)
+#endif
     if (std::getenv("QT_QPA_PLATFORM"))
         return true;
     const char* X = std::getenv("DISPLAY");
