@@ -179,31 +179,37 @@ bool WriteFileAtomically(const std::string& Path, const std::string& Bytes, std:
 bool ReadRegularFile(const std::string& Path, std::uintmax_t MaxBytes, std::string& Bytes,
                      std::string* Reason) {
     const fs::path File = PathFromUtf8(Path);
-    // Look before opening (opening a device can do something), and again at what was opened.
-    std::error_code Ec;
-    const fs::file_status Status = fs::status(File, Ec);
-    if (!fs::exists(Status))
-        return Refuse(Reason, std::generic_category().message(ENOENT));
-    if (fs::is_directory(Status))
-        return Refuse(Reason, "a folder, not a file");
-    if (!fs::is_regular_file(Status))
-        return Refuse(Reason, "not a regular file");
+    // Look before opening for reading (a device's name, such as NUL or COM1, is in every
+    // folder, and reading a device can do something), and again at what was opened.
+    const auto Acceptable = [&](const windows::TFileFacts& Facts) {
+        if (Facts.Folder)
+            return Refuse(Reason, "a folder, not a file");
+        if (!Facts.Exists || !Facts.Disk)
+            return Refuse(Reason, "not a regular file");
+        if (Facts.Size > MaxBytes)
+            return Refuse(Reason,
+                          "too large: " + SizeText(Facts.Size) + ", at most " + SizeText(MaxBytes));
+        return true;
+    };
+    {
+        const THandle Look(CreateFileW(File.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                       nullptr));
+        if (!Look.Valid())
+            return Refuse(Reason, ErrorText(GetLastError()));
+        if (!Acceptable(windows::FactsOf(Look.Get())))
+            return false;
+    }
     THandle Handle(CreateFileW(File.c_str(), GENERIC_READ,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!Handle.Valid())
         return Refuse(Reason, ErrorText(GetLastError()));
-    BY_HANDLE_FILE_INFORMATION Info{};
-    if (GetFileType(Handle.Get()) != FILE_TYPE_DISK)
-        return Refuse(Reason, "not a regular file");
-    if (!GetFileInformationByHandle(Handle.Get(), &Info))
-        return Refuse(Reason, ErrorText(GetLastError()));
-    if (Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return Refuse(Reason, "a folder, not a file");
-    const std::uintmax_t Size =
-        (static_cast<std::uintmax_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow;
-    if (Size > MaxBytes)
-        return Refuse(Reason, "too large: " + SizeText(Size) + ", at most " + SizeText(MaxBytes));
+    const windows::TFileFacts Facts = windows::FactsOf(Handle.Get());
+    if (!Acceptable(Facts))
+        return false;
+    const std::uintmax_t Size = Facts.Size;
     std::string Text;
     Text.reserve(static_cast<std::size_t>(Size));
     // The file may grow while it is read: stop one byte past the limit.

@@ -102,6 +102,7 @@ TEST(AtomicFileWindows, OnlyRegularFilesWithinTheLimitAreRead) {
         {Folder / "eleven", "too large: 11 bytes, at most 10 bytes"},
         {Folder.Path, "a folder, not a file"},
         {Folder / "missing", "No such file or directory"},
+        {Folder / "NUL", "not a regular file"}, // a device in every folder
     };
     for (const auto& C : Refused) {
         std::string Reason;
