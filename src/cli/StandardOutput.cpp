@@ -13,8 +13,11 @@
 namespace dravent::cli {
 
 int WriteStandardOutput(std::string_view Text) {
-    // A reader that went away is a failed write with a message, not a silent end.
+    // A reader that went away is a failed write with a message, not a silent end. (Windows
+    // has no such signal: the write fails.)
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::string Shown = WithoutControlCharacters(Text, "\t\n");
     errno = 0;
     const bool Written = std::fwrite(Shown.data(), 1, Shown.size(), stdout) == Shown.size() &&

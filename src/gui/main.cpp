@@ -1,11 +1,11 @@
 #include "dialogs/BrandPicture.h"
 #include "mainwindow/DraventApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/KeychainSecretStore.h"
 #include "platform/Launcher.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
 #include "platform/QtSettingsBackend.h"
+#include "platform/SystemSecretStore.h"
 #include "recovery/Recovery.h"
 #include "session/ProgramSession.h"
 
@@ -26,6 +26,9 @@ namespace {
 
 /// Without a display the toolkit would stop with a platform error; say what to do instead.
 bool HaveDisplay() {
+#ifdef _WIN32
+    return true; // a Windows session always has its desktop (DISPLAY is no variable there)
+#endif
     if (std::getenv("QT_QPA_PLATFORM"))
         return true;
     const char* X = std::getenv("DISPLAY");
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     TQtMessages Messages;
     TQtFileDialogs Dialogs;
     TDesktopLauncher Launcher;
-    TKeychainSecretStore Secrets;
+    TSystemSecretStore Secrets;
     TProgramSession Session(Backend, Messages);
     TMainWindowParts Parts{Session, Messages, Dialogs, Launcher};
     Parts.Secrets = &Secrets;

@@ -181,7 +181,9 @@ TEST(Cli, ExitCodesAndMessages) {
         {"check " + Data("item_not_closed.ODVProj"), 1, "ITEM NOT CLOSED ERROR !\n"},
         {"check " + Data("no_such_file.ODVProj"), 1,
          "FILE ERROR !\n" + DataPath("no_such_file.ODVProj") + ": No such file or directory\n"},
+#ifndef _WIN32
         {"check /dev/zero", 1, "FILE ERROR !\n/dev/zero: not a regular file\n"},
+#endif
         {"results " + Data("") + " --json", 1,
          "FILE ERROR !\n" + DataPath("") + ": a folder, not a file\n"},
         {"results " + Data("duty_sum_101.ODVProj") + " --json", 1,

@@ -25,7 +25,9 @@ std::string Quoted(const fs::path& Path) {
 /// reserves far more) and with a time limit: a file that made it take memory without bound
 /// or wait forever fails here instead of taking the machine down.
 TCliRun RunBounded(const std::string& Arguments) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(_WIN32)
+    const std::string Bounds; // no prlimit or timeout there: the test runs unbounded
+#elif defined(__SANITIZE_ADDRESS__)
     const std::string Bounds = "timeout 120 env";
 #else
     const std::string Bounds = "prlimit --as=1500000000 -- timeout 120 env";
@@ -128,8 +130,10 @@ TEST(HostileInputCli, CraftedTablesAreRefusedWithTheirMessageAndNothingIsWritten
              return WriteFileAtomically(P.string(), std::string(1999, ',') + "\n");
          },
          "the table has data beyond column 1024 (line 1); the limit is 1024 columns"},
+#ifndef _WIN32 // a pipe is no file in a folder there
         {"pipe.csv", [](const fs::path& P) { return ::mkfifo(P.c_str(), 0600) == 0; },
          "not a regular file"},
+#endif
     };
     for (const auto& Case : Cases) {
         const fs::path Table = Dir / Case.Name;

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +133,60 @@ TEST(ReportCli, FieldsListEveryRecordInTreeOrder) {
 
 // With the Qt parts the program reads the user's settings file; without them it has no
 // settings store and every setting keeps its default. Either way the file is never written.
+#ifdef _WIN32
+/// The text of a value under HKEY_CURRENT_USER\SOFTWARE\ORVENTA\ODV\SETUP\<Section>.
+std::optional<std::wstring> SettingOf(const wchar_t* Section, const wchar_t* Name) {
+    const std::wstring Key = std::wstring(L"SOFTWARE\\ORVENTA\\ODV\\SETUP\\") + Section;
+    wchar_t Text[256];
+    DWORD Size = sizeof Text;
+    if (RegGetValueW(HKEY_CURRENT_USER, Key.c_str(), Name, RRF_RT_REG_SZ, nullptr, Text, &Size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(Text);
+}
+
+DWORD ValueCount(const wchar_t* Section) {
+    const std::wstring Name = std::wstring(L"SOFTWARE\\ORVENTA\\ODV\\SETUP\\") + Section;
+    HKEY Key = nullptr;
+    DWORD Count = 0;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Name.c_str(), 0, KEY_READ, &Key) == ERROR_SUCCESS) {
+        RegQueryInfoKeyW(Key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &Count, nullptr,
+                         nullptr, nullptr, nullptr);
+        RegCloseKey(Key);
+    }
+    return Count;
+}
+
+void SetSetting(const wchar_t* Section, const wchar_t* Name,
+                const std::optional<std::wstring>& Text) {
+    const std::wstring Key = std::wstring(L"SOFTWARE\\ORVENTA\\ODV\\SETUP\\") + Section;
+    if (!Text) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, Key.c_str(), Name);
+        return;
+    }
+    RegSetKeyValueW(HKEY_CURRENT_USER, Key.c_str(), Name, REG_SZ, Text->c_str(),
+                    static_cast<DWORD>((Text->size() + 1) * sizeof(wchar_t)));
+}
+
+TEST(ReportCli, ReadsTheUsersSettingsAndNeverWritesThem) {
+    // The user's settings are in the registry; the value is put back as it was after.
+    const auto Before = SettingOf(L"PROGRAM", L"L4");
+    SetSetting(L"PROGRAM", L"L4", L"1"); // energy in MWh when large
+    const TReportRun R = RunReport("texts " + CentralPlant);
+    ASSERT_EQ(R.Exit, 0) << R.Err;
+    std::string Energy;
+    for (const std::string& Line : R.Lines)
+        if (NameOf(Line) == "Present_Kw")
+            Energy = ValueOf(Line);
+    EXPECT_NE(Energy.find(" MWh"), std::string::npos) << Energy;
+    // Opening a project stores its units as settings; the command line drops that.
+    const DWORD Values = ValueCount(L"PROGRAM");
+    EXPECT_EQ(RunReport("results " + CentralPlant + " --json").Exit, 0);
+    EXPECT_EQ(SettingOf(L"PROGRAM", L"L4"), std::wstring(L"1"));
+    EXPECT_EQ(ValueCount(L"PROGRAM"), Values);
+    SetSetting(L"PROGRAM", L"L4", Before);
+}
+#else
 TEST(ReportCli, ReadsTheUsersSettingsAndNeverWritesThem) {
     const fs::path Settings = ConfigHome() / "ORVENTA" / "ODV.conf";
     fs::create_directories(Settings.parent_path());
@@ -152,3 +211,4 @@ TEST(ReportCli, ReadsTheUsersSettingsAndNeverWritesThem) {
     EXPECT_EQ(After, Stored);
     fs::remove_all(ConfigHome());
 }
+#endif

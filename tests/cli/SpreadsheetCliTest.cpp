@@ -215,11 +215,8 @@ TEST(SpreadsheetCli, BadFilesAreRefusedWithEveryErrorAndNothingIsWritten) {
     const std::string Whole = ReadText(Book);
     ASSERT_TRUE(
         WriteFileAtomically((Dir / "truncated.xlsx").string(), Whole.substr(0, Whole.size() / 2)));
-    ASSERT_EQ(std::system(("cd " + Quoted(Dir) +
-                           " && echo hi > a.txt && python3 -c \"import "
-                           "zipfile; zipfile.ZipFile('notbook.xlsx','w').write('a.txt')\"")
-                              .c_str()),
-              0);
+    fs::copy_file(fs::path(DRAVENT_TEST_DATA) / "spreadsheet" / "zip-without-workbook.xlsx",
+                  Dir / "notbook.xlsx");
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         const TCliRun R = RunCli("import " + Quoted(Dir / C.Name) + " --out " + Quoted(Out));

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -17,6 +18,19 @@ namespace dravent::test {
 class TPrivateFolder {
 public:
     TPrivateFolder() {
+#ifdef _WIN32
+        // No mkdtemp: a random name that create_directory refuses when it exists.
+        std::random_device Random;
+        const std::filesystem::path Base = std::filesystem::path(testing::TempDir());
+        for (int Attempt = 0; Attempt < 100 && Path.empty(); ++Attempt) {
+            std::filesystem::path Candidate = Base / ("dravent-" + std::to_string(Random()));
+            std::error_code Ec;
+            if (std::filesystem::create_directory(Candidate, Ec))
+                Path = Candidate;
+        }
+        if (Path.empty())
+            throw std::system_error(EEXIST, std::generic_category(), "create_directory");
+#else
         std::string Pattern = testing::TempDir();
         if (!Pattern.empty() && Pattern.back() != '/')
             Pattern += '/';
@@ -24,6 +38,7 @@ public:
         if (::mkdtemp(Pattern.data()) == nullptr)
             throw std::system_error(errno, std::generic_category(), "mkdtemp");
         Path = Pattern;
+#endif
     }
     ~TPrivateFolder() {
         std::error_code Ec;
@@ -34,7 +49,9 @@ public:
 
     std::filesystem::path Path;
 
-    std::filesystem::path operator/(const std::string& Name) const { return Path / Name; }
+    std::filesystem::path operator/(const std::string& Name) const {
+        return Path / Name;
+    }
 };
 
 } // namespace dravent::test

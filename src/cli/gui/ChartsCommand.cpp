@@ -12,6 +12,7 @@
 #include "report/EconomicsCharts.h"
 #include "report/ResultTexts.h"
 #include "report/SystemGraphs.h"
+#include "util/Utf8Path.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,9 +68,9 @@ int ChartsCommand(const TArguments& Args) {
     // --force, anything else there (a link, a pipe, a device) never.
     std::vector<std::string> Files;
     for (int Number = 1; Number <= 7; ++Number)
-        Files.push_back(ChartPicturePath(Dir, Number).string());
+        Files.push_back(Utf8FromPath(ChartPicturePath(PathFromUtf8(Dir), Number)));
     for (const char* Name : {"CashFlow-System.svg", "CashFlow-Project.svg"})
-        Files.push_back((std::filesystem::path(Dir) / Name).string());
+        Files.push_back(Utf8FromPath(PathFromUtf8(Dir) / Name));
     const TOutputOptions Output{"", "", Force};
     for (const std::string& File : Files)
         if (!Output.MayWrite(File))

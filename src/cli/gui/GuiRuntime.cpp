@@ -8,7 +8,7 @@ namespace dravent::cli {
 
 TGuiRuntime::TGuiRuntime() {
     if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     App = std::make_unique<QGuiApplication>(Argc, Argv);
     gui::LoadReportFonts();
 }

@@ -1,6 +1,7 @@
 #include "dutylog/ApplyDutyCycle.h"
 
 #include "util/SystemLocale.h"
+#include "util/Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +33,7 @@ std::array<int, DutyPointCount> SystemFlowPoints(const TEnergySystem& System) {
 TDutyCycleSource MakeDutySource(const std::string& Path, const TLogData& Log, std::size_t Column,
                                 TLoggedQuantity Quantity, const TDutyCycle& Cycle) {
     TDutyCycleSource Source;
-    Source.FileName = OneLine(std::filesystem::path(Path).filename().string());
+    Source.FileName = OneLine(Utf8FromPath(PathFromUtf8(Path).filename()));
     Source.First = Log.FirstText(false);
     Source.Last = Log.LastText(false);
     Source.Samples = static_cast<long long>(Cycle.Samples);

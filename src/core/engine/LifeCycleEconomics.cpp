@@ -1,6 +1,7 @@
 #include "engine/LifeCycleEconomics.h"
 
 #include "engine/Payback.h"
+#include "util/Power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ double AdjustedInternalRateOfReturn(double Sir, double Rate, int Years) {
         return Infinity;
     if (!(Sir >= 0.0) || Years < 1)
         return std::numeric_limits<double>::quiet_NaN();
-    return (1.0 + Rate) * std::pow(Sir, 1.0 / Years) - 1.0;
+    return (1.0 + Rate) * Power(Sir, 1.0 / Years) - 1.0;
 }
 
 std::vector<double> CumulativeDiscountedFlows(std::span<const double> Flows, double Rate) {

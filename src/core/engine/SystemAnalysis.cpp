@@ -3,6 +3,7 @@
 #include "engine/FlowControlMethods.h"
 #include "engine/PartLoadEfficiency.h"
 #include "engine/Payback.h"
+#include "util/Power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +228,7 @@ void TSystemAnalysis::ComputeShaftPower() {
     // constant methods run at full flow.
     double Cube[PointCount];
     for (int p = 0; p < PointCount; ++p)
-        Cube[p] = std::pow(static_cast<double>(GetFlowPercent(p + 1)) / 100.0, 3.0);
+        Cube[p] = Power(static_cast<double>(GetFlowPercent(p + 1)) / 100.0, 3.0);
     for (int m = 1; m <= MethodCount; ++m) {
         const bool Constant = IsConstantMethod(m);
         for (int p = 1; p <= PointCount; ++p) {

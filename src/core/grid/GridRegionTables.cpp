@@ -87,15 +87,27 @@ TGridFactorFolders ProgramGridFactorFolders() {
     TGridFactorFolders Folders;
     Folders.Shipped = TDataPaths::ForThisProgram().Candidates(Folder);
     const auto Absolute = [](const char* Name) -> std::optional<std::filesystem::path> {
+#ifdef _WIN32
+        const std::wstring Wide(Name, Name + std::char_traits<char>::length(Name));
+        const wchar_t* Value = _wgetenv(Wide.c_str());
+        if (Value == nullptr || !std::filesystem::path(Value).is_absolute())
+            return std::nullopt;
+#else
         const char* Value = std::getenv(Name);
         if (Value == nullptr || *Value == '\0' || Value[0] != '/')
             return std::nullopt;
+#endif
         return std::filesystem::path(Value);
     };
     if (auto DataHome = Absolute("XDG_DATA_HOME"))
         Folders.User = *DataHome / "dravent" / Folder;
+#ifdef _WIN32
+    else if (auto AppData = Absolute("APPDATA")) // the user's own tables: %APPDATA%\Dravent
+        Folders.User = *AppData / "Dravent" / Folder;
+#else
     else if (auto Home = Absolute("HOME"))
         Folders.User = *Home / ".local" / "share" / "dravent" / Folder;
+#endif
     return Folders;
 }
 

@@ -279,7 +279,7 @@ TZipRegionLoad LoadZipRegions(const TGridFactorFolders& Folders) {
         Load.Path = (Folder / Relative).string();
         return Load;
     }
-    Load.Messages.push_back("ZIP code table " + Relative.string() +
+    Load.Messages.push_back("ZIP code table " + Relative.generic_string() +
                             " shipped with the program was not found.");
     return Load;
 }

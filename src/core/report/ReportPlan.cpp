@@ -4,6 +4,7 @@
 #include "project/ProjectState.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "util/Utf8Path.h"
 
 #include <filesystem>
 #include <optional>
@@ -89,14 +90,21 @@ std::vector<TReportPageRef> PlanReport(const TReportOptions& Options, int Record
 }
 
 std::string PagedFileName(const std::string& Path, int Page, int PageCount) {
-    const std::filesystem::path P(Path);
     std::string Number = std::to_string(Page);
     const std::size_t Width = std::to_string(PageCount < 1 ? 1 : PageCount).size();
     if (Number.size() < Width)
         Number.insert(0, Width - Number.size(), '0');
-    std::filesystem::path Out = P.parent_path() / (P.stem().string() + "-" + Number);
-    Out += P.extension();
-    return Out.string();
+        // The folder part stays as it was given (its separators too); the number goes before the
+        // file name's extension.
+#ifdef _WIN32
+    const std::size_t Slash = Path.find_last_of("/\\");
+#else
+    const std::size_t Slash = Path.find_last_of('/');
+#endif
+    const std::size_t NameStart = Slash == std::string::npos ? 0 : Slash + 1;
+    const std::filesystem::path Name = PathFromUtf8(std::string_view(Path).substr(NameStart));
+    return Path.substr(0, NameStart) + Utf8FromPath(Name.stem()) + "-" + Number +
+           Utf8FromPath(Name.extension());
 }
 
 std::string DefaultReportFileName(const std::string& ProjectFileName) {

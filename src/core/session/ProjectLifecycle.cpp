@@ -4,6 +4,7 @@
 #include "settings/SettingsKeys.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
+#include "util/Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +21,7 @@ constexpr char ProjectExtension[] = ".ODVProj";
 
 bool FileExists(const std::string& Path) {
     std::error_code Error;
-    return !Path.empty() && fs::is_regular_file(fs::path(Path), Error);
+    return !Path.empty() && fs::is_regular_file(PathFromUtf8(Path), Error);
 }
 
 /// The first `Count` characters of a UTF-8 text (never cuts inside a character).
@@ -156,7 +157,7 @@ void TProjectLifecycle::OpenProject() {
     Request.Filter = OpenProjectFilter();
     Request.Folder = Session.State.ProjectFileName.empty()
                          ? DocumentsFolder
-                         : fs::path(Session.State.ProjectFileName).parent_path().string();
+                         : Utf8FromPath(PathFromUtf8(Session.State.ProjectFileName).parent_path());
     const std::optional<std::string> Path = Dialogs.OpenFile(Request);
     if (!Path)
         return;
@@ -223,7 +224,7 @@ void TProjectLifecycle::AfterLoad(const std::string& Path, bool FromDialog, bool
     State.ProjectType = State.Info.FileProjectType;
     if (!FromDialog)
         Session.Loader.ReloadSettings();
-    const std::string FileName = fs::path(Path).filename().string();
+    const std::string FileName = Utf8FromPath(PathFromUtf8(Path).filename());
     if (State.ProjectType != 0 && State.ProjectType != 1) {
         Messages.Error("The file you are trying to open does not contain valid information");
         // Not left half-open: a project of no known type cannot be shown or saved.
@@ -283,7 +284,8 @@ bool TProjectLifecycle::SaveProject() {
         return false;
     const std::string& Path = Session.State.ProjectFileName;
     // An older file (.ODV) is never overwritten in the new format: Save As proposes a new name.
-    if (Path.empty() || !EqualsIgnoreCase(fs::path(Path).extension().string(), ProjectExtension))
+    if (Path.empty() ||
+        !EqualsIgnoreCase(Utf8FromPath(PathFromUtf8(Path).extension()), ProjectExtension))
         return SaveProjectAs();
     return Save(Path);
 }
@@ -299,23 +301,23 @@ bool TProjectLifecycle::SaveProjectAs() {
         Request.ProposedName = "Energy Project";
         Request.Folder = DocumentsFolder;
     } else {
-        const fs::path Current(State.ProjectFileName);
-        Request.ProposedName = Current.stem().string();
-        if (!EqualsIgnoreCase(Current.extension().string(), ProjectExtension))
+        const fs::path Current = PathFromUtf8(State.ProjectFileName);
+        Request.ProposedName = Utf8FromPath(Current.stem());
+        if (!EqualsIgnoreCase(Utf8FromPath(Current.extension()), ProjectExtension))
             Request.ProposedName += ProjectExtension;
-        Request.Folder = Current.parent_path().string();
+        Request.Folder = Utf8FromPath(Current.parent_path());
     }
     const std::optional<std::string> Chosen = Dialogs.SaveFile(Request);
     if (!Chosen)
         return false;
-    fs::path Path(*Chosen);
-    const std::string Extension = Path.extension().string();
+    fs::path Path = PathFromUtf8(*Chosen);
+    const std::string Extension = Utf8FromPath(Path.extension());
     if (!Extension.empty() && !EqualsIgnoreCase(Extension, ProjectExtension))
         Messages.Warning("The Extension specified does not match the program's file extension, "
                          "the program will automatically update the specified extension to the "
                          "correct extension.");
     Path.replace_extension(ProjectExtension);
-    const std::string Target = Path.string();
+    const std::string Target = Utf8FromPath(Path);
     std::error_code Error;
     if (fs::exists(Path, Error) &&
         !Messages.ConfirmWarning(Target + " already exists!\rDo you want to replace it"))
@@ -324,7 +326,7 @@ bool TProjectLifecycle::SaveProjectAs() {
         return false;
     AddRecentFile(Target);
     State.ProjectFileName = Target;
-    CaptionText = std::string(ApplicationTitle) + ": " + Path.filename().string();
+    CaptionText = std::string(ApplicationTitle) + ": " + Utf8FromPath(Path.filename());
     return true;
 }
 

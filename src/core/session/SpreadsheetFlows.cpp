@@ -5,6 +5,7 @@
 #include "tables/TableFiles.h"
 #include "util/FileFilter.h"
 #include "util/Strings.h"
+#include "util/Utf8Path.h"
 
 #include <filesystem>
 #include <system_error>
@@ -38,7 +39,7 @@ TSpreadsheetFlows::TSpreadsheetFlows(TProgramSession& Session, TUserMessages& Me
 
 std::string TSpreadsheetFlows::StartFolder() const {
     const std::string& File = Session.State.ProjectFileName;
-    return File.empty() ? DocumentsFolder : fs::path(File).parent_path().string();
+    return File.empty() ? DocumentsFolder : Utf8FromPath(PathFromUtf8(File).parent_path());
 }
 
 bool TSpreadsheetFlows::ImportSystems() {
@@ -141,20 +142,20 @@ bool TSpreadsheetFlows::ExportSystemsAndResults(bool DecimalComma) {
     Request.Title = "Export Systems and Results";
     Request.Filter = ExportTableFilter();
     Request.Folder = StartFolder();
-    Request.ProposedName =
-        State.ProjectFileName.empty()
-            ? std::string("Systems and Results.xlsx")
-            : fs::path(State.ProjectFileName).stem().string() + " Systems and Results.xlsx";
+    Request.ProposedName = State.ProjectFileName.empty()
+                               ? std::string("Systems and Results.xlsx")
+                               : Utf8FromPath(PathFromUtf8(State.ProjectFileName).stem()) +
+                                     " Systems and Results.xlsx";
     const std::optional<std::string> Chosen = Dialogs.SaveFile(Request);
     if (!Chosen)
         return false;
-    fs::path Path(*Chosen);
+    fs::path Path = PathFromUtf8(*Chosen);
     if (Path.extension().empty())
         Path += ".csv";
-    const TTableFormat Format = EqualsIgnoreCase(Path.extension().string(), ".xlsx")
+    const TTableFormat Format = EqualsIgnoreCase(Utf8FromPath(Path.extension()), ".xlsx")
                                     ? TTableFormat::Xlsx
                                     : TTableFormat::Csv;
-    const std::string Target = Path.string();
+    const std::string Target = Utf8FromPath(Path);
     std::error_code Error;
     if (fs::exists(Path, Error) &&
         !Messages.ConfirmWarning(Target + " already exists!\rDo you want to replace it"))

@@ -7,6 +7,7 @@
 #include "settings/GridRegionSetting.h"
 #include "settings/SettingsKeys.h"
 #include "util/NumberFormat.h"
+#include "util/Power.h"
 #include "util/TextCodec.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ double Clamp(const TParameterCatalogue& Catalogue, int Input, double Value, bool
 
 /// The value a number shows with `Decimals` decimals (what reading the shown text gives).
 double Rounded(double Value, int Decimals) {
-    const double Scale = std::pow(10.0, Decimals);
+    const double Scale = Power(10.0, Decimals);
     return std::round(Value * Scale) / Scale;
 }
 

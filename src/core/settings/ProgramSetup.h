@@ -72,7 +72,7 @@ struct TSetupChoices {
     /// `MetricUnits`.
     std::array<std::string, 4> Factors{};
     /// The grid region the user-defined factor was taken from (see ChooseGridRegion and
-    /// ClearGridRegion in grid/GridRegionChoice.h). Nothing: the dialog does not show
+    /// ClearGridRegion in settings/GridRegionSetting.h). Nothing: the dialog does not show
     /// regions, and the region stays as long as the user-defined factor and its description do.
     std::optional<TGridRegionChoice> GridRegion;
     /// The life-cycle economics inputs new projects start from (section ECONOMICS of the

@@ -1,6 +1,7 @@
 #include "tables/XlsxWriter.h"
 
 #include "util/AtomicFile.h"
+#include "util/TemporaryFolder.h"
 #include "util/TextCodec.h"
 
 #include <xlsxwriter.h>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace dravent {
 
@@ -145,23 +145,18 @@ private:
 bool WriteXlsxWorkbook(const std::string& Path, const std::vector<TTable>& Sheets,
                        std::string& Reason) {
     // The library writes the workbook to a file it opens by name: that name lies in a folder
-    // of this program's own (0700), where nobody else can put anything. The bytes are then
-    // put in the target's place whole.
-    std::error_code Error;
-    std::filesystem::path Base = std::filesystem::temp_directory_path(Error);
-    if (Error)
-        Base = "/tmp";
-    std::string Folder =
-        (Base / ("dravent-xlsx-" + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (::mkdtemp(Folder.data()) == nullptr) {
-        Reason = "cannot make a private temporary folder in " + Base.string() + ": " +
-                 std::strerror(errno);
+    // of this program's own, where nobody else can put anything. The bytes are then put in
+    // the target's place whole.
+    const TPrivateTemporaryFolder Folder("dravent-xlsx");
+    if (!Folder.Made()) {
+        Reason = Folder.Reason();
         return false;
     }
-    const std::string Temporary = Folder + "/workbook.xlsx";
+    const std::string Temporary = Folder.Path() + "/workbook.xlsx";
+    const std::string LibraryTemporary = Folder.LibraryPath() + "/workbook.xlsx";
     bool Ok = false;
     {
-        TWorkbook Book(Temporary, Folder);
+        TWorkbook Book(LibraryTemporary, Folder.LibraryPath());
         if (!Book.Ok()) {
             Reason = "cannot start the workbook";
         } else {
@@ -179,7 +174,6 @@ bool WriteXlsxWorkbook(const std::string& Path, const std::vector<TTable>& Sheet
         Reason = "cannot read the workbook back";
         Ok = false;
     }
-    std::filesystem::remove_all(Folder, Error);
     return Ok && WriteFileAtomically(Path, Bytes, &Reason);
 }
 

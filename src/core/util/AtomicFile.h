@@ -8,6 +8,7 @@
 
 namespace dravent {
 
+#ifndef _WIN32
 /// The system calls the file layer makes. The program uses the system's own; a test replaces
 /// one of them to make that step fail (see `TScopedFileCalls`).
 struct TFileCalls {
@@ -38,6 +39,7 @@ public:
 private:
     TFileCalls Saved;
 };
+#endif
 
 /// Replaces the file at `Path` (UTF-8) with `Bytes`, all or nothing. The bytes go to a new
 /// file created exclusively in the same folder with the old file's access rights; every

@@ -1,5 +1,9 @@
 #include "util/DataPaths.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <string>
 #include <system_error>
@@ -12,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int AncestorsSearched = 3;
+#ifdef _WIN32
+constexpr char PathListSeparator = ';'; // "C:\\data;D:\\more"
+#else
+constexpr char PathListSeparator = ':';
+#endif
 
 // A set, absolute value of an environment variable.
 std::optional<fs::path> AbsoluteFromEnv(const TDataPaths::TGetenv& Getenv, const char* Name) {
@@ -31,7 +40,23 @@ TDataPaths::TDataPaths(fs::path ProgramFolder, TGetenv Getenv)
 
 TDataPaths TDataPaths::ForThisProgram() {
     std::error_code Error;
+#ifdef _WIN32
+    std::wstring Name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Length =
+            GetModuleFileNameW(nullptr, Name.data(), static_cast<DWORD>(Name.size()));
+        if (Length == 0)
+            return TDataPaths(fs::path());
+        if (Length < Name.size()) {
+            Name.resize(Length);
+            break;
+        }
+        Name.resize(Name.size() * 2);
+    }
+    const fs::path Program(Name);
+#else
     const fs::path Program = fs::read_symlink("/proc/self/exe", Error);
+#endif
     return TDataPaths(Error ? fs::path() : Program.parent_path());
 }
 
@@ -40,6 +65,11 @@ std::vector<fs::path> TDataPaths::Candidates(std::string_view Name) const {
     if (auto Override = AbsoluteFromEnv(Getenv, "DRAVENT_DATA_DIR"))
         Result.push_back(*Override / Name);
 
+#ifdef _WIN32
+    // An installed Windows program keeps its data folders beside it.
+    if (ProgramFolder.is_absolute())
+        Result.push_back(ProgramFolder / Name);
+#endif
     if (ProgramFolder.is_absolute()) {
         fs::path Ancestor = ProgramFolder.lexically_normal();
         for (int Level = 0; Level < AncestorsSearched && Ancestor.has_relative_path(); ++Level) {
@@ -60,7 +90,7 @@ std::vector<fs::path> TDataPaths::Candidates(std::string_view Name) const {
         Dirs != nullptr && *Dirs != '\0' ? Dirs : "/usr/local/share:/usr/share";
     std::size_t Start = 0;
     while (Start <= DataDirs.size()) {
-        const std::size_t End = std::min(DataDirs.find(':', Start), DataDirs.size());
+        const std::size_t End = std::min(DataDirs.find(PathListSeparator, Start), DataDirs.size());
         const fs::path Dir(DataDirs.substr(Start, End - Start));
         if (Dir.is_absolute())
             Result.push_back(Dir / "dravent" / Name);

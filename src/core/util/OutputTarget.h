@@ -10,7 +10,8 @@ enum class TOutputTarget {
     Free,
     /// A regular file the user may write: replaced only when asked to.
     File,
-    /// A symbolic link, dangling or not: never followed and never replaced.
+    /// A symbolic link, dangling or not (on Windows any reparse point: a link or a junction):
+    /// never followed and never replaced.
     Link,
     /// A folder, pipe, device or socket: never replaced.
     NotRegularFile,

@@ -4,12 +4,18 @@
 #include "report/Graphs.h"
 #include "util/AtomicFile.h"
 #include "util/OutputTarget.h"
+#include "util/Utf8Path.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+
+#ifdef _WIN32
+#include "charts/SvgWriter.h"
+#else
 #include <QSvgGenerator>
+#endif
 
 #include <filesystem>
 
@@ -29,7 +35,11 @@ QByteArray ChartSvg(const TChartData& Chart, QSizeF Size, TChartViewChoices Choi
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
+#ifdef _WIN32
+    TSvgWriter Svg; // the Windows build has no QtSvg
+#else
     QSvgGenerator Svg;
+#endif
     Svg.setOutputDevice(&Buffer);
     Svg.setSize(Size.toSize());
     Svg.setViewBox(QRectF(QPointF(0, 0), Size));
@@ -58,23 +68,22 @@ bool WriteChartSvgFile(const TChartData& Chart, const QString& Path) {
         return true;
     // No earlier picture is left to be taken for this one; only a plain file is removed.
     if (InspectOutputTarget(File) == TOutputTarget::File)
-        std::filesystem::remove(File);
+        std::filesystem::remove(PathFromUtf8(File));
     return false;
 }
 
 bool WriteAllChartPictures(const TGraphSet& Graphs, const QString& Folder) {
     if (!QDir().mkpath(Folder))
         return false;
-    const std::filesystem::path Dir = Folder.toStdString();
+    const std::filesystem::path Dir = PathFromUtf8(Folder.toStdString());
     const bool System =
         dravent::WriteChartPictures(Dir, [&Graphs](int Number, const std::filesystem::path& Path) {
             const TChartData* Chart = Graphs.ByPictureNumber(Number);
-            return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Path.string()));
+            return Chart && WriteChartSvgFile(*Chart, QString::fromStdString(Utf8FromPath(Path)));
         });
-    return System &&
-           WriteChartSvgFile(Graphs.PaybackChart2,
-                             QString::fromStdString(
-                                 ChartPicturePath(Dir, ChartPicture::ProjectPayback).string()));
+    return System && WriteChartSvgFile(Graphs.PaybackChart2,
+                                       QString::fromStdString(Utf8FromPath(
+                                           ChartPicturePath(Dir, ChartPicture::ProjectPayback))));
 }
 
 } // namespace dravent::gui

@@ -39,7 +39,7 @@ TEmailReport::TEmailReport(TUserMessages& Messages, TFileDialogs& FileDialogs, T
                            QWidget* Parent)
     : QDialog(Parent), Messages(Messages), FileDialogs(FileDialogs),
       CreatePdf(std::move(CreatePdf)), Attachments(std::make_unique<TMailAttachments>()),
-      Mailer(new TXdgEmail(this)) {
+      Mailer(new TMailProgram(this)) {
     setObjectName("EmailReport");
     setWindowTitle(tr("E-mail Report"));
     setModal(true);
@@ -86,7 +86,7 @@ TEmailReport::TEmailReport(TUserMessages& Messages, TFileDialogs& FileDialogs, T
 
     connect(CreateMail, &QPushButton::clicked, this, &TEmailReport::CreateMailClick);
     connect(GoBack, &QPushButton::clicked, this, &TEmailReport::GoBackButtonClick);
-    connect(Mailer, &TXdgEmail::Finished, this, &TEmailReport::MailProgramAnswered);
+    connect(Mailer, &TMailProgram::Finished, this, &TEmailReport::MailProgramAnswered);
 }
 
 TEmailReport::~TEmailReport() = default;
@@ -140,6 +140,8 @@ void TEmailReport::MailProgramAnswered(const TMailHandOff& Result) {
     switch (Result.Kind) {
     case TMailHandOff::TKind::Started:
         MailStat->setText("OK");
+        if (!Result.Note.isEmpty())
+            Messages.Info(Result.Note.toStdString());
         break;
     case TMailHandOff::TKind::NotAvailable:
         MailStat->setText(NotAvailableText);

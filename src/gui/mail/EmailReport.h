@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mail/MailProgram.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,8 +21,6 @@ class TUserMessages;
 namespace dravent::gui {
 
 class TMailAttachments;
-class TXdgEmail;
-struct TMailHandOff;
 
 /// "E-mail Report": recipient, subject and message text; "Create &E-Mail" has the report
 /// written as a PDF into a fresh private folder and hands a message with it as attachment to
@@ -68,7 +68,7 @@ private:
     TFileDialogs& FileDialogs;
     TCreatePdf CreatePdf;
     std::unique_ptr<TMailAttachments> Attachments;
-    TXdgEmail* Mailer;
+    TMailProgram* Mailer;
     QString ReportName = "Energy Project";
     QString Attachment;
     bool Sending = false;

@@ -2,8 +2,12 @@
 
 #include <QStandardPaths>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <system_error>
@@ -37,18 +41,30 @@ fs::path TMailAttachments::DefaultRoot() {
     QString Cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (Cache.isEmpty())
         Cache = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#ifdef _WIN32
+    return fs::path(Cache.toStdWString()) / "dravent" / "mail";
+#else
     return fs::path(Cache.toStdString()) / "dravent" / "mail";
+#endif
 }
 
 bool TMailAttachments::MakePrivateFolder(const fs::path& Folder) const {
     std::error_code Error;
     fs::create_directories(Folder, Error);
+#ifdef _WIN32
+    // Only a real folder, never a link or junction to somewhere else; under the user's own
+    // local application data it inherits a folder list that only the user may read.
+    const DWORD Attributes = GetFileAttributesW(Folder.c_str());
+    return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(Attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
     // Only a real folder of this user, never a link to somewhere else.
     struct stat Info {};
     if (::lstat(Folder.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode) || Info.st_uid != ::getuid())
         return false;
     fs::permissions(Folder, PrivateFolder, fs::perm_options::replace, Error);
     return !Error;
+#endif
 }
 
 void TMailAttachments::RemoveOld() const {
@@ -73,10 +89,19 @@ std::optional<fs::path> TMailAttachments::NewPdfPath(const std::string& ReportNa
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
         const auto Stamp =
             std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+#ifdef _WIN32
+        const fs::path Folder =
+            FRoot / (std::to_string(Stamp) + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+                     std::to_string(Counter++));
+        std::error_code Taken;
+        if (!fs::create_directory(Folder, Taken))
+            continue; // taken; try the next name
+#else
         const fs::path Folder = FRoot / (std::to_string(Stamp) + "-" + std::to_string(::getpid()) +
                                          "-" + std::to_string(Counter++));
         if (::mkdir(Folder.c_str(), 0700) != 0)
             continue; // taken; try the next name
+#endif
         if (!MakePrivateFolder(Folder))
             return std::nullopt;
         return Folder / (SafeFileName(ReportName) + ".pdf");

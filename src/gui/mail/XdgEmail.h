@@ -25,6 +25,7 @@ struct TMailHandOff {
     TKind Kind = TKind::NotAvailable;
     int ExitCode = -1;
     QString ResultName; // the mail result name of a failure ("ATTACHMENT NOT FOUND", ...)
+    QString Note{};     // what the user still has to do by hand; empty for nothing
 };
 
 /// Hands a message with one attachment to the user's mail program through `xdg-email`, run

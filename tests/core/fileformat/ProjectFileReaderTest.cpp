@@ -247,10 +247,14 @@ TEST(ProjectFileReader, RefusesWhatIsNoProjectFileBeforeReadingIt) {
     };
     Sparse(Large, 50'000'000);
     Sparse(JustAbove, TProjectFileReader::MaxFileBytes + 1);
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+#endif
     const std::pair<std::string, std::string> Cases[] = {
+#ifndef _WIN32
         {"/dev/zero", "not a regular file"},
         {Pipe.string(), "not a regular file"},
+#endif
         {Folder.Path.string(), "a folder, not a file"},
         {Large.string(), "too large: 47.7 MiB, at most 16 MiB"},
         {JustAbove.string(), "too large: 16.0 MiB, at most 16 MiB"},

@@ -288,6 +288,7 @@ TEST(ProjectFileWriter, SaveReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 2);
 }
 
+#ifndef _WIN32 // the system calls are replaced; the Windows file layer has its own test
 TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
     TMemorySettingsBackend Backend;
     TSmallCustomerProgram P(Backend);
@@ -310,6 +311,7 @@ TEST(ProjectFileWriter, AFullDiskIsAFailedSaveThatKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(Target), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
 }
+#endif
 
 namespace {
 

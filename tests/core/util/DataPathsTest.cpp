@@ -70,7 +70,11 @@ TEST_F(DataPathsTest, OverrideComesFirstThenTheProgramThenXdgFolders) {
     MakeFolder("prefix/share/dravent/help");
     MakeFolder("xdg1/dravent/help");
     MakeFolder("own/help");
+#ifdef _WIN32
+    Env["XDG_DATA_DIRS"] = "relative/ignored;" + (Root / "xdg1").string();
+#else
     Env["XDG_DATA_DIRS"] = "relative/ignored:" + (Root / "xdg1").string();
+#endif
     TDataPaths Paths(Root / "prefix/bin", Getenv());
     EXPECT_EQ(Paths.HelpFolder(), Root / "prefix/share/dravent/help");
 
