@@ -242,8 +242,9 @@ TEST(AtomicFile, ALinkIsNeitherFollowedNorReplaced) {
         EXPECT_EQ(Reason, "a symbolic link, not a regular file");
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Target)));
         EXPECT_EQ(fs::exists(Folder / "elsewhere"), !Dangling);
-        if (!Dangling)
+        if (!Dangling) {
             EXPECT_EQ(ReadBytes(Folder / "elsewhere"), OldBytes);
+        }
         EXPECT_EQ(Entries(Folder.Path), Dangling ? 1u : 2u);
     }
 }
