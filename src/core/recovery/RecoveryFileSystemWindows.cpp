@@ -85,7 +85,7 @@ std::optional<unsigned long long> StartTimeOf(HANDLE Process) {
 } // namespace
 
 std::string RecoveryFolderProblem(const std::string& Folder) {
-    const THandle Handle(windows::OpenToInspect(Wide(Folder)));
+    const THandle Handle(windows::OpenWithoutFollowing(Wide(Folder)));
     if (!Handle.Valid())
         return "cannot use the folder " + Folder + ": " + ErrorText(GetLastError());
     const windows::TFileFacts Facts = windows::FactsOf(Handle.Get());
@@ -118,7 +118,7 @@ bool WriteRecoveryFile(const std::string& FolderPath, const std::string& OwnFile
                        const std::string& Bytes, std::string* Reason) {
     const fs::path Target = PathFromUtf8(OwnFile);
     {
-        const THandle Existing(windows::OpenToInspect(Target.wstring()));
+        const THandle Existing(windows::OpenWithoutFollowing(Target.wstring()));
         if (Existing.Valid()) {
             if (const std::string Problem = OwnFileProblem(Existing.Get()); !Problem.empty())
                 return Fail(Reason, OwnFile + " " + Problem + "; it is left as it is");
@@ -165,7 +165,7 @@ bool WriteRecoveryFile(const std::string& FolderPath, const std::string& OwnFile
 }
 
 bool IsOwnRecoveryFile(const std::string& File) {
-    const THandle Handle(windows::OpenToInspect(Wide(File)));
+    const THandle Handle(windows::OpenWithoutFollowing(Wide(File)));
     return Handle.Valid() && OwnFileProblem(Handle.Get()).empty();
 }
 

@@ -139,7 +139,7 @@ bool WriteFileAtomically(const std::string& Path, const std::string& Bytes, std:
         return Refuse(Reason, "the folder does not exist");
     // What is at the name is looked at itself: a link or junction is neither followed (its
     // target is not replaced) nor replaced itself; a folder or device is never replaced.
-    THandle Existing(windows::OpenToInspect(Target.wstring()));
+    THandle Existing(windows::OpenWithoutFollowing(Target.wstring()));
     const DWORD LookError = Existing.Valid() ? ERROR_SUCCESS : GetLastError();
     if (Existing.Valid()) {
         const windows::TFileFacts Facts = windows::FactsOf(Existing.Get());

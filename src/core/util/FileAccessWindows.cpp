@@ -85,7 +85,7 @@ bool THandle::Close() {
     return Closed;
 }
 
-HANDLE OpenToInspect(const std::wstring& Path) {
+HANDLE OpenWithoutFollowing(const std::wstring& Path) {
     return CreateFileW(Path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,

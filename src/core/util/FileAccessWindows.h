@@ -37,7 +37,7 @@ private:
 
 /// Opens what is at `Path` itself (a link or junction is opened, not followed) to look at it:
 /// its attributes, owner and access list. A folder opens too.
-HANDLE OpenToInspect(const std::wstring& Path);
+HANDLE OpenWithoutFollowing(const std::wstring& Path);
 
 /// What an opened file or folder is, by its attributes.
 struct TFileFacts {

@@ -4,7 +4,7 @@ namespace dravent {
 
 bool MayPutOutputAt(const std::string& Path, bool Replace, std::string& Reason) {
     std::string What;
-    switch (InspectOutputTarget(Path, &What)) {
+    switch (ProbeOutputTarget(Path, &What)) {
     case TOutputTarget::Free:
         return true;
     case TOutputTarget::File:

@@ -23,7 +23,7 @@ enum class TOutputTarget {
 
 /// Looks at `Path` (UTF-8) without following a link there. `What` gets a short description
 /// for the cases that are refused ("a pipe", "a character device", "No such file or folder").
-TOutputTarget InspectOutputTarget(const std::string& Path, std::string* What = nullptr);
+TOutputTarget ProbeOutputTarget(const std::string& Path, std::string* What = nullptr);
 
 /// Whether an output file may be put at `Path`: a free path, or an existing regular file when
 /// `Replace` is given. Otherwise false with `Reason`, a sentence about the path that names it

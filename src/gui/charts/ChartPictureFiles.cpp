@@ -67,7 +67,7 @@ bool WriteChartSvgFile(const TChartData& Chart, const QString& Path) {
                             std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))))
         return true;
     // No earlier picture is left to be taken for this one; only a plain file is removed.
-    if (InspectOutputTarget(File) == TOutputTarget::File)
+    if (ProbeOutputTarget(File) == TOutputTarget::File)
         std::filesystem::remove(PathFromUtf8(File));
     return false;
 }

@@ -107,7 +107,7 @@ TEST(RecoveryWindows, FoldersAndFilesOthersMayUseAreRefusedAndLeftAsTheyWere) {
         TRecoveryFiles Files(Utf8FromPath(Home / "made" / "recovery"), Self);
         ASSERT_TRUE(Files.Write(Record));
         for (const fs::path& Made : {Home / "made" / "recovery", PathFromUtf8(Files.OwnPath())}) {
-            const windows::THandle Handle(windows::OpenToInspect(Made.wstring()));
+            const windows::THandle Handle(windows::OpenWithoutFollowing(Made.wstring()));
             EXPECT_FALSE(windows::OthersMay(Handle.Get(), windows::AnyRead | windows::AnyWrite))
                 << Made;
         }

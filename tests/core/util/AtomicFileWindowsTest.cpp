@@ -121,7 +121,7 @@ TEST(AtomicFileWindows, LinksAreNeitherFollowedNorReplacedAndAReplacedFileKeepsI
     ASSERT_TRUE(WriteFileAtomically(Utf8FromPath(Open), NewBytes));
     EXPECT_TRUE(ReadBytes(Open) == NewBytes);
     const auto EveryoneMayWrite = [](const fs::path& File) {
-        const windows::THandle Handle(windows::OpenToInspect(File.wstring()));
+        const windows::THandle Handle(windows::OpenWithoutFollowing(File.wstring()));
         return windows::OthersMay(Handle.Get(), FILE_WRITE_DATA);
     };
     EXPECT_TRUE(EveryoneMayWrite(Open));

@@ -29,7 +29,7 @@ void WriteBytes(const fs::path& File, const std::string& Bytes) {
 
 /// Whether anyone but this user (and the system) may read or write the file or folder.
 bool OpenToOthers(const fs::path& Path) {
-    const windows::THandle Handle(windows::OpenToInspect(Path.wstring()));
+    const windows::THandle Handle(windows::OpenWithoutFollowing(Path.wstring()));
     return !Handle.Valid() ||
            windows::OthersMay(Handle.Get(), windows::AnyRead | windows::AnyWrite);
 }
@@ -71,7 +71,7 @@ TEST(OutputTargetWindows, OnlyFreeNamesAndFilesTheUserMayReplaceAreWritten) {
         const fs::path Target = Folder.Path / PathFromUtf8(C.Name);
         C.Make(Target);
         const std::string Path = Utf8FromPath(Target);
-        EXPECT_EQ(InspectOutputTarget(Path), C.Kind) << C.Name;
+        EXPECT_EQ(ProbeOutputTarget(Path), C.Kind) << C.Name;
         std::string Reason;
         EXPECT_EQ(MayPutOutputAt(Path, true, Reason), C.Refusal == nullptr) << C.Name;
         if (C.Refusal != nullptr)

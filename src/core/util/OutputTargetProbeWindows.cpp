@@ -8,7 +8,7 @@
 
 namespace dravent {
 
-TOutputTarget InspectOutputTarget(const std::string& Path, std::string* What) {
+TOutputTarget ProbeOutputTarget(const std::string& Path, std::string* What) {
     const auto Say = [&](std::string Text, TOutputTarget Kind) {
         if (What != nullptr)
             *What = std::move(Text);
@@ -16,7 +16,7 @@ TOutputTarget InspectOutputTarget(const std::string& Path, std::string* What) {
     };
     const bool FolderName = Path.empty() || Path.back() == '/' || Path.back() == '\\';
     const std::wstring Wide = PathFromUtf8(Path).wstring();
-    windows::THandle Handle(windows::OpenToInspect(Wide));
+    windows::THandle Handle(windows::OpenWithoutFollowing(Wide));
     if (!Handle.Valid()) {
         const DWORD Error = GetLastError();
         if ((Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND) && !FolderName)

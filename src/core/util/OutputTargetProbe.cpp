@@ -27,7 +27,7 @@ const char* KindOf(mode_t Mode) {
 
 } // namespace
 
-TOutputTarget InspectOutputTarget(const std::string& Path, std::string* What) {
+TOutputTarget ProbeOutputTarget(const std::string& Path, std::string* What) {
     struct stat Info {};
     const auto Say = [&](std::string Text, TOutputTarget Kind) {
         if (What != nullptr)
