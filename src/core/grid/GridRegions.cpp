@@ -109,43 +109,24 @@ public:
 
     TGridTableRead Run(std::string_view Text) {
         TGridTableRead Read;
-        if (Text.starts_with("\xEF\xBB\xBF"))
-            Text.remove_prefix(3); // a byte order mark a spreadsheet program may write
-        std::size_t Pos = 0;
-        int Row = 0;
         std::set<std::string> Codes;
-        while (Pos < Text.size()) {
-            std::size_t End = Text.find('\n', Pos);
-            if (End == std::string_view::npos)
-                End = Text.size();
-            std::string_view Line = Text.substr(Pos, End - Pos);
-            Pos = End + 1;
-            ++Row;
-            if (!Line.empty() && Line.back() == '\r')
-                Line.remove_suffix(1);
-            if (Row > 1 && Trim(std::string(Line)).empty())
-                continue; // blank lines between rows, as an editor may leave at the end
-            std::vector<std::string> Fields;
-            if (!SplitCsvLine(Line, Fields)) {
-                Read.Error = "row " + std::to_string(Row) + ": a quoted value is not closed";
-                return Read;
-            }
-            if (Row == 1) {
-                if (!Header(Fields, Read.Error))
-                    return Read;
-                continue;
-            }
+        const int Rows = ForEachCsvRow(Text, Read.Error, [&](int Row, const auto& Fields) {
+            if (Row == 1)
+                return Header(Fields, Read.Error);
             TGridRegion Region;
             if (!DataRow(Row, Fields, Region, Read.Error))
-                return Read;
+                return false;
             if (!Codes.insert(UpperText(Region.Code)).second) {
                 Read.Error = CellError(Row, Columns.Code,
                                        "\"" + Region.Code + "\" is listed more than once");
-                return Read;
+                return false;
             }
             Read.Regions.push_back(std::move(Region));
-        }
-        if (Row == 0)
+            return true;
+        });
+        if (!Read.Error.empty())
+            return Read;
+        if (Rows == 0)
             Read.Error = "the file is empty";
         else if (Read.Regions.empty())
             Read.Error = "the file holds no regions";
@@ -243,6 +224,35 @@ private:
 };
 
 } // namespace
+
+int ForEachCsvRow(
+    std::string_view Text, std::string& Error,
+    const std::function<bool(int Row, const std::vector<std::string>& Fields)>& Take) {
+    if (Text.starts_with("\xEF\xBB\xBF"))
+        Text.remove_prefix(3); // a byte order mark a spreadsheet program may write
+    std::size_t Pos = 0;
+    int Row = 0;
+    std::vector<std::string> Fields;
+    while (Pos < Text.size()) {
+        std::size_t End = Text.find('\n', Pos);
+        if (End == std::string_view::npos)
+            End = Text.size();
+        std::string_view Line = Text.substr(Pos, End - Pos);
+        Pos = End + 1;
+        ++Row;
+        if (!Line.empty() && Line.back() == '\r')
+            Line.remove_suffix(1);
+        if (Row > 1 && Trim(std::string(Line)).empty())
+            continue; // blank lines between rows, as an editor may leave at the end
+        if (!SplitCsvLine(Line, Fields)) {
+            Error = "row " + std::to_string(Row) + ": a quoted value is not closed";
+            return Row;
+        }
+        if (!Take(Row, Fields))
+            return Row;
+    }
+    return Row;
+}
 
 bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields) {
     Fields.assign(1, std::string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,5 +122,12 @@ TGridTableRead ParseGridTable(std::string_view Text, TGridTableKind Kind);
 /// Splits one line of a grid table (CSV) into fields: commas separate, a field in double
 /// quotes may hold commas and doubled quotes. False for a quote left open.
 bool SplitCsvLine(std::string_view Line, std::vector<std::string>& Fields);
+
+/// Hands each row of a grid table (CSV) to `Take` with its number, 1 for the header: a
+/// byte-order mark, CR LF line ends and blank lines after the header are passed over. Stops
+/// at the first row `Take` refuses or a quote left open (`Error` says which row then).
+/// Answers the number of the last row reached, 0 for an empty text.
+int ForEachCsvRow(std::string_view Text, std::string& Error,
+                  const std::function<bool(int Row, const std::vector<std::string>& Fields)>& Take);
 
 } // namespace dravent

@@ -62,30 +62,12 @@ class TZipTableParser {
 public:
     TZipTableRead Run(std::string_view Text) {
         TZipTableRead Read;
-        if (Text.starts_with("\xEF\xBB\xBF"))
-            Text.remove_prefix(3);
-        std::size_t Pos = 0;
-        int Row = 0;
-        std::vector<std::string> Fields;
-        while (Pos < Text.size()) {
-            std::size_t End = Text.find('\n', Pos);
-            if (End == std::string_view::npos)
-                End = Text.size();
-            std::string_view Line = Text.substr(Pos, End - Pos);
-            Pos = End + 1;
-            ++Row;
-            if (!Line.empty() && Line.back() == '\r')
-                Line.remove_suffix(1);
-            if (Row > 1 && Trim(std::string(Line)).empty())
-                continue;
-            if (!SplitCsvLine(Line, Fields)) {
-                Read.Error = "row " + std::to_string(Row) + ": a quoted value is not closed";
-                return Read;
-            }
-            if (Row == 1 ? !Header(Fields, Read.Error) : !DataRow(Row, Fields, Read.Error))
-                return Read;
-        }
-        if (Row == 0)
+        const int Rows = ForEachCsvRow(Text, Read.Error, [&](int Row, const auto& Fields) {
+            return Row == 1 ? Header(Fields, Read.Error) : DataRow(Row, Fields, Read.Error);
+        });
+        if (!Read.Error.empty())
+            return Read;
+        if (Rows == 0)
             Read.Error = "the file is empty";
         else if (Table.Rows.empty())
             Read.Error = "the file holds no ZIP codes";

@@ -39,16 +39,6 @@ bool StepFailed(std::string* Reason, const char* Step, int Error) {
     return Refuse(Reason, std::string("cannot ") + Step + ": " + ErrorText(Error));
 }
 
-/// "16 MiB", "47.7 MiB", "11 bytes".
-std::string SizeText(std::uintmax_t Bytes) {
-    constexpr std::uintmax_t Mebibyte = 1024 * 1024;
-    if (Bytes < Mebibyte)
-        return std::to_string(Bytes) + " bytes";
-    if (Bytes % Mebibyte == 0)
-        return std::to_string(Bytes / Mebibyte) + " MiB";
-    return PlainFixed(static_cast<double>(Bytes) / Mebibyte, 1) + " MiB";
-}
-
 /// Writes all of `Bytes`; false with errno set when a write fails or makes no progress.
 bool WriteAll(const TFileCalls& Calls, int Fd, const std::string& Bytes) {
     const char* Next = Bytes.data();
@@ -178,8 +168,9 @@ bool ReadRegularFile(const std::string& Path, std::uintmax_t MaxBytes, std::stri
         if (!S_ISREG(S.st_mode))
             return Refuse(Reason, "not a regular file");
         if (static_cast<std::uintmax_t>(S.st_size) > MaxBytes)
-            return Refuse(Reason, "too large: " + SizeText(static_cast<std::uintmax_t>(S.st_size)) +
-                                      ", at most " + SizeText(MaxBytes));
+            return Refuse(Reason,
+                          "too large: " + ByteSizeText(static_cast<std::uintmax_t>(S.st_size)) +
+                              ", at most " + ByteSizeText(MaxBytes));
         return true;
     };
     if (!Acceptable(Info))
@@ -205,7 +196,7 @@ bool ReadRegularFile(const std::string& Path, std::uintmax_t MaxBytes, std::stri
                 break;
             Text.append(Buffer, static_cast<std::size_t>(Got));
             if (Text.size() > MaxBytes) {
-                Ok = Refuse(Reason, "too large: more than " + SizeText(MaxBytes));
+                Ok = Refuse(Reason, "too large: more than " + ByteSizeText(MaxBytes));
                 break;
             }
         }

@@ -35,16 +35,6 @@ bool StepFailed(std::string* Reason, const char* Step, DWORD Error) {
     return Refuse(Reason, std::string("cannot ") + Step + ": " + ErrorText(Error));
 }
 
-/// "16 MiB", "47.7 MiB", "11 bytes".
-std::string SizeText(std::uintmax_t Bytes) {
-    constexpr std::uintmax_t Mebibyte = 1024 * 1024;
-    if (Bytes < Mebibyte)
-        return std::to_string(Bytes) + " bytes";
-    if (Bytes % Mebibyte == 0)
-        return std::to_string(Bytes / Mebibyte) + " MiB";
-    return PlainFixed(static_cast<double>(Bytes) / Mebibyte, 1) + " MiB";
-}
-
 /// Creates a file next to `Target` that did not exist before; an invalid handle with the
 /// error in `Error` otherwise.
 HANDLE CreateTemporary(const fs::path& Target, fs::path& Temp, DWORD& Error) {
@@ -187,8 +177,8 @@ bool ReadRegularFile(const std::string& Path, std::uintmax_t MaxBytes, std::stri
         if (!Facts.Exists || !Facts.Disk)
             return Refuse(Reason, "not a regular file");
         if (Facts.Size > MaxBytes)
-            return Refuse(Reason,
-                          "too large: " + SizeText(Facts.Size) + ", at most " + SizeText(MaxBytes));
+            return Refuse(Reason, "too large: " + ByteSizeText(Facts.Size) + ", at most " +
+                                      ByteSizeText(MaxBytes));
         return true;
     };
     {
@@ -222,7 +212,7 @@ bool ReadRegularFile(const std::string& Path, std::uintmax_t MaxBytes, std::stri
             break;
         Text.append(Buffer, Got);
         if (Text.size() > MaxBytes)
-            return Refuse(Reason, "too large: more than " + SizeText(MaxBytes));
+            return Refuse(Reason, "too large: more than " + ByteSizeText(MaxBytes));
     }
     Bytes = std::move(Text);
     return true;

@@ -50,4 +50,13 @@ std::string PlainFewestDecimals(double Value, int MinDecimals, int MaxDecimals) 
     return Widest;
 }
 
+std::string ByteSizeText(std::uintmax_t Bytes) {
+    constexpr std::uintmax_t Mebibyte = 1024 * 1024;
+    if (Bytes < Mebibyte)
+        return std::to_string(Bytes) + " bytes";
+    if (Bytes % Mebibyte == 0)
+        return std::to_string(Bytes / Mebibyte) + " MiB";
+    return PlainFixed(static_cast<double>(Bytes) / Mebibyte, 1) + " MiB";
+}
+
 } // namespace dravent

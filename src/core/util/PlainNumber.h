@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace dravent {
@@ -22,5 +23,8 @@ double RoundSignificant15(double Value);
 /// value as `MaxDecimals` would: 0.0875 with 2..4 gives "0.0875", 0.11 gives "0.11", 21.998
 /// with 1..2 gives "22.0". A typed value keeps the decimals it was typed with.
 std::string PlainFewestDecimals(double Value, int MinDecimals, int MaxDecimals);
+
+/// A size in words: "11 bytes", "16 MiB", "47.7 MiB".
+std::string ByteSizeText(std::uintmax_t Bytes);
 
 } // namespace dravent
