@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliSession.h"
+#include "JsonText.h"
 #include "OutputOptions.h"
 
 #include "dutylog/ApplyDutyCycle.h"
@@ -128,24 +129,6 @@ void PrintText(const TDutyOptions& O, const TLogData& Log, std::size_t Column,
     std::printf("Hours per year: %d\n\nFlow %%  Duty %%  Hours per year\n", C.HoursPerYear);
     for (const TDutyPoint& P : C.Points)
         std::printf("%6d  %6d  %14s\n", P.Flow, P.Duty, Fixed(P.HoursPerYear, 1).c_str());
-}
-
-std::string JsonString(const std::string& Value) {
-    std::string Text = "\"";
-    for (const char C : Value) {
-        const auto B = static_cast<unsigned char>(C);
-        if (C == '"' || C == '\\') {
-            Text += '\\';
-            Text += C;
-        } else if (B < 0x20) {
-            char Buffer[8];
-            std::snprintf(Buffer, sizeof Buffer, "\\u%04x", B);
-            Text += Buffer;
-        } else {
-            Text += C;
-        }
-    }
-    return Text + '"';
 }
 
 std::string JsonNumber(double Value) {

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "JsonText.h"
 
 #include "CliSession.h"
 #include "EconomicsJson.h"
@@ -40,23 +41,7 @@ public:
         }
     }
 
-    void String(const std::string& Value) {
-        Text += '"';
-        for (const char C : Value) {
-            const auto B = static_cast<unsigned char>(C);
-            if (C == '"' || C == '\\') {
-                Text += '\\';
-                Text += C;
-            } else if (B < 0x20) {
-                char Buffer[8];
-                std::snprintf(Buffer, sizeof Buffer, "\\u%04x", B);
-                Text += Buffer;
-            } else {
-                Text += C;
-            }
-        }
-        Text += '"';
-    }
+    void String(const std::string& Value) { Text += JsonString(Value); }
 
     /// `"Name":` after a comma when the object already has members.
     void Key(const char* Name) {
